@@ -1,0 +1,33 @@
+// A shaped, wrapped paragraph. It is measured in design units and drawn at the sharpness of the screen.
+#pragma once
+
+#include <string>
+
+#include "stage/render/Canvas.h"
+
+namespace vaultlark {
+
+enum class Align { Start, Center, End };
+
+struct TextStyle {
+    float fontSize = 32;
+    bool bold = false;
+    Align align = Align::Start;
+    // 0 never wraps.
+    float wrapWidth = 0;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+// Copyable. Bytes that are not UTF-8 show as replacement characters.
+class TextBlock {
+public:
+    const std::string& text() const;
+    const TextStyle& style() const;
+    void set(std::string text, const TextStyle& style);
+    // As wide as the wrap width when there is one; the empty text has no height.
+    Size size() const;
+    void draw(Canvas& canvas, Vec2 lowerLeft, Color color);
+};
+
+}  // namespace vaultlark

@@ -1,0 +1,45 @@
+// Where files are: the package, the search paths into it, and the writable folder.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vaultlark {
+
+class Files {
+public:
+    Files(std::string packagePath, std::string writablePath);
+
+    // Ends in a slash.
+    const std::string& writablePath() const;
+
+    // A relative search path lies in the package.
+    const std::vector<std::string>& searchPaths() const;
+    void setSearchPaths(std::vector<std::string> paths);
+    void addSearchPath(std::string path);
+
+    // The full path of the first file or folder of that name along the search paths. An absolute name is itself.
+    // Names come from downloaded files, so one with a parent step is refused.
+    std::optional<std::string> locate(std::string_view name) const;
+    bool isFile(std::string_view name) const;
+    bool isFolder(std::string_view name) const;
+    // The contents; none, with a log line, when the file is missing or can't be read.
+    std::optional<std::string> read(std::string_view name) const;
+};
+
+Files& files();
+
+// On full paths, from any thread. Each logs its failure.
+bool createFolders(const std::string& path);
+// A file, or a folder with all in it. Removing what isn't there succeeds.
+bool removePath(const std::string& path);
+bool renamePath(const std::string& from, const std::string& to);
+// The file has either its old or its new contents, whatever happens.
+bool replaceFile(const std::string& path, std::string_view contents);
+
+// Whether the name can only mean an entry of one folder: not empty, no separator, no parent step.
+bool isPlainName(std::string_view name);
+
+}  // namespace vaultlark

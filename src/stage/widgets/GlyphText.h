@@ -1,0 +1,30 @@
+// Texts drawn from pictures of their characters: from a font file, or from a strip of equal cells.
+#pragma once
+
+#include <map>
+
+#include "stage/render/Picture.h"
+#include "stage/widgets/Widget.h"
+
+namespace vaultlark {
+
+struct GlyphFont {
+    struct Glyph {
+        Picture picture;
+        float advance = 0;
+    };
+    std::map<char, Glyph> glyphs;
+    float lineHeight = 0;
+
+    static GlyphFont fromStrip(const Picture& strip, Size cell, char first);
+};
+
+// Characters that the font lacks are skipped.
+class GlyphText : public Widget {
+public:
+    explicit GlyphText(GlyphFont font);
+    const std::string& text() const;
+    void setText(std::string text);
+};
+
+}  // namespace vaultlark
