@@ -34,7 +34,19 @@ protected:
     virtual void update(Node& target, float progress) = 0;
 };
 
-enum class Ease { Linear, In, Out, InOut, BackIn, BackOut, BackInOut, CircleIn, CircleOut, ElasticOut, Bounce };
+enum class Ease {
+    Linear,
+    In,
+    Out,
+    InOut,
+    BackIn,
+    BackOut,
+    BackInOut,
+    CircleIn,
+    CircleOut,
+    ElasticOut,
+    Bounce
+};
 float eased(Ease ease, float progress);
 
 namespace act {

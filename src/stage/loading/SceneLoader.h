@@ -5,8 +5,8 @@
 
 namespace vaultlark {
 
-// Both take the file's name with its ".csb", give a fresh object on every call, and give none, with one log line,
-// when the file is missing or malformed.
+// Both take the file's name with its ".csb", give a fresh object on every call, and give none, with one log
+// line, when the file is missing or malformed.
 Node* loadNode(std::string_view file);
 // A file without a timeline gives an empty one.
 Timeline* loadTimeline(std::string_view file);

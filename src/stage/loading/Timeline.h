@@ -1,4 +1,5 @@
-// A scene file's animation, as an action. Choose what to play, then run it on the node that holds the animated nodes.
+// A scene file's animation, as an action. Choose what to play, then run it on the node that holds the
+// animated nodes.
 #pragma once
 
 #include "stage/actions/Actions.h"

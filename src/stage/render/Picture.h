@@ -31,7 +31,8 @@ struct Slices {
 
 class PictureCache {
 public:
-    // Found through the search paths, or absolute. A missing or damaged file is logged and gives the empty picture.
+    // Found through the search paths, or absolute. A missing or damaged file is logged and gives the empty
+    // picture.
     Picture file(std::string_view path);
     // The same, read afresh and not remembered: for files that change.
     Picture uncachedFile(std::string_view path);

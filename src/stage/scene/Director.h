@@ -47,7 +47,8 @@ public:
 
     // For the loop that drives the stage.
 
-    // One frame: posted calls, scene replacement, timers, actions, then the store's commit and the autorelease pool.
+    // One frame: posted calls, scene replacement, timers, actions, then the store's commit and the
+    // autorelease pool.
     void step(double seconds);
     void dispatchTouch(TouchPhase phase, Vec2 world);
     void dispatchWheel(Vec2 world, float notches);
@@ -56,7 +57,8 @@ public:
     Node* touchReceiverAt(Vec2 world) const;
     // Seconds until a step has something to do: 0 while anything moves, infinity when nothing is pending.
     double secondsUntilNextEvent() const;
-    // Whether anything that ends by itself is pending: a finite action, a one-shot timer, a scene change, a post.
+    // Whether anything that ends by itself is pending: a finite action, a one-shot timer, a scene change, a
+    // post.
     bool isBusy() const;
     // Called from any thread when there is new work for a sleeping loop.
     void setWakeUp(Callback wakeUp);

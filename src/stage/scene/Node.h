@@ -84,8 +84,8 @@ public:
     Node* parent() const;
     const std::vector<RefPtr<Node>>& children() const;
     void addChild(Node* child);
-    // Removal ends the actions, timers and listeners of the whole subtree. The nodes themselves stay alive until
-    // the end of the frame, so a callback may remove its own node.
+    // Removal ends the actions, timers and listeners of the whole subtree. The nodes themselves stay alive
+    // until the end of the frame, so a callback may remove its own node.
     void removeFromParent();
     void removeAllChildren();
     Node* childNamed(std::string_view name) const;

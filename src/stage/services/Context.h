@@ -1,5 +1,5 @@
-// The one owner of the global services. While a context exists, `director()`, `store()`, `files()`, `audio()`,
-// `pictures()` and the device functions reach it; a test makes a new one to start clean.
+// The one owner of the global services. While a context exists, `director()`, `store()`, `files()`,
+// `audio()`, `pictures()` and the device functions reach it; a test makes a new one to start clean.
 #pragma once
 
 #include <cstdint>

@@ -20,8 +20,8 @@ public:
     void setSearchPaths(std::vector<std::string> paths);
     void addSearchPath(std::string path);
 
-    // The full path of the first file or folder of that name along the search paths. An absolute name is itself.
-    // Names come from downloaded files, so one with a parent step is refused.
+    // The full path of the first file or folder of that name along the search paths. An absolute name is
+    // itself. Names come from downloaded files, so one with a parent step is refused.
     std::optional<std::string> locate(std::string_view name) const;
     bool isFile(std::string_view name) const;
     bool isFolder(std::string_view name) const;

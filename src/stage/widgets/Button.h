@@ -1,4 +1,5 @@
-// A touch-enabled picture with a title. Without a picture for being pressed or disabled it is darkened or dimmed.
+// A touch-enabled picture with a title. Without a picture for being pressed or disabled it is darkened or
+// dimmed.
 #pragma once
 
 #include "stage/widgets/ImageView.h"

@@ -1,5 +1,5 @@
-// The base of everything that can be touched. The top-most visible, enabled, touch-enabled widget under a finger
-// takes the touch, also without a listener and at opacity 0.
+// The base of everything that can be touched. The top-most visible, enabled, touch-enabled widget under a
+// finger takes the touch, also without a listener and at opacity 0.
 #pragma once
 
 #include "stage/scene/Node.h"
