@@ -1,0 +1,31 @@
+// Small pieces of interface that rooms, title scenes and the lobby share.
+#pragma once
+
+#include "engine/FixedText.h"
+#include "stage/scene/Node.h"
+
+namespace vaultlark {
+
+// The scene file of a scene, pop-up or mini-game.
+std::string sceneFileOf(std::string_view name);
+// Loads that file and lays it over `parent`, at the parent's size. None when it doesn't load.
+Node* addSceneFile(Node& parent, std::string_view name);
+
+// Both do nothing without a node.
+void show(Node* node, bool visible = true);
+void hide(Node* node);
+// Sets the text widget of that name below `root`, if there is one.
+void setText(Node* root, std::string_view name, std::string text);
+
+// Wires the question box "TOPIC_warning" below `root`, with its "btn_TOPIC_text", "btn_TOPIC_cancel" and
+// "btn_TOPIC_confirm", and hides it. Gives the box, for the caller to show, or none when there is none.
+Node* wireWarning(Node* root, std::string_view topic, const FixedText& question, Callback confirmed);
+// The box "reset_warning", which asks before a saved game is wiped.
+Node* wireResetWarning(Node* root, Callback confirmed);
+
+// Shows the native ad over the "native_ad_panel" below `root`, if there is one.
+void showNativeAdIn(Node* root);
+// The centre ad and the native ad.
+void hideAds();
+
+}  // namespace vaultlark
