@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,16 +18,32 @@ struct ContextOptions {
     std::string writablePath;
     Language language = Language::English;
     // None seeds from the system.
-    std::optional<std::uint32_t> seed;
+    std::optional<std::uint32_t> seed = {};
     // A file of certificates for downloads to trust instead of the system's.
-    std::string certificateFile;
+    std::string certificateFile = {};
+    // When given, the wall clock starts at these seconds since 1970 and moves with the stage's time.
+    std::optional<double> wallClockStart = {};
 };
 
+// How the window, or a test, does what the game asks of the device.
+struct DeviceHooks {
+    std::function<void(std::string_view message, std::string_view title)> showMessageBox = {};
+    std::function<void()> keepScreenOn = {};
+};
+
+// Only one exists at a time.
 class Context {
 public:
     Context(ContextOptions options, std::unique_ptr<Audio> audio);
     // Ends the director and writes the unflushed settings.
     ~Context();
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    // Messages that came before, such as that of a damaged store, are handed over at once.
+    void setDeviceHooks(DeviceHooks hooks);
 };
+
+const ContextOptions& contextOptions();
 
 }  // namespace vaultlark

@@ -12,10 +12,11 @@ class Files {
 public:
     Files(std::string packagePath, std::string writablePath);
 
-    // Ends in a slash.
+    // Both end in a slash.
+    const std::string& packagePath() const;
     const std::string& writablePath() const;
 
-    // A relative search path lies in the package.
+    // A relative search path lies in the package. The package itself is always searched last.
     const std::vector<std::string>& searchPaths() const;
     void setSearchPaths(std::vector<std::string> paths);
     void addSearchPath(std::string path);
@@ -25,8 +26,15 @@ public:
     std::optional<std::string> locate(std::string_view name) const;
     bool isFile(std::string_view name) const;
     bool isFolder(std::string_view name) const;
+    // The full path of a file that should be there; none, with a log line, when it isn't.
+    std::optional<std::string> require(std::string_view name) const;
     // The contents; none, with a log line, when the file is missing or can't be read.
     std::optional<std::string> read(std::string_view name) const;
+
+private:
+    std::string packagePath_;
+    std::string writablePath_;
+    std::vector<std::string> searchPaths_;
 };
 
 Files& files();

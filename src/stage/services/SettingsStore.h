@@ -1,13 +1,24 @@
 // The key-value store that holds settings and saved games. All flushes of one frame land as one transaction.
 #pragma once
 
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
 namespace vaultlark {
 
+class SettingsDatabase;
+
 class SettingsStore {
 public:
+    // Reads the file, which is only made once there is something to save. A damaged one is kept aside under
+    // another name, and the player is told.
+    explicit SettingsStore(std::string path);
+    // Writes what is unsaved, flushed or not.
+    ~SettingsStore();
+
     bool getBool(std::string_view key, bool fallback = false) const;
     int getInt(std::string_view key, int fallback = 0) const;
     float getFloat(std::string_view key, float fallback = 0) const;
@@ -19,8 +30,19 @@ public:
 
     // Asks for everything set so far to be on the disk before the frame is shown.
     void flush();
-    // The end of a frame: writes, if a flush was asked for.
+    // The end of a frame: writes, if a flush was asked for. What fails to be written is tried again with the
+    // next flush; the player is told once for each run of failures.
     void commit();
+
+private:
+    const std::string* lookUp(std::string_view key) const;
+    bool save();
+
+    std::unique_ptr<SettingsDatabase> database_;
+    std::map<std::string, std::string, std::less<>> values_;
+    std::set<std::string> unsavedKeys_;
+    bool flushRequested_ = false;
+    bool failureReported_ = false;
 };
 
 SettingsStore& store();

@@ -1,0 +1,132 @@
+#include "stage/services/MixerAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "stage/services/Files.h"
+#include "stage/services/Log.h"
+
+namespace vaultlark {
+namespace {
+
+constexpr int kSamplesPerSecond = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferSamples = 1024;
+constexpr int kVoices = 16;
+constexpr int kAnyVoice = -1;
+constexpr int kForever = -1;
+constexpr std::size_t kEffectBudgetBytes = std::size_t{16} * 1024 * 1024;
+
+using Effect = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
+using Music = std::unique_ptr<Mix_Music, decltype([](Mix_Music* music) { Mix_FreeMusic(music); })>;
+
+bool isSounding(const Mix_Chunk* effect) {
+    for (int voice = 0; voice < kVoices; ++voice) {
+        if (Mix_Playing(voice) != 0 && Mix_GetChunk(voice) == effect) return true;
+    }
+    return false;
+}
+
+class MixerAudio final : public Audio {
+public:
+    ~MixerAudio() override {
+        if (device_ != Device::Open) return;
+        music_.reset();
+        effects_.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    // Decoding needs the device's format, and a preload is no reason to open the device.
+    void preloadEffect(std::string_view file) override {
+        const auto path = files().require(file);
+        if (path && device_ == Device::Open) effectAt(*path);
+    }
+
+    void playEffect(std::string_view file) override {
+        const auto path = files().require(file);
+        if (!path || !openDevice()) return;
+        Mix_Chunk* effect = effectAt(*path);
+        if (!effect) return;
+        // When every voice is taken, the oldest gives way.
+        if (Mix_Playing(kAnyVoice) == kVoices) Mix_HaltChannel(Mix_GroupOldest(kAnyVoice));
+        Mix_PlayChannel(kAnyVoice, effect, 0);
+    }
+
+    void playMusic(std::string_view file) override {
+        stopMusic();
+        const auto path = files().require(file);
+        if (!path || !openDevice()) return;
+        music_.reset(Mix_LoadMUS(path->c_str()));
+        applyMusicVolume();
+        if (!music_ || Mix_PlayMusic(music_.get(), kForever) != 0) {
+            logFault("{}: can't be played: {}", *path, Mix_GetError());
+        }
+    }
+
+    void stopMusic() override { music_.reset(); }
+
+    float musicVolume() const override { return musicVolume_; }
+
+    void setMusicVolume(float volume) override {
+        musicVolume_ = std::clamp(volume, 0.0F, 1.0F);
+        if (device_ == Device::Open) applyMusicVolume();
+    }
+
+private:
+    enum class Device { Untried, Open, Missing };
+
+    bool openDevice() {
+        if (device_ != Device::Untried) return device_ == Device::Open;
+        const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (started && Mix_OpenAudio(kSamplesPerSecond, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
+            Mix_AllocateChannels(kVoices);
+            device_ = Device::Open;
+            return true;
+        }
+        logFault("no sound device, so the game is silent: {}", SDL_GetError());
+        if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        device_ = Device::Missing;
+        return false;
+    }
+
+    // A damaged file is remembered as none, so that it is logged only once.
+    Mix_Chunk* effectAt(const std::string& path) {
+        if (const auto known = effects_.find(path); known != effects_.end()) return known->second.get();
+        dropEffectsOverBudget();
+        Effect effect(Mix_LoadWAV(path.c_str()));
+        if (!effect) logFault("{}: can't be played: {}", path, Mix_GetError());
+        return effects_.emplace(path, std::move(effect)).first->second.get();
+    }
+
+    void dropEffectsOverBudget() {
+        std::size_t bytes = 0;
+        for (const auto& [path, effect] : effects_) bytes += effect ? effect->alen : 0;
+        if (bytes <= kEffectBudgetBytes) return;
+        std::erase_if(effects_, [](const auto& entry) { return !isSounding(entry.second.get()); });
+    }
+
+    void applyMusicVolume() const {
+        Mix_VolumeMusic(static_cast<int>(std::lround(musicVolume_ * MIX_MAX_VOLUME)));
+    }
+
+    Device device_ = Device::Untried;
+    // By full path: rooms use the same names for different sounds.
+    std::map<std::string, Effect> effects_;
+    Music music_;
+    float musicVolume_ = 1;
+};
+
+}  // namespace
+
+std::unique_ptr<Audio> makeMixerAudio() {
+    return std::make_unique<MixerAudio>();
+}
+
+}  // namespace vaultlark

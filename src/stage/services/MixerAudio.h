@@ -1,0 +1,12 @@
+// Audio through the sound card. The device is opened at the first sound; without one, all is silent.
+#pragma once
+
+#include <memory>
+
+#include "stage/services/Audio.h"
+
+namespace vaultlark {
+
+std::unique_ptr<Audio> makeMixerAudio();
+
+}  // namespace vaultlark

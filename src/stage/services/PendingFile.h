@@ -1,0 +1,33 @@
+// A file that is written under a temporary name and only takes its own once it is whole and on the disk.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vaultlark {
+
+class PendingFile {
+public:
+    explicit PendingFile(std::string path);
+    // Removes what was written, unless it was published.
+    ~PendingFile();
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    // Once one step has failed, all later ones do.
+    bool append(std::string_view bytes);
+    bool publish();
+    // Why the first failure happened; empty while there was none.
+    const std::string& fault() const { return fault_; }
+
+private:
+    bool failWithSystemError();
+
+    std::string path_;
+    std::string temporaryPath_;
+    int descriptor_ = -1;
+    bool published_ = false;
+    std::string fault_;
+};
+
+}  // namespace vaultlark
