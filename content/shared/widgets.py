@@ -129,8 +129,8 @@ def modal(name, *children, **keys):
 def warning(bundle, subject, icon):
     """The hidden question "SUBJECT_warning", with its text and its cancel and confirm buttons."""
     return modal(f"{subject}_warning",
-                 card(bundle, (MIDDLE, 670), (640, 460)),
-                 emblem(bundle, icon, CORAL, (MIDDLE, 895)),
+                 card(bundle, (MIDDLE, 670), (620, 480)),
+                 emblem(bundle, icon, CORAL, (MIDDLE, 905)),
                  label(f"btn_{subject}_text", (MIDDLE, 715), (540, 200)),
                  button(bundle, f"btn_{subject}_cancel", icons.close, TAUPE, (MIDDLE - 130, 535), (210, 96)),
                  button(bundle, f"btn_{subject}_confirm", icons.check, MINT, (MIDDLE + 130, 535), (210, 96)),
