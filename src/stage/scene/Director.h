@@ -5,6 +5,10 @@
 
 namespace vaultlark {
 
+class PostQueue;
+class Scheduler;
+class TouchRouter;
+
 enum class ResolutionPolicy { ShowAll, NoBorder };
 
 // What the game implements to be run.
@@ -18,39 +22,52 @@ public:
 
 class Director {
 public:
+    Director();
+    ~Director();
+
     // The screen's size as the game should see it, before a design size is chosen.
-    Size visibleSize() const;
+    Size visibleSize() const { return visibleSize_; }
     void setVisibleSize(Size size);
+    // The visible size until a design size is chosen.
     Size designSize() const;
-    ResolutionPolicy resolutionPolicy() const;
+    ResolutionPolicy resolutionPolicy() const { return policy_; }
     void setDesignResolution(Size size, ResolutionPolicy policy);
     // From world coordinates to ones whose origin is the top left corner.
     Vec2 convertToUi(Vec2 world) const;
-    Color clearColor() const;
+    Color clearColor() const { return clearColor_; }
     void setClearColor(Color color);
-    double frameInterval() const;
+    double frameInterval() const { return frameInterval_; }
     void setFrameInterval(double seconds);
 
-    Scene* runningScene() const;
-    // Takes effect at the next frame; also starts the first scene.
+    Scene* runningScene() const { return scene_; }
+    // Takes effect at the next frame; also starts the first scene. Until then the old one takes no new touch.
     void replaceScene(Scene* scene);
+    // A node of the design size above every scene, for what must outlast a change of scene.
+    Node& overlay() const { return *overlay_; }
     // While stopped, nothing is stepped or drawn.
     void stopAnimation();
     void startAnimation();
+    bool isAnimating() const { return animating_; }
     // Seconds of stage time since the start.
-    double now() const;
+    double now() const { return now_; }
 
     // Callable from any thread; wakes the loop.
     void postToMainThread(Callback callback);
     // Keeps the acceleration listeners fed.
     void setAccelerometerEnabled(bool enabled);
+    bool isAccelerometerEnabled() const { return accelerometerEnabled_; }
 
     // For the loop that drives the stage.
 
     // One frame: posted calls, scene replacement, timers, actions, then the store's commit and the
     // autorelease pool.
     void step(double seconds);
+    // Draws the scene, then the overlay.
+    void draw(Canvas& canvas);
+    // Input ends like a frame, with the store's commit and the autorelease pool. A loop that has slept steps
+    // the time that has passed first, or what the input starts would be credited with it.
     void dispatchTouch(TouchPhase phase, Vec2 world);
+    // Positive notches scroll towards the start of a list.
     void dispatchWheel(Vec2 world, float notches);
     void dispatchAcceleration(const Acceleration& reading);
     // The node that would take a touch at that point, if any.
@@ -67,6 +84,28 @@ public:
     bool takeRedrawRequest();
     // Takes the scene off the stage and drops everything pending.
     void end();
+
+private:
+    friend class Node;
+
+    void switchScene();
+    std::vector<Node*> touchRoots() const;
+
+    std::unique_ptr<PostQueue> posts_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<TouchRouter> touches_;
+    RefPtr<Scene> scene_;
+    RefPtr<Scene> nextScene_;
+    RefPtr<Node> overlay_;
+    Size visibleSize_{750, 1334};
+    Size designSize_;
+    ResolutionPolicy policy_ = ResolutionPolicy::ShowAll;
+    Color clearColor_ = kBlack;
+    double frameInterval_ = 1.0 / 30;
+    double now_ = 0;
+    bool animating_ = true;
+    bool accelerometerEnabled_ = false;
+    bool redrawRequested_ = true;
 };
 
 Director& director();
