@@ -16,15 +16,24 @@ struct GlyphFont {
     std::map<char, Glyph> glyphs;
     float lineHeight = 0;
 
+    // The cells are read row by row, from the top left.
     static GlyphFont fromStrip(const Picture& strip, Size cell, char first);
 };
 
-// Characters that the font lacks are skipped.
+// Characters that the font lacks are skipped. Its size follows the text. It is anchored at its centre.
 class GlyphText : public Widget {
 public:
     explicit GlyphText(GlyphFont font);
-    const std::string& text() const;
+    const std::string& text() const { return text_; }
     void setText(std::string text);
+
+protected:
+    void draw(Canvas& canvas) override;
+    Node* cloneSelf() const override;
+
+private:
+    GlyphFont font_;
+    std::string text_;
 };
 
 }  // namespace vaultlark

@@ -9,7 +9,12 @@ class TableView;
 
 class TableCell : public Node {
 public:
-    std::size_t index() const;
+    std::size_t index() const { return index_; }
+
+private:
+    friend class TableView;
+
+    std::size_t index_ = 0;
 };
 
 class TableSource {
@@ -17,6 +22,7 @@ public:
     virtual std::size_t cellCount() const = 0;
     virtual Size cellSize() const = 0;
     virtual TableCell* cellAt(TableView& table, std::size_t index) = 0;
+    // A tap that began and ended in the cell, and that no widget in it swallowed.
     virtual void cellTouched(TableCell& cell) = 0;
 
 protected:
@@ -25,7 +31,7 @@ protected:
 
 class TableView : public ScrollView {
 public:
-    // The source must outlive the table.
+    // The source must outlive the table, which is empty until `reloadData`.
     TableView(TableSource& source, Size size);
     // Keeps the scroll position as far as the cells reach.
     void reloadData();
@@ -34,6 +40,21 @@ public:
     TableCell* takeReusableCell();
     // None when the cell is out of view.
     TableCell* visibleCell(std::size_t index) const;
+
+protected:
+    void onScrolled() override;
+    bool onTouch(const Touch& touch) override;
+
+private:
+    TableCell* cellUnder(Vec2 world) const;
+    void loadCell(std::size_t index);
+    void recycle(TableCell& cell);
+
+    TableSource& source_;
+    std::size_t cellCount_ = 0;
+    Size cellSize_;
+    std::vector<RefPtr<TableCell>> cells_;
+    std::vector<RefPtr<TableCell>> spareCells_;
 };
 
 }  // namespace vaultlark

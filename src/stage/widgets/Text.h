@@ -1,4 +1,4 @@
-// A widget that shows a text. Its size follows the text and the text area.
+// A widget that shows a text. Its size follows the text and the text area. It is anchored at its centre.
 #pragma once
 
 #include "stage/render/TextBlock.h"
@@ -9,17 +9,29 @@ namespace vaultlark {
 class Text : public Widget {
 public:
     explicit Text(std::string text = {}, float fontSize = 32);
-    const std::string& text() const;
+    const std::string& text() const { return block_.text(); }
     void setText(std::string text);
-    float fontSize() const;
+    float fontSize() const { return block_.style().fontSize; }
     void setFontSize(float size);
     void setBold(bool bold);
-    Color textColor() const;
+    Color textColor() const { return textColor_; }
     void setTextColor(Color color);
     // Lines wrap at the width; a side that is 0 follows the text.
     void setTextArea(Size area);
     // `Start` is left and top.
     void setAlignment(Align horizontal, Align vertical);
+
+protected:
+    void draw(Canvas& canvas) override;
+    Node* cloneSelf() const override;
+
+private:
+    void shape(std::string text, const TextStyle& style);
+
+    TextBlock block_;
+    Color textColor_;
+    float areaHeight_ = 0;
+    Align verticalAlign_ = Align::Start;
 };
 
 }  // namespace vaultlark
