@@ -1,0 +1,26 @@
+#include "rooms/games/MiniGame.h"
+
+#include "engine/MainScene.h"
+#include "stage/services/Log.h"
+
+namespace vaultlark {
+
+bool MiniGame::init() {
+    if (hasItsNodes_) start();
+    return hasItsNodes_;
+}
+
+void MiniGame::runScriptOf(Node& panel) const {
+    room().runScriptOf(&panel, &root(), name(), &panel);
+}
+
+void MiniGame::play(const std::string& animation, Callback then) const {
+    room().playAnimation(&root(), name(), animation, std::move(then));
+}
+
+void MiniGame::reportMissing(std::string_view nodeName) {
+    if (!std::exchange(hasItsNodes_, false)) return;
+    logFault("{}.csb: \"{}\" is missing or of the wrong kind, so the game is not set up", name(), nodeName);
+}
+
+}  // namespace vaultlark
