@@ -1,12 +1,14 @@
 #include "stage/render/Bitmap.h"
 
 #include <SDL_image.h>
-#include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <span>
 
+#include "stage/render/Cairo.h"
+#include "stage/services/Files.h"
 #include "stage/services/Log.h"
 
 namespace vaultlark {
@@ -21,9 +23,25 @@ Color channelsOf(std::uint32_t pixel) {
     return {channel(16), channel(8), channel(0), channel(24)};
 }
 
+std::uint32_t wordOf(Color color) {
+    return std::uint32_t{color.a} << 24 | color.r << 16 | color.g << 8 | color.b;
+}
+
+std::uint32_t meanOf(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    // Every other channel at once; the gaps between them take the carries.
+    constexpr std::uint32_t kLanes = 0x00ff00ff;
+    constexpr std::uint32_t kRounding = 0x00020002;
+    const auto mean = [&](int shift) {
+        const std::uint32_t sum =
+            (a >> shift & kLanes) + (b >> shift & kLanes) + (c >> shift & kLanes) + (d >> shift & kLanes);
+        return ((sum + kRounding) >> 2 & kLanes) << shift;
+    };
+    return mean(0) | mean(8);
+}
+
 void premultiply(std::span<std::uint32_t> pixels) {
     for (std::uint32_t& pixel : pixels) {
-        if (pixel < kOpaque) pixel = pixel >> 24 ? premultiplied(channelsOf(pixel)) : 0;
+        if (pixel < kOpaque) pixel = pixel >> 24 ? wordOf(premultiplied(channelsOf(pixel))) : 0;
     }
 }
 
@@ -38,16 +56,19 @@ Surface loadSurface(std::string_view contents) {
 
 }  // namespace
 
-std::uint32_t premultiplied(Color color) {
-    const std::uint32_t alpha = color.a;
-    const auto scaled = [alpha](std::uint32_t channel) { return (channel * alpha + 127) / 255; };
-    return alpha << 24 | scaled(color.r) << 16 | scaled(color.g) << 8 | scaled(color.b);
+Color multiplied(Color color, Color by) {
+    const auto product = [](int a, int b) { return static_cast<std::uint8_t>((a * b + 127) / 255); };
+    return {product(color.r, by.r), product(color.g, by.g), product(color.b, by.b), product(color.a, by.a)};
+}
+
+Color premultiplied(Color color) {
+    return multiplied(color, {color.a, color.a, color.a, 255});
 }
 
 Bitmap::Bitmap(int width, int height, Color fill)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * height_, premultiplied(fill)) {}
+      pixels_(static_cast<std::size_t>(width_) * height_, wordOf(premultiplied(fill))) {}
 
 std::optional<Bitmap> Bitmap::decode(std::string_view contents, std::string_view name) {
     const Surface surface = loadSurface(contents);
@@ -76,20 +97,56 @@ bool Bitmap::isOpaque() const {
     return std::ranges::all_of(pixels_, [](std::uint32_t pixel) { return pixel >= kOpaque; });
 }
 
+Bitmap Bitmap::cropped(const Rect& region) const {
+    const auto within = [](float value, int limit) {
+        return static_cast<int>(std::fmin(std::fmax(std::round(value), 0.F), static_cast<float>(limit)));
+    };
+    const int left = within(region.origin.x, width_);
+    const int top = within(region.origin.y, height_);
+    Bitmap part(within(region.origin.x + region.size.width, width_) - left,
+                within(region.origin.y + region.size.height, height_) - top);
+    for (std::ptrdiff_t y = 0; y < part.height_; ++y) {
+        std::copy_n(data() + (top + y) * width_ + left, part.width_, part.data() + y * part.width_);
+    }
+    return part;
+}
+
+Bitmap Bitmap::halved() const {
+    Bitmap half((width_ + 1) / 2, (height_ + 1) / 2);
+    std::uint32_t* out = half.data();
+    for (std::ptrdiff_t y = 0; y < height_; y += 2) {
+        const std::uint32_t* upper = data() + y * width_;
+        const std::uint32_t* lower = y + 1 < height_ ? upper + width_ : upper;
+        for (int x = 0; x < width_; x += 2) {
+            const int right = x + 1 < width_ ? x + 1 : x;
+            *out++ = meanOf(upper[x], upper[right], lower[x], lower[right]);
+        }
+    }
+    return half;
+}
+
+void Bitmap::tint(Color color) {
+    const Color factor = premultiplied(color);
+    for (std::uint32_t& pixel : pixels_) {
+        if (pixel != 0) pixel = wordOf(multiplied(channelsOf(pixel), factor));
+    }
+}
+
+bool Bitmap::savePng(const std::string& path) const {
+    const std::string contents = encodePng();
+    if (!contents.empty()) return replaceFile(path, contents);
+    logFault("{}: a picture of {} x {} pixels can't be encoded", path, width_, height_);
+    return false;
+}
+
 std::string Bitmap::encodePng() const {
-    // Cairo only reads the pixels.
-    auto* bytes = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(data()));
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, width_, height_, bytesPerRow());
     const auto append = [](void* contents, const unsigned char* chunk, unsigned length) {
         static_cast<std::string*>(contents)->append(reinterpret_cast<const char*>(chunk), length);
         return CAIRO_STATUS_SUCCESS;
     };
     std::string contents;
-    if (cairo_surface_write_to_png_stream(surface, append, &contents) != CAIRO_STATUS_SUCCESS)
-        contents.clear();
-    cairo_surface_destroy(surface);
-    return contents;
+    const cairo_status_t status = cairo_surface_write_to_png_stream(surfaceOf(*this).get(), append, &contents);
+    return status == CAIRO_STATUS_SUCCESS ? contents : std::string();
 }
 
 }  // namespace vaultlark

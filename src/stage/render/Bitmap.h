@@ -29,8 +29,16 @@ public:
     // Not premultiplied. Transparent outside the bitmap.
     Color colorAt(int x, int y) const;
     bool isOpaque() const;
+    // The part of the region, in pixels from the top left corner, that lies in the bitmap.
+    Bitmap cropped(const Rect& region) const;
+    // Half as wide and high, each pixel the mean of four.
+    Bitmap halved() const;
+    // Multiplies every pixel by the colour.
+    void tint(Color color);
     // The contents of a PNG file; empty when that fails.
     std::string encodePng() const;
+    // Replaces the file atomically; a failure is logged.
+    bool savePng(const std::string& path) const;
 
 private:
     int width_ = 0;
@@ -38,7 +46,9 @@ private:
     std::vector<std::uint32_t> pixels_;
 };
 
-// The colour as a bitmap holds it.
-std::uint32_t premultiplied(Color color);
+// The colour with its red, green and blue multiplied by its alpha.
+Color premultiplied(Color color);
+// Channel by channel.
+Color multiplied(Color color, Color by);
 
 }  // namespace vaultlark

@@ -15,6 +15,22 @@ public:
     void drawDot(Vec2 center, float radius, Color color);
     void drawTriangle(Vec2 a, Vec2 b, Vec2 c, Color color);
     void clear();
+
+protected:
+    void draw(Canvas& canvas) override;
+    Node* cloneSelf() const override;
+
+private:
+    // Neighbouring shapes of one colour and blend, as triangles.
+    struct Run {
+        Color color;
+        Blend blend;
+        std::vector<Vec2> corners;
+    };
+
+    float lineWidth_;
+    Blend blend_ = Blend::Normal;
+    std::vector<Run> runs_;
 };
 
 }  // namespace vaultlark

@@ -1,18 +1,47 @@
 // Pictures: textures, regions of them, and the cache that loads them from files and sprite sheets.
 #pragma once
 
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
+#include "stage/render/Bitmap.h"
 #include "stage/scene/Geometry.h"
 #include "stage/scene/Ref.h"
 
 namespace vaultlark {
 
+// Its pixels are only made when something draws them.
 class Texture : public RefCounted {
 public:
+    // What a canvas keeps with the texture, such as a copy on the graphics card.
+    struct Upload {
+        virtual ~Upload() = default;
+    };
+    // Gives an empty bitmap when it fails, and is then not asked again.
+    using Source = std::function<Bitmap()>;
+
+    Texture(Size size, Source source);
+    explicit Texture(Bitmap pixels);
+
     // In pixels.
-    virtual Size size() const = 0;
+    Size size() const { return size_; }
+    const Bitmap& pixels();
+    // For changing the pixels; drops the upload.
+    Bitmap& edit();
+    // Frees the pixels if they can be made again.
+    void releasePixels();
+
+    Upload* upload() const { return upload_.get(); }
+    void setUpload(std::unique_ptr<Upload> upload) { upload_ = std::move(upload); }
+
+private:
+    Size size_;
+    Source source_;
+    Bitmap pixels_;
+    std::unique_ptr<Upload> upload_;
 };
 
 // A region of a texture, in pixels from its top left corner. A pixel is one design unit. False when empty.
@@ -24,6 +53,10 @@ struct Picture {
     explicit operator bool() const { return texture != nullptr; }
 };
 
+Picture wholePicture(RefPtr<Texture> texture);
+// A white disc that fades out over the outer `softness` pixels of its radius.
+Picture discPicture(int radius, float softness);
+
 // Borders that keep their size when a picture is stretched.
 struct Slices {
     float left = 0, top = 0, right = 0, bottom = 0;
@@ -31,6 +64,9 @@ struct Slices {
 
 class PictureCache {
 public:
+    // Textures that nothing uses are kept up to this weight; those asked for longest ago go first.
+    static constexpr std::size_t kUnusedBudgetBytes = 16 << 20;
+
     // Found through the search paths, or absolute. A missing or damaged file is logged and gives the empty
     // picture.
     Picture file(std::string_view path);
@@ -46,6 +82,20 @@ public:
     void removeFrame(std::string_view name);
     // Forgets every texture, frame and sheet. Pictures in use stay valid.
     void clear();
+
+private:
+    struct Entry {
+        RefPtr<Texture> texture;
+        std::uint64_t lastRequest = 0;
+    };
+
+    void dropUnusedBeyondBudget();
+
+    // Textures and sheets go by their full paths, since a name means another file under other search paths.
+    std::map<std::string, Entry> textures_;
+    std::set<std::string> sheets_;
+    std::map<std::string, Picture, std::less<>> frames_;
+    std::uint64_t requests_ = 0;
 };
 
 PictureCache& pictures();

@@ -12,6 +12,9 @@ public:
     void paint(Node& node);
     // Replaces the file atomically; a failure is logged.
     bool savePng(const std::string& path) const;
+
+private:
+    RefPtr<Texture> surface_;
 };
 
 }  // namespace vaultlark

@@ -12,6 +12,13 @@ public:
     const Picture& picture() const;
     // Takes the picture's size.
     void setPicture(Picture picture);
+
+protected:
+    void draw(Canvas& canvas) override;
+    Node* cloneSelf() const override;
+
+private:
+    Picture picture_;
 };
 
 }  // namespace vaultlark

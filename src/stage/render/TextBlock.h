@@ -1,6 +1,7 @@
 // A shaped, wrapped paragraph. It is measured in design units and drawn at the sharpness of the screen.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "stage/render/Canvas.h"
@@ -28,6 +29,21 @@ public:
     // As wide as the wrap width when there is one; the empty text has no height.
     Size size() const;
     void draw(Canvas& canvas, Vec2 lowerLeft, Color color);
+
+private:
+    // The text in white, at one sharpness.
+    struct Raster {
+        Picture picture;
+        float pixelsPerUnit = 0;
+    };
+
+    std::string text_;
+    TextStyle style_;
+    mutable std::optional<Size> size_;
+    Raster raster_;
 };
+
+// Finds and opens the fonts, which the first text would otherwise wait for. Callable from any thread.
+void prepareFonts();
 
 }  // namespace vaultlark

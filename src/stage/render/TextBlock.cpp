@@ -1,0 +1,175 @@
+#include "stage/render/TextBlock.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "stage/render/Cairo.h"
+#include "stage/services/Device.h"
+
+namespace vaultlark {
+namespace {
+
+template <class T>
+using GlibPtr = std::unique_ptr<T, decltype(&g_object_unref)>;
+
+constexpr float kLargestFontSize = 1000;
+constexpr float kWidestWrap = 100000;
+constexpr float kLongestRasterPixels = 4096;
+// Room around the text's box for accents and overhangs, as a share of the font size.
+constexpr float kMarginShare = 0.25F;
+
+struct Script {
+    const char* language;
+    const char* families;
+};
+
+// The same character has other shapes in Chinese, Japanese and Korean.
+Script scriptOf(Language language) {
+    switch (language) {
+        case Language::Chinese: return {"zh-cn", "Quicksand,Noto Sans CJK SC"};
+        case Language::Japanese: return {"ja", "Quicksand,Noto Sans CJK JP"};
+        case Language::Korean: return {"ko", "Quicksand,Noto Sans CJK KR"};
+        default: return {"en", "Quicksand,Noto Sans CJK SC"};
+    }
+}
+
+// Unhinted, so that a text has the same lines and proportions at every sharpness.
+GlibPtr<PangoContext> newContext(PangoFontMap* fonts, const Script& script) {
+    GlibPtr<PangoContext> context(pango_font_map_create_context(fonts), g_object_unref);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context.get(), options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context.get(), FALSE);
+    pango_context_set_language(context.get(), pango_language_from_string(script.language));
+    return context;
+}
+
+void setFont(PangoLayout* layout, const Script& script, const TextStyle& style) {
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family_static(font, script.families);
+    pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
+    pango_font_description_set_absolute_size(font, style.fontSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+}
+
+GlibPtr<PangoLayout> layOut(PangoFontMap* fonts, std::string_view text, const TextStyle& style,
+                            Language language) {
+    const Script script = scriptOf(language);
+    GlibPtr<PangoLayout> owner(pango_layout_new(newContext(fonts, script).get()), g_object_unref);
+    PangoLayout* layout = owner.get();
+    setFont(layout, script, style);
+    if (style.wrapWidth > 0) pango_layout_set_width(layout, pango_units_from_double(style.wrapWidth));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    if (style.align != Align::Start) {
+        pango_layout_set_alignment(layout, style.align == Align::End ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_CENTER);
+    }
+    char* valid = g_utf8_make_valid(text.data(), std::ssize(text));
+    pango_layout_set_text(layout, valid, -1);
+    g_free(valid);
+    return owner;
+}
+
+Size sizeOf(PangoLayout* layout) {
+    int width = 0;
+    int height = 0;
+    pango_layout_get_size(layout, &width, &height);
+    return {static_cast<float>(PANGO_PIXELS_CEIL(width)), static_cast<float>(PANGO_PIXELS_CEIL(height))};
+}
+
+// One for the whole process, and only handed out once the thread that made it has done with it.
+PangoFontMap* fontMap() {
+    static PangoFontMap* const fonts = [] {
+        PangoFontMap* fresh = pango_cairo_font_map_new();
+        sizeOf(layOut(fresh, "A", {}, Language::English).get());
+        return fresh;
+    }();
+    return fonts;
+}
+
+// What Pango can work with, whatever a file asked for.
+TextStyle withinLimits(TextStyle style) {
+    style.fontSize = std::fmin(std::fmax(style.fontSize, 1.F), kLargestFontSize);
+    style.wrapWidth = std::fmin(std::fmax(style.wrapWidth, 0.F), kWidestWrap);
+    return style;
+}
+
+// A scaled node gets the next half octave up, so that a growing text isn't rasterised anew for every frame.
+float sharpnessOn(const Canvas& canvas) {
+    const Affine& at = canvas.toPixels();
+    const float zoom = std::max(Vec2{at.a, at.b}.length(), Vec2{at.c, at.d}.length()) / canvas.pixelsPerUnit();
+    const float halfOctaves = std::ceil(2 * std::log2(zoom) - 0.01F);
+    return canvas.pixelsPerUnit() * std::exp2(std::fmin(std::fmax(halfOctaves, -2.F), 4.F) / 2);
+}
+
+// The nearest point that lies on the corner of a pixel, unless the canvas is turned.
+Vec2 snapped(const Canvas& canvas, Vec2 point) {
+    const Affine& at = canvas.toPixels();
+    if (at.b != 0 || at.c != 0) return point;
+    const Vec2 pixel = at.apply(point);
+    return point + Vec2{(std::round(pixel.x) - pixel.x) / at.a, (std::round(pixel.y) - pixel.y) / at.d};
+}
+
+Picture rasterPicture(const std::string& text, const TextStyle& style, Size box, float margin, float sharpness) {
+    const Size pixels{std::ceil((box.width + 2 * margin) * sharpness),
+                      std::ceil((box.height + 2 * margin) * sharpness)};
+    return wholePicture(new Texture(pixels, [=] {
+        Bitmap bitmap(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+        const CairoContext context = contextOn(bitmap);
+        cairo_scale(context.get(), sharpness, sharpness);
+        cairo_move_to(context.get(), margin, margin);
+        cairo_set_source_rgb(context.get(), 1, 1, 1);
+        pango_cairo_show_layout(context.get(), layOut(fontMap(), text, style, currentLanguage()).get());
+        return bitmap;
+    }));
+}
+
+}  // namespace
+
+void prepareFonts() {
+    fontMap();
+}
+
+const std::string& TextBlock::text() const {
+    return text_;
+}
+
+const TextStyle& TextBlock::style() const {
+    return style_;
+}
+
+void TextBlock::set(std::string text, const TextStyle& style) {
+    if (text == text_ && withinLimits(style) == style_) return;
+    text_ = std::move(text);
+    style_ = withinLimits(style);
+    size_.reset();
+    raster_ = {};
+}
+
+Size TextBlock::size() const {
+    if (size_) return *size_;
+    size_ = text_.empty() ? Size{} : sizeOf(layOut(fontMap(), text_, style_, currentLanguage()).get());
+    if (style_.wrapWidth > 0) size_->width = style_.wrapWidth;
+    return *size_;
+}
+
+void TextBlock::draw(Canvas& canvas, Vec2 lowerLeft, Color color) {
+    if (text_.empty()) return;
+    const Size box = size();
+    const float margin = std::ceil(style_.fontSize * kMarginShare);
+    const float longestSide = std::max(box.width, box.height) + 2 * margin;
+    const float sharpness = std::min(sharpnessOn(canvas), kLongestRasterPixels / longestSide);
+    if (raster_.pixelsPerUnit != sharpness) {
+        raster_ = {rasterPicture(text_, style_, box, margin, sharpness), sharpness};
+    }
+    const Size shown{raster_.picture.size().width / sharpness, raster_.picture.size().height / sharpness};
+    const Vec2 upperLeft = snapped(canvas, lowerLeft + Vec2{-margin, box.height + margin});
+    canvas.drawPicture(raster_.picture, {upperLeft - Vec2{0, shown.height}, shown}, color);
+}
+
+}  // namespace vaultlark
