@@ -8,6 +8,8 @@
 
 namespace vaultlark {
 
+class SilentAudio;
+
 class Headless {
 public:
     explicit Headless(ContextOptions options, Size screen = {750, 1334});
@@ -34,6 +36,15 @@ public:
     // Empty when none plays.
     const std::string& playingMusic() const;
     const std::vector<std::string>& messages() const;
+
+private:
+    Headless(ContextOptions options, Size screen, std::unique_ptr<SilentAudio> audio);
+
+    Size screen_;
+    std::vector<std::string> messages_;
+    // Owned by the context.
+    const SilentAudio& audio_;
+    Context context_;
 };
 
 }  // namespace vaultlark

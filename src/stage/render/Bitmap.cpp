@@ -145,7 +145,8 @@ std::string Bitmap::encodePng() const {
         return CAIRO_STATUS_SUCCESS;
     };
     std::string contents;
-    const cairo_status_t status = cairo_surface_write_to_png_stream(surfaceOf(*this).get(), append, &contents);
+    const cairo_status_t status =
+        cairo_surface_write_to_png_stream(surfaceOf(*this).get(), append, &contents);
     return status == CAIRO_STATUS_SUCCESS ? contents : std::string();
 }
 

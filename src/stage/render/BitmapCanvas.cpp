@@ -18,7 +18,8 @@ cairo_operator_t operatorOf(Blend blend) {
 
 CairoContext beginShape(Bitmap& target, const Rect& clipBox, Blend blend) {
     CairoContext context = contextOn(target);
-    cairo_rectangle(context.get(), clipBox.origin.x, clipBox.origin.y, clipBox.size.width, clipBox.size.height);
+    cairo_rectangle(context.get(), clipBox.origin.x, clipBox.origin.y, clipBox.size.width,
+                    clipBox.size.height);
     cairo_clip(context.get());
     cairo_set_operator(context.get(), operatorOf(blend));
     return context;

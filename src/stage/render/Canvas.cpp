@@ -34,6 +34,12 @@ Rect inWholePixels(const Rect& rect) {
     return {from, {std::round(farCorner(rect).x) - from.x, std::round(farCorner(rect).y) - from.y}};
 }
 
+std::array<Vec2, 6> trianglesOf(const Rect& rect) {
+    const Vec2 a = rect.origin;
+    const Vec2 c = farCorner(rect);
+    return {a, Vec2{c.x, a.y}, c, a, c, Vec2{a.x, c.y}};
+}
+
 // Where a length is cut into its two borders and its middle. Borders that don't fit shrink together.
 std::array<float, 4> cuts(float start, float length, float firstBorder, float lastBorder) {
     const float borders = firstBorder + lastBorder;
@@ -93,8 +99,8 @@ void Canvas::drawSliced(const Picture& picture, const Rect& to, const Slices& sl
     };
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
-            drawRegion(*picture.texture, cell(fromX, fromY, column, row), cell(toX, toY, column, 2 - row), tint,
-                       Blend::Normal, true);
+            drawRegion(*picture.texture, cell(fromX, fromY, column, row), cell(toX, toY, column, 2 - row),
+                       tint, Blend::Normal, true);
         }
     }
 }
@@ -120,9 +126,11 @@ void Canvas::fillTriangles(std::span<const Vec2> corners, Color color, Blend ble
 }
 
 void Canvas::fillRect(const Rect& rect, Color color) {
-    const Vec2 a = rect.origin;
-    const Vec2 c = farCorner(rect);
-    fillTriangles(std::array{a, Vec2{c.x, a.y}, c, a, c, Vec2{a.x, c.y}}, color);
+    fillTriangles(trianglesOf(rect), color);
+}
+
+void Canvas::fillClip(Color color) {
+    paintTriangles(trianglesOf(clipBox()), {color.r, color.g, color.b, 255}, Blend::Replace);
 }
 
 }  // namespace vaultlark

@@ -21,10 +21,13 @@ public:
     void clip(const Rect& rect);
     void pop();
 
-    void drawPicture(const Picture& picture, const Rect& to, Color tint = kWhite, Blend blend = Blend::Normal);
+    void drawPicture(const Picture& picture, const Rect& to, Color tint = kWhite,
+                     Blend blend = Blend::Normal);
     void drawSliced(const Picture& picture, const Rect& to, const Slices& slices, Color tint = kWhite);
     void fillTriangles(std::span<const Vec2> corners, Color color, Blend blend = Blend::Normal);
     void fillRect(const Rect& rect, Color color);
+    // Sets every pixel that is not clipped away to the colour, made opaque.
+    void fillClip(Color color);
 
     // Pixels of the target for each unit of the world, so that text can be sharp.
     float pixelsPerUnit() const;
@@ -62,7 +65,8 @@ private:
         Rect clipBox;
     };
 
-    void drawRegion(Texture& texture, const Rect& region, const Rect& to, Color tint, Blend blend, bool isSlice);
+    void drawRegion(Texture& texture, const Rect& region, const Rect& to, Color tint, Blend blend,
+                    bool isSlice);
 
     std::vector<State> states_;
 };

@@ -30,7 +30,8 @@ void DrawNode::drawLine(Vec2 from, Vec2 to, Color color) {
 
 void DrawNode::drawDot(Vec2 center, float radius, Color color) {
     const auto rim = [&](int corner) {
-        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(corner % kDotSides) / kDotSides;
+        const float angle =
+            2 * std::numbers::pi_v<float> * static_cast<float>(corner % kDotSides) / kDotSides;
         return center + Vec2{std::cos(angle), std::sin(angle)} * radius;
     };
     for (int side = 0; side < kDotSides; ++side) drawTriangle(center, rim(side), rim(side + 1), color);

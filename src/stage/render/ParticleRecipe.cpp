@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "stage/render/ColorText.h"
 #include "stage/render/PropertyList.h"
 #include "stage/services/Log.h"
 

@@ -82,7 +82,8 @@ void Particles::keepTicking() {
 void Particles::tick() {
     const double now = director().now();
     const auto seconds = static_cast<float>(now - std::exchange(lastTick_, now));
-    std::erase_if(particles_, [now](const Particle& particle) { return now - particle.bornAt >= particle.life; });
+    std::erase_if(particles_,
+                  [now](const Particle& particle) { return now - particle.bornAt >= particle.life; });
     if (emitting_) emit(seconds);
     if (isShowing()) director().requestRedraw();
     if (emitting_ || !particles_.empty()) return;
@@ -99,7 +100,8 @@ void Particles::emit(float seconds) {
     emittedSeconds_ += seconds;
     float due = 0;
     owed_ = std::modf(owed_ + recipe_.rate * seconds, &due);
-    const auto births = static_cast<int>(std::min(due, static_cast<float>(recipe_.count - particles_.size())));
+    const auto births =
+        static_cast<int>(std::min(due, static_cast<float>(recipe_.count - particles_.size())));
     // Spread over the frame, so that a stream doesn't come in clumps.
     for (int i = 1; i <= births; ++i) particles_.push_back(newParticle(from + double{seconds} * i / births));
 }
@@ -128,8 +130,8 @@ void Particles::draw(Canvas& canvas) {
         const auto age = static_cast<float>(std::max(lastTick_ - particle.bornAt, 0.0));
         if (age >= particle.life) continue;
         const float share = age / particle.life;
-        const Vec2 place = fromParent.apply(particle.emitterInParent) + particle.start + particle.velocity * age +
-                           recipe_.gravity * (age * age / 2);
+        const Vec2 place = fromParent.apply(particle.emitterInParent) + particle.start +
+                           particle.velocity * age + recipe_.gravity * (age * age / 2);
         const float width = std::lerp(particle.startSize, particle.endSize, share);
         const Size size{width, width * recipe_.picture.size().height / recipe_.picture.size().width};
         const float turn = particle.spin * age * kRadiansPerDegree;

@@ -41,8 +41,8 @@ std::optional<PropertyList> PropertyList::load(std::string_view file) {
     const std::optional<std::string> contents = files().read(file);
     if (!contents) return std::nullopt;
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed =
-        document.load_buffer(contents->data(), contents->size(), pugi::parse_default | pugi::parse_trim_pcdata);
+    const pugi::xml_parse_result parsed = document.load_buffer(contents->data(), contents->size(),
+                                                               pugi::parse_default | pugi::parse_trim_pcdata);
     if (!parsed) {
         logFault("{}: malformed XML at byte {}: {}", file, parsed.offset, parsed.description());
         return std::nullopt;

@@ -67,7 +67,8 @@ GlibPtr<PangoLayout> layOut(PangoFontMap* fonts, std::string_view text, const Te
     if (style.wrapWidth > 0) pango_layout_set_width(layout, pango_units_from_double(style.wrapWidth));
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     if (style.align != Align::Start) {
-        pango_layout_set_alignment(layout, style.align == Align::End ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_CENTER);
+        pango_layout_set_alignment(layout,
+                                   style.align == Align::End ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_CENTER);
     }
     char* valid = g_utf8_make_valid(text.data(), std::ssize(text));
     pango_layout_set_text(layout, valid, -1);
@@ -102,7 +103,8 @@ TextStyle withinLimits(TextStyle style) {
 // A scaled node gets the next half octave up, so that a growing text isn't rasterised anew for every frame.
 float sharpnessOn(const Canvas& canvas) {
     const Affine& at = canvas.toPixels();
-    const float zoom = std::max(Vec2{at.a, at.b}.length(), Vec2{at.c, at.d}.length()) / canvas.pixelsPerUnit();
+    const float zoom =
+        std::max(Vec2{at.a, at.b}.length(), Vec2{at.c, at.d}.length()) / canvas.pixelsPerUnit();
     const float halfOctaves = std::ceil(2 * std::log2(zoom) - 0.01F);
     return canvas.pixelsPerUnit() * std::exp2(std::fmin(std::fmax(halfOctaves, -2.F), 4.F) / 2);
 }
@@ -115,7 +117,8 @@ Vec2 snapped(const Canvas& canvas, Vec2 point) {
     return point + Vec2{(std::round(pixel.x) - pixel.x) / at.a, (std::round(pixel.y) - pixel.y) / at.d};
 }
 
-Picture rasterPicture(const std::string& text, const TextStyle& style, Size box, float margin, float sharpness) {
+Picture rasterPicture(const std::string& text, const TextStyle& style, Size box, float margin,
+                      float sharpness) {
     const Size pixels{std::ceil((box.width + 2 * margin) * sharpness),
                       std::ceil((box.height + 2 * margin) * sharpness)};
     return wholePicture(new Texture(pixels, [=] {

@@ -1,0 +1,30 @@
+// Where the director's world lies in the pixels of a window or a screenshot.
+#pragma once
+
+#include "stage/render/Bitmap.h"
+
+namespace vaultlark {
+
+class Canvas;
+
+class Viewport {
+public:
+    // The screen that the game was told of keeps its shape, between bars if need be, and the design size is
+    // fitted into that screen by the director's policy.
+    explicit Viewport(Size pixels);
+
+    const Affine& worldToPixels() const { return worldToPixels_; }
+    // Draws the stage on a canvas that has this viewport's mapping, and leaves the bars alone.
+    void drawStage(Canvas& canvas) const;
+    Bitmap screenshot() const;
+
+private:
+    Size pixels_;
+    Affine worldToPixels_;
+    Rect shownWorld_;
+};
+
+// The size, scaled up evenly if it doesn't cover the 750 x 1334 units that scenes are composed for.
+Size visibleSizeFor(Size screen);
+
+}  // namespace vaultlark
