@@ -9,8 +9,6 @@
 namespace vaultlark {
 namespace {
 
-constexpr Size kComposedSize{750, 1334};
-
 Size scaled(Size size, float factor) {
     return {size.width * factor, size.height * factor};
 }
@@ -27,7 +25,7 @@ float scaleToCover(Size size, Size box) {
 
 Viewport::Viewport(Size pixels) : pixels_(pixels) {
     const Size design = director().designSize();
-    const Size screen = scaled(director().visibleSize(), scaleToFit(director().visibleSize(), pixels));
+    const Size screen = fitted(director().visibleSize(), pixels);
     const bool showsAll = director().resolutionPolicy() == ResolutionPolicy::ShowAll;
     const float scale = showsAll ? scaleToFit(design, screen) : scaleToCover(design, screen);
     const Vec2 margin = pixels.center() - design.center() * scale;
@@ -49,6 +47,10 @@ Bitmap Viewport::screenshot() const {
     BitmapCanvas canvas(bitmap, worldToPixels_);
     drawStage(canvas);
     return bitmap;
+}
+
+Size fitted(Size size, Size box) {
+    return scaled(size, scaleToFit(size, box));
 }
 
 Size visibleSizeFor(Size screen) {

@@ -24,7 +24,12 @@ private:
     Rect shownWorld_;
 };
 
-// The size, scaled up evenly if it doesn't cover the 750 x 1334 units that scenes are composed for.
+// What scenes are composed for.
+inline constexpr Size kComposedSize{750, 1334};
+
+// The largest size of the same shape that fits into the box.
+Size fitted(Size size, Size box);
+// The size, scaled up evenly if it doesn't cover the composed size.
 Size visibleSizeFor(Size screen);
 
 }  // namespace vaultlark

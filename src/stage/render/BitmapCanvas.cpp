@@ -8,9 +8,6 @@
 namespace vaultlark {
 namespace {
 
-// Below this, looking at the four nearest pixels would skip others.
-constexpr float kLeastBilinearMagnification = 0.5F;
-
 cairo_operator_t operatorOf(Blend blend) {
     if (blend == Blend::Additive) return CAIRO_OPERATOR_ADD;
     return blend == Blend::Replace ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER;
@@ -46,7 +43,7 @@ void setSource(cairo_t* cairo, cairo_surface_t* surface, float magnification) {
     cairo_pattern_set_matrix(pattern, &fromUnitSquare);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(
-        pattern, magnification < kLeastBilinearMagnification ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+        pattern, magnification < Canvas::kLeastBilinearMagnification ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ enum class Blend { Normal, Additive, Replace };
 
 class Canvas {
 public:
+// Below this, looking at the four nearest pixels would skip others.
+static constexpr float kLeastBilinearMagnification = 0.5F;
+
     virtual ~Canvas() = default;
 
     // Multiplies a transform and a tint (alpha is the opacity) into the current ones, until `pop`.

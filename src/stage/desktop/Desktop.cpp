@@ -1,0 +1,71 @@
+#include "stage/desktop/Desktop.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "stage/desktop/EventLoop.h"
+#include "stage/desktop/QuitSignals.h"
+#include "stage/desktop/Viewport.h"
+#include "stage/services/Log.h"
+#include "stage/services/MixerAudio.h"
+
+namespace vaultlark {
+namespace {
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+MessageBoxes& connectDevice(Context& context) {
+    const RefPtr<MessageBoxes> messages = create<MessageBoxes>();
+    director().overlay().addChild(messages);
+    context.setDeviceHooks({
+        .showMessageBox = [messages](std::string_view text, std::string_view title) { messages->show(text, title); },
+        .keepScreenOn = SDL_DisableScreenSaver,
+    });
+    return *messages;
+}
+
+}  // namespace
+
+int runOnDesktop(Application& application, const ContextOptions& context, const WindowOptions& window) {
+    const std::jthread fonts(prepareFonts);
+    const std::unique_ptr<Window> shown = Window::open(window);
+    if (!shown) return EXIT_FAILURE;
+    // Outlives the context, so that a second signal can't cut the last save short.
+    const QuitSignals signals;
+    Context services(context, makeMixerAudio());
+    director().setVisibleSize(visibleSizeFor(window.size.value_or(kComposedSize)));
+    if (!window.iconFile.empty()) shown->setIcon(window.iconFile);
+    MessageBoxes& messages = connectDevice(services);
+    if (!application.onLaunch()) {
+        logFault("the game could not start");
+        return EXIT_FAILURE;
+    }
+    EventLoop(application, *shown, messages).run();
+    return EXIT_SUCCESS;
+}
+
+std::string defaultWritablePath(std::string_view name) {
+    std::string data = environment("XDG_DATA_HOME");
+    // A relative one is to be ignored.
+    if (!data.starts_with('/')) data = (environment("HOME").empty() ? "." : environment("HOME")) + "/.local/share";
+    return (std::filesystem::path(data) / name / "").string();
+}
+
+std::string programFolder() {
+    std::error_code ignored;
+    return (std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "").string();
+}
+
+Language systemLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const std::string locale = environment(variable); !locale.empty()) return languageOfLocale(locale);
+    }
+    return Language::English;
+}
+
+}  // namespace vaultlark

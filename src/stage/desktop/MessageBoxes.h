@@ -1,0 +1,48 @@
+// Message boxes inside the window: one at a time, over whatever scene runs, taking every touch until OK.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "stage/render/TextBlock.h"
+#include "stage/scene/Node.h"
+
+namespace vaultlark {
+
+// Belongs in the director's overlay.
+class MessageBoxes : public Node {
+public:
+    MessageBoxes();
+
+    // Waits behind those that are showing; one that is waiting already isn't added again.
+    void show(std::string_view message, std::string_view title);
+    // Closes the box that is showing, if any.
+    void dismiss();
+    Rect okButton() const;
+
+protected:
+    void onEnter() override;
+    void onResized() override;
+    void draw(Canvas& canvas) override;
+
+private:
+    struct Message {
+        std::string text;
+        std::string title;
+
+        bool operator==(const Message&) const = default;
+    };
+
+    void onTouch(const Touch& touch);
+    void showFirst();
+    Rect card() const;
+
+    std::deque<Message> waiting_;
+    TextBlock title_;
+    TextBlock text_;
+    TextBlock ok_;
+    Picture disc_;
+    bool pressed_ = false;
+};
+
+}  // namespace vaultlark
