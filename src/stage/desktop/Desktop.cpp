@@ -23,7 +23,8 @@ MessageBoxes& connectDevice(Context& context) {
     const RefPtr<MessageBoxes> messages = create<MessageBoxes>();
     director().overlay().addChild(messages);
     context.setDeviceHooks({
-        .showMessageBox = [messages](std::string_view text, std::string_view title) { messages->show(text, title); },
+        .showMessageBox = [messages](std::string_view text,
+                                     std::string_view title) { messages->show(text, title); },
         .keepScreenOn = SDL_DisableScreenSaver,
     });
     return *messages;
@@ -32,7 +33,6 @@ MessageBoxes& connectDevice(Context& context) {
 }  // namespace
 
 int runOnDesktop(Application& application, const ContextOptions& context, const WindowOptions& window) {
-    const std::jthread fonts(prepareFonts);
     const std::unique_ptr<Window> shown = Window::open(window);
     if (!shown) return EXIT_FAILURE;
     // Outlives the context, so that a second signal can't cut the last save short.
@@ -52,7 +52,8 @@ int runOnDesktop(Application& application, const ContextOptions& context, const 
 std::string defaultWritablePath(std::string_view name) {
     std::string data = environment("XDG_DATA_HOME");
     // A relative one is to be ignored.
-    if (!data.starts_with('/')) data = (environment("HOME").empty() ? "." : environment("HOME")) + "/.local/share";
+    if (!data.starts_with('/'))
+        data = (environment("HOME").empty() ? "." : environment("HOME")) + "/.local/share";
     return (std::filesystem::path(data) / name / "").string();
 }
 
@@ -63,7 +64,8 @@ std::string programFolder() {
 
 Language systemLanguage() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const std::string locale = environment(variable); !locale.empty()) return languageOfLocale(locale);
+        if (const std::string locale = environment(variable); !locale.empty())
+            return languageOfLocale(locale);
     }
     return Language::English;
 }

@@ -80,10 +80,10 @@ void EventLoop::handle(const SDL_Event& event) {
             clock_.catchUp(steadySeconds());
             director().dispatchWheel(window_.toWorld(event.wheel.mouseX, event.wheel.mouseY),
                                      event.wheel.preciseY);
+            clock_.noteInput();
             break;
         default: break;
     }
-    clock_.noteInput();
 }
 
 void EventLoop::onMouseButton(const SDL_Event& event) {
@@ -146,6 +146,7 @@ void EventLoop::touch(TouchPhase phase, Vec2 world) {
     touch_ = goesOn ? std::optional(world) : std::nullopt;
     clock_.catchUp(steadySeconds());
     director().dispatchTouch(phase, world);
+    clock_.noteInput();
 }
 
 bool EventLoop::isShaking() const {

@@ -56,14 +56,14 @@ Rect MessageBoxes::okButton() const {
 }
 
 void MessageBoxes::onEnter() {
-    listenToTouches([this](const Touch& touch) { onTouch(touch); });
+    listenToTouches([this](const Touch& touch) { followTouch(touch); });
 }
 
 void MessageBoxes::onResized() {
     showFirst();
 }
 
-void MessageBoxes::onTouch(const Touch& touch) {
+void MessageBoxes::followTouch(const Touch& touch) {
     const bool isOnButton = okButton().contains(touch.start) && okButton().contains(touch.position);
     pressed_ = isOnButton && (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved);
     director().requestRedraw();

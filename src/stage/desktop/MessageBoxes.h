@@ -33,7 +33,7 @@ private:
         bool operator==(const Message&) const = default;
     };
 
-    void onTouch(const Touch& touch);
+    void followTouch(const Touch& touch);
     void showFirst();
     Rect card() const;
 

@@ -4,9 +4,11 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <thread>
 
 #include "stage/desktop/Viewport.h"
 #include "stage/render/GpuCanvas.h"
+#include "stage/render/TextBlock.h"
 #include "stage/services/Files.h"
 #include "stage/services/Log.h"
 
@@ -39,8 +41,8 @@ Size windowSizeFor(const std::optional<Size>& imitated) {
     const Size screen = imitated.value_or(kComposedSize);
     SDL_Rect display;
     if (SDL_GetDisplayUsableBounds(0, &display) != 0) return screen;
-    const Size largest = fitted(
-        screen, {static_cast<float>(display.w) * kDisplayShare, static_cast<float>(display.h) * kDisplayShare});
+    const Size largest = fitted(screen, {static_cast<float>(display.w) * kDisplayShare,
+                                         static_cast<float>(display.h) * kDisplayShare});
     return imitated && screen.height < largest.height ? screen : largest;
 }
 
@@ -56,7 +58,12 @@ void copyToScreen(SDL_Renderer* renderer, const Bitmap& frame) {
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     std::unique_ptr<Window> window(new Window);
-    if (startVideo() && window->create(options.title, windowSizeFor(options.size))) return window;
+    if (startVideo()) {
+        // While the graphics driver loads. No sooner: starting the video changes the locale, which Pango
+        // reads.
+        const std::jthread fonts(prepareFonts);
+        if (window->create(options.title, windowSizeFor(options.size))) return window;
+    }
     logFault("can't open a window: {}. Start the game from a desktop session.", SDL_GetError());
     return nullptr;
 }

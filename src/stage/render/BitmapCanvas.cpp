@@ -42,8 +42,9 @@ void setSource(cairo_t* cairo, cairo_surface_t* surface, float magnification) {
                             cairo_image_surface_get_height(surface));
     cairo_pattern_set_matrix(pattern, &fromUnitSquare);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(
-        pattern, magnification < Canvas::kLeastBilinearMagnification ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_filter(pattern, magnification < Canvas::kLeastBilinearMagnification
+                                          ? CAIRO_FILTER_GOOD
+                                          : CAIRO_FILTER_BILINEAR);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ enum class Blend { Normal, Additive, Replace };
 
 class Canvas {
 public:
-// Below this, looking at the four nearest pixels would skip others.
-static constexpr float kLeastBilinearMagnification = 0.5F;
+    // Below this, looking at the four nearest pixels would skip others.
+    static constexpr float kLeastBilinearMagnification = 0.5F;
 
     virtual ~Canvas() = default;
 

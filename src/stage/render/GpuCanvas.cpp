@@ -16,8 +16,8 @@ SDL_BlendMode modeOf(Blend blend) {
     if (blend == Blend::Replace) return SDL_BLENDMODE_NONE;
     const SDL_BlendFactor kept =
         blend == Blend::Additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kept, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE, kept,
-                                      SDL_BLENDOPERATION_ADD);
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kept, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      kept, SDL_BLENDOPERATION_ADD);
 }
 
 // Replacing is cheaper, and the same for what covers completely.
@@ -53,16 +53,16 @@ struct GpuCanvas::Batch {
     void send(SDL_Renderer* renderer) {
         if (vertices.empty()) return;
         const auto& [origin, size] = key.clipBox;
-        const SDL_Rect clip{static_cast<int>(origin.x), static_cast<int>(origin.y), static_cast<int>(size.width),
-                            static_cast<int>(size.height)};
+        const SDL_Rect clip{static_cast<int>(origin.x), static_cast<int>(origin.y),
+                            static_cast<int>(size.width), static_cast<int>(size.height)};
         SDL_RenderSetClipRect(renderer, &clip);
         if (key.texture) {
             SDL_SetTextureBlendMode(key.texture.get(), modeOf(key.blend));
         } else {
             SDL_SetRenderDrawBlendMode(renderer, modeOf(key.blend));
         }
-        SDL_RenderGeometry(renderer, key.texture.get(), vertices.data(), static_cast<int>(vertices.size()), nullptr,
-                           0);
+        SDL_RenderGeometry(renderer, key.texture.get(), vertices.data(), static_cast<int>(vertices.size()),
+                           nullptr, 0);
         vertices.clear();
     }
 };
@@ -88,8 +88,9 @@ void GpuCanvas::paintQuad(const Quad& quad) {
     const auto& [origin, size] = picture.part;
     for (const Vec2 corner : kQuadCorners) {
         const Vec2 pixel = quad.placement.apply(corner);
-        batch_->vertices.push_back(
-            {{pixel.x, pixel.y}, color, {origin.x + corner.x * size.width, origin.y + corner.y * size.height}});
+        batch_->vertices.push_back({{pixel.x, pixel.y},
+                                    color,
+                                    {origin.x + corner.x * size.width, origin.y + corner.y * size.height}});
     }
 }
 

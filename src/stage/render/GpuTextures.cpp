@@ -25,8 +25,8 @@ struct Copies : Texture::Upload {
 
 GpuPicture upload(const std::shared_ptr<SDL_Renderer>& renderer, const Bitmap& pixels) {
     if (pixels.isEmpty()) return {};
-    SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                             pixels.width(), pixels.height());
+    SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, pixels.width(), pixels.height());
     if (!texture) {
         logFault("a picture of {} x {} pixels can't be shown: {}", pixels.width(), pixels.height(),
                  SDL_GetError());
