@@ -15,6 +15,7 @@ namespace vaultlark {
 class ItemStrip;
 class JsonValue;
 class Layout;
+class PanelScript;
 class Text;
 class Widget;
 
@@ -193,27 +194,31 @@ private:
     void save(std::string_view key, JsonValue& value);
     bool buildInterface();
     bool buildBag(Node& ui);
-    void wireTools(Node& root, Node& ui);
+    void wireMenu(Node& root, Node& ui);
+    void prepareToLeave();
+    void wireTools(Node& ui);
+    void wireHelp(Node& root, Node& ui);
     void startOpeningDialog(Node& root);
 
     bool holds(const Node* node) const;
-    Node* addToRoomNode(const std::string& name);
     Node* openWindow(const std::string& name);
+    void closeWindow(Node& window);
     void retireAllBut(const Node& scene);
     void wireEndScene(Node& scene);
     void applyStoredStates(Node& node, const std::string& name);
     void wireClickPanel(Layout* panel, Node& node, const std::string& name);
 
     void waitForFades(float seconds, Callback rest);
-    void finishFades(int ticket);
+    void resumeAfterFades(int ticket);
+    void cutFadesShort();
 
-    JsonValue* itemRule(const std::string& item, const std::string& rule) const;
+    PanelScript rulesOf(const std::string& item) const;
     void onBagCellTouched(const std::string& item);
     bool combineWithSelected(const std::string& item);
     void openItemPopup(const std::string& name);
 
     bool buildHintNode();
-    void showNextPage(JsonValue& order, std::string& current, std::string_view key, std::string_view view);
+    void showNextPage(JsonValue& order, std::string& current, std::string_view key, std::string_view list);
 
     std::string udName_;
     std::string defaultScene_ = "s00";

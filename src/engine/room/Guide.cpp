@@ -1,0 +1,59 @@
+// What greets a new player: the opening dialog, then the help panel.
+#include "engine/LocalStringsManager.h"
+#include "engine/MainScene.h"
+#include "engine/SettingsKeys.h"
+#include "engine/Windows.h"
+#include "foundation/JsonValue.h"
+#include "stage/services/SettingsStore.h"
+#include "stage/widgets/Button.h"
+#include "stage/widgets/Layout.h"
+#include "stage/widgets/Text.h"
+
+namespace vaultlark {
+namespace {
+
+void openHelp(Node& root) {
+    auto* panel = findChild<Layout>(&root, "help_panel");
+    if (!panel) return;
+    show(panel);
+    setText(panel, "icon_tap_text", localText("help_1"));
+    setText(panel, "icon_2tap_text", localText("help_2"));
+    setText(panel, "icon_hint_text", localText("help_3"));
+    panel->setTouchEnabled(true);
+    onTap(panel, [panel] { hide(panel); });
+}
+
+}  // namespace
+
+void MainScene::wireHelp(Node& root, Node& ui) {
+    onTap(find<Button>(&ui, "btn_hint"), [this] {
+        hideAds();
+        popHintNode();
+    });
+    // Help opens as soon as its button is touched.
+    if (auto* help = find<Button>(&ui, "btn_help")) {
+        help->setTouchListener([&root](Widget&, const Touch&) { openHelp(root); });
+    }
+}
+
+void MainScene::startOpeningDialog(Node& root) {
+    auto* panel = findChild<Layout>(&root, "newbie_panel");
+    auto* line = find<Text>(panel, "dialogue_text");
+    if (!line || !store().getBool(roomKey(udName_, keys::kNewbie), true)) return;
+    if (!startInfos_) startInfos_ = JsonValue::parse("[1,2,3]");
+    show(panel);
+    line->setText(infoText(1));
+    panel->setTouchEnabled(true);
+    onTap(panel, [this, panel, line, &root] {
+        if (JsonValue* next = startInfos_->firstObject(false)) {
+            line->setText(infoText(next->as_int()));
+            startInfos_->pop(next);
+            return;
+        }
+        store().setBool(roomKey(udName_, keys::kNewbie), false);
+        hide(panel);
+        openHelp(root);
+    });
+}
+
+}  // namespace vaultlark

@@ -1,0 +1,33 @@
+// The note pad: a sheet over the room to scribble on. All rooms share one drawing, saved after every stroke.
+#pragma once
+
+#include "stage/scene/Node.h"
+
+namespace vaultlark {
+
+class DrawNode;
+class RenderTexture;
+
+class NoteBook : public Layer {
+public:
+    enum class Tool { Eraser, Pen };
+
+    explicit NoteBook(Size size);
+    ~NoteBook() override;
+    // Fails when the pad's scene file is missing.
+    bool init() override;
+
+private:
+    void restoreDrawing();
+    void choose(Tool tool);
+    void onTouch(const Touch& touch);
+    void strokeTo(Vec2 point);
+
+    Tool tool_ = Tool::Pen;
+    Vec2 lastPoint_;
+    // Never on the stage: it is only painted into the surface.
+    RefPtr<DrawNode> drawNode_;
+    RenderTexture* surface_ = nullptr;
+};
+
+}  // namespace vaultlark
