@@ -8,11 +8,15 @@ namespace {
 constexpr std::string_view kIconEnding = "_i.png";
 constexpr std::string_view kLargeEnding = "_p.png";
 
-std::string frameName(std::string_view name) { return std::string("img/items/").append(name); }
+std::string frameName(std::string_view name) {
+    return std::string("img/items/").append(name);
+}
 
 }  // namespace
 
-Picture itemPicture(std::string_view name) { return pictures().frame(frameName(name)); }
+Picture itemPicture(std::string_view name) {
+    return pictures().frame(frameName(name));
+}
 
 Picture largeItemPicture(std::string item) {
     const std::size_t ending = item.find(kIconEnding);

@@ -5,7 +5,9 @@
 
 namespace vaultlark {
 
-LocalStringsManager::LocalStringsManager() { init("{}"); }
+LocalStringsManager::LocalStringsManager() {
+    init("{}");
+}
 
 LocalStringsManager::~LocalStringsManager() = default;
 
@@ -14,7 +16,9 @@ LocalStringsManager* LocalStringsManager::getInstance() {
     return &instance;
 }
 
-void LocalStringsManager::init(const std::string& text) { table_ = JsonValue::parse(text); }
+void LocalStringsManager::init(const std::string& text) {
+    table_ = JsonValue::parse(text);
+}
 
 std::string LocalStringsManager::getString(const std::string& key) const {
     const JsonValue* texts = table_->objectForKey(std::to_string(static_cast<int>(currentLanguage())), false);
@@ -23,8 +27,12 @@ std::string LocalStringsManager::getString(const std::string& key) const {
     return text ? text->as_string() : "";
 }
 
-std::string localText(const std::string& key) { return LocalStringsManager::getInstance()->getString(key); }
+std::string localText(const std::string& key) {
+    return LocalStringsManager::getInstance()->getString(key);
+}
 
-std::string infoText(int number) { return localText("info" + std::to_string(number)); }
+std::string infoText(int number) {
+    return localText("info" + std::to_string(number));
+}
 
 }  // namespace vaultlark

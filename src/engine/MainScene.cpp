@@ -40,9 +40,10 @@ bool MainScene::init() {
     pwdInputs_ = JsonValue::node(JsonValue::Type::Object);
     restoreSavedGame();
     if (!buildInterface()) {
-        logFault("Room {}: main_scene.csb with its ui_node, scene_panel and item_panel, and ItemListCell.csb "
-                 "with its content, are required",
-                 udName_);
+        logFault(
+            "Room {}: main_scene.csb with its ui_node, scene_panel and item_panel, and ItemListCell.csb "
+            "with its content, are required",
+            udName_);
         return false;
     }
     const std::string saved = store().getString(roomKey(udName_, keys::kCurrentScene));
@@ -83,26 +84,64 @@ void MainScene::wireTools(Node& ui) {
     onTap(findCameraButton(ui, noteNode_), [captures] { captures->open(); });
 }
 
-void MainScene::onEnter() { addHintLocalPush(); }
+void MainScene::onEnter() {
+    addHintLocalPush();
+}
 
-void MainScene::onExit() { cutFadesShort(); }
+void MainScene::onExit() {
+    cutFadesShort();
+}
 
-void MainScene::setS_UDName(std::string name) { udName_ = std::move(name); }
-void MainScene::setS_DefaultScene(std::string name) { defaultScene_ = std::move(name); }
-void MainScene::setS_LocalStrings(std::string text) { localStringsText_ = std::move(text); }
-void MainScene::setS_ItemSettings(std::string text) { itemSettingsText_ = std::move(text); }
-void MainScene::setS_HintOrders(std::string text) { hintOrdersText_ = std::move(text); }
-void MainScene::setS_AnswerOrders(std::string text) { answerOrdersText_ = std::move(text); }
-void MainScene::setS_HaPics(std::string text) { haPicsText_ = std::move(text); }
-void MainScene::setStartInfos(JsonValue* infos) { startInfos_ = infos; }
-void MainScene::setAppName(std::string name) { appName_ = std::move(name); }
-void MainScene::setIconName(std::string name) { iconName_ = std::move(name); }
-void MainScene::setItemPoping(bool open) { itemPoping_ = open; }
-void MainScene::setTempPWD(std::string input) { tempPwd_ = std::move(input); }
-void MainScene::setTempPWD2(std::string input) { tempPwd2_ = std::move(input); }
-void MainScene::setTempPWD3(std::string input) { tempPwd3_ = std::move(input); }
-void MainScene::setMultiPassWordTS(bool open) { multiPassWordTs_ = open; }
-void MainScene::setTempInfos(JsonValue* infos) { tempInfos_ = infos; }
-void MainScene::setStopTouchMoveCheck(bool stop) { stopTouchMoveCheck_ = stop; }
+void MainScene::setS_UDName(std::string name) {
+    udName_ = std::move(name);
+}
+void MainScene::setS_DefaultScene(std::string name) {
+    defaultScene_ = std::move(name);
+}
+void MainScene::setS_LocalStrings(std::string text) {
+    localStringsText_ = std::move(text);
+}
+void MainScene::setS_ItemSettings(std::string text) {
+    itemSettingsText_ = std::move(text);
+}
+void MainScene::setS_HintOrders(std::string text) {
+    hintOrdersText_ = std::move(text);
+}
+void MainScene::setS_AnswerOrders(std::string text) {
+    answerOrdersText_ = std::move(text);
+}
+void MainScene::setS_HaPics(std::string text) {
+    haPicsText_ = std::move(text);
+}
+void MainScene::setStartInfos(JsonValue* infos) {
+    startInfos_ = infos;
+}
+void MainScene::setAppName(std::string name) {
+    appName_ = std::move(name);
+}
+void MainScene::setIconName(std::string name) {
+    iconName_ = std::move(name);
+}
+void MainScene::setItemPoping(bool open) {
+    itemPoping_ = open;
+}
+void MainScene::setTempPWD(std::string input) {
+    tempPwd_ = std::move(input);
+}
+void MainScene::setTempPWD2(std::string input) {
+    tempPwd2_ = std::move(input);
+}
+void MainScene::setTempPWD3(std::string input) {
+    tempPwd3_ = std::move(input);
+}
+void MainScene::setMultiPassWordTS(bool open) {
+    multiPassWordTs_ = open;
+}
+void MainScene::setTempInfos(JsonValue* infos) {
+    tempInfos_ = infos;
+}
+void MainScene::setStopTouchMoveCheck(bool stop) {
+    stopTouchMoveCheck_ = stop;
+}
 
 }  // namespace vaultlark

@@ -19,7 +19,9 @@ Navigator* current = nullptr;
 
 }  // namespace
 
-void setNavigator(Navigator* navigator) { current = navigator; }
+void setNavigator(Navigator* navigator) {
+    current = navigator;
+}
 
 Navigator& navigator() {
     static DeadEnd deadEnd;

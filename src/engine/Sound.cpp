@@ -43,9 +43,13 @@ void followMusicSwitch() {
 
 }  // namespace
 
-bool isSoundEnabled() { return store().getBool(keys::kSoundEnable, true); }
+bool isSoundEnabled() {
+    return store().getBool(keys::kSoundEnable, true);
+}
 
-bool isMusicEnabled() { return store().getBool(keys::kMusicEnable, true); }
+bool isMusicEnabled() {
+    return store().getBool(keys::kMusicEnable, true);
+}
 
 void playSound(std::string_view file) {
     if (isSoundEnabled()) audio().playEffect(file);
@@ -65,7 +69,9 @@ void playSoundOverMusic(std::string_view file, Node& timekeeper) {
     audio().playEffect(file);
 }
 
-void restoreMusicVolume() { audio().setMusicVolume(1); }
+void restoreMusicVolume() {
+    audio().setMusicVolume(1);
+}
 
 void dealSoundBtns(Node* node) {
     wireSwitch(find<Button>(node, "btn_effect1"), find<Button>(node, "btn_effect0"), keys::kSoundEnable, {});

@@ -18,7 +18,9 @@ constexpr FixedText kResetQuestion{.en = "Saved game date will be deleted. Is it
 
 }  // namespace
 
-std::string sceneFileOf(std::string_view name) { return fmt::format("{}.csb", name); }
+std::string sceneFileOf(std::string_view name) {
+    return fmt::format("{}.csb", name);
+}
 
 Node* addSceneFile(Node& parent, std::string_view name) {
     Node* node = loadNode(sceneFileOf(name));
@@ -32,7 +34,9 @@ void show(Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
 
-void hide(Node* node) { show(node, false); }
+void hide(Node* node) {
+    show(node, false);
+}
 
 void setText(Node* root, std::string_view name, std::string text) {
     if (auto* widget = find<Text>(root, name)) widget->setText(std::move(text));

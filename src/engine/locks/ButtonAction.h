@@ -1,4 +1,5 @@
-// What a press of a sequence or clock button does to a node of the scene, as the lock's "btnaction" lists say.
+// What a press of a sequence or clock button does to a node of the scene, as the lock's "btnaction" lists
+// say.
 #pragma once
 
 #include <optional>
@@ -13,8 +14,8 @@ struct ButtonAction {
     Action* action;
 };
 
-// None when the button has no action or its target is missing. Only a dial has a value, and with it the actions
-// that take their amount by that value.
+// None when the button has no action or its target is missing. Only a dial has a value, and with it the
+// actions that take their amount by that value.
 std::optional<ButtonAction> buttonAction(const PanelScript& config, std::size_t position, Node& sceneNode,
                                          std::optional<int> dialValue = {});
 

@@ -13,7 +13,9 @@ namespace {
 constexpr std::string_view kConfirmName = "code_btn_confirm";
 constexpr float kAcceptanceGapSeconds = 1;
 
-std::string passwordKey(int number) { return fmt::format("multipwd_pwd_{}", number); }
+std::string passwordKey(int number) {
+    return fmt::format("multipwd_pwd_{}", number);
+}
 
 }  // namespace
 
@@ -120,7 +122,9 @@ void CodePanel::open(Node& sender) {
     site_.room.runScriptOf(&site_.panel, &site_.sceneNode, site_.sceneName, &sender);
 }
 
-Widget* CodePanel::confirmButton() const { return findChild<Widget>(&site_.panel, kConfirmName); }
+Widget* CodePanel::confirmButton() const {
+    return findChild<Widget>(&site_.panel, kConfirmName);
+}
 
 void CodePanel::wireConfirmButton() {
     Widget* button = confirmButton();

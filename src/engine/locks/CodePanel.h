@@ -1,5 +1,5 @@
-// A lock drawn in a scene file: buttons whose states form an input, a password, and a script that runs when the
-// two match. This is what every kind shares; each kind says what its buttons are and what a press does.
+// A lock drawn in a scene file: buttons whose states form an input, a password, and a script that runs when
+// the two match. This is what every kind shares; each kind says what its buttons are and what a press does.
 #pragma once
 
 #include "engine/script/PanelScript.h"

@@ -15,7 +15,8 @@ constexpr float kFullTurn = 360;
 constexpr float kTurnSeconds = 0.5F;
 constexpr std::array<int, DiscPuzzle::kDiscCount> kPositions{1, 6, 8, 12};
 // The two discs that each touch area turns.
-constexpr std::array<std::array<std::size_t, 2>, DiscPuzzle::kDiscCount> kPairs{{{1, 2}, {1, 2}, {2, 3}, {1, 3}}};
+constexpr std::array<std::array<std::size_t, 2>, DiscPuzzle::kDiscCount> kPairs{
+    {{1, 2}, {1, 2}, {2, 3}, {1, 3}}};
 constexpr const char* kCheckTimer = "check_discs";
 
 float angleOf(std::size_t disc, int value) {
@@ -34,7 +35,9 @@ DiscPuzzle::DiscPuzzle(MainScene& room, Node& game) : room_(room), game_(game) {
     room_.setTempPWD(input());
 }
 
-Node* DiscPuzzle::discNode(std::size_t disc) const { return find(&game_, fmt::format("click_img_round{}", disc)); }
+Node* DiscPuzzle::discNode(std::size_t disc) const {
+    return find(&game_, fmt::format("click_img_round{}", disc));
+}
 
 std::string DiscPuzzle::input() const {
     std::string digits;

@@ -32,7 +32,9 @@ std::string padded(std::string text, std::string_view width) {
 
 }  // namespace
 
-char digitOf(int value) { return kDigits[std::clamp(value, 0, static_cast<int>(kDigits.size()) - 1)]; }
+char digitOf(int value) {
+    return kDigits[std::clamp(value, 0, static_cast<int>(kDigits.size()) - 1)];
+}
 
 int valueAt(std::string_view digits, std::size_t place, int fallback) {
     if (place >= digits.size()) return fallback;
@@ -40,7 +42,9 @@ int valueAt(std::string_view digits, std::size_t place, int fallback) {
     return std::max(0, digit < 'a' ? digit - '0' : digit - 'a' + kFirstLetterValue);
 }
 
-int nextValue(int value, int count) { return count > 0 ? (value + 1) % count : value + 1; }
+int nextValue(int value, int count) {
+    return count > 0 ? (value + 1) % count : value + 1;
+}
 
 std::string pictureNameFor(std::string_view pattern, int value) {
     constexpr auto kNone = std::string_view::npos;

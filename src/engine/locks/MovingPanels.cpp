@@ -20,7 +20,8 @@ void runLocked(MainScene& room, const ButtonAction& move, Callback then = {}) {
 }
 
 Action* travelTo(const Node& tile) {
-    return act::spawn({act::moveTo(kSwapSeconds, tile.position()), act::rotateTo(kSwapSeconds, tile.rotation())});
+    return act::spawn(
+        {act::moveTo(kSwapSeconds, tile.position()), act::rotateTo(kSwapSeconds, tile.rotation())});
 }
 
 }  // namespace

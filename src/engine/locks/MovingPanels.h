@@ -1,5 +1,5 @@
-// The locks whose presses move things and take time. They ignore presses while the room's input is locked, and
-// start afresh each time they are shown.
+// The locks whose presses move things and take time. They ignore presses while the room's input is locked,
+// and start afresh each time they are shown.
 #pragma once
 
 #include "engine/locks/CodePanel.h"

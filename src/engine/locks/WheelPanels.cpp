@@ -11,11 +11,17 @@
 namespace vaultlark {
 namespace {
 
-bool isText(const Widget& widget) { return dynamic_cast<const Text*>(&widget) != nullptr; }
+bool isText(const Widget& widget) {
+    return dynamic_cast<const Text*>(&widget) != nullptr;
+}
 
-void showCharacter(Widget& text, char character) { static_cast<Text&>(text).setText(std::string(1, character)); }
+void showCharacter(Widget& text, char character) {
+    static_cast<Text&>(text).setText(std::string(1, character));
+}
 
-int pictureCount(const PanelScript& config) { return static_cast<int>(config.count("pwdImgs")); }
+int pictureCount(const PanelScript& config) {
+    return static_cast<int>(config.count("pwdImgs"));
+}
 
 Picture pictureOfValue(const PanelScript& config, int value) {
     return itemPicture(config.at("pwdImgs", static_cast<std::size_t>(value)).as_string());

@@ -37,7 +37,9 @@ void MainScene::lockInput(Node& owner) {
     });
 }
 
-void MainScene::unlockInput() { lockOwner_ = nullptr; }
+void MainScene::unlockInput() {
+    lockOwner_ = nullptr;
+}
 
 void MainScene::playAnimation(Node* target, const std::string& sceneName, const std::string& animation,
                               Callback then) {

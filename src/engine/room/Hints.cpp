@@ -102,7 +102,9 @@ void MainScene::popHintNode() {
     }
 }
 
-void MainScene::showHints() { showNextPage(*hintOrder_, currentHint_, keys::kCurrentHint, kHintTab.list); }
+void MainScene::showHints() {
+    showNextPage(*hintOrder_, currentHint_, keys::kCurrentHint, kHintTab.list);
+}
 
 void MainScene::showAnswers() {
     showNextPage(*answerOrder_, currentAnswer_, keys::kCurrentAnswer, kAnswerTab.list);
@@ -142,7 +144,8 @@ void MainScene::spendHints(const std::vector<std::string>& ids) {
 void MainScene::addHintLocalPush() {
     if (hintOrder_->empty()) return;
     XBridge::removeLocalPush(keys::kLocalPushHint);
-    store().setString(keys::kLocalPushHint, appName_ + "\n" + localText(hintOrder_->firstObject()->as_string()));
+    store().setString(keys::kLocalPushHint,
+                      appName_ + "\n" + localText(hintOrder_->firstObject()->as_string()));
     store().flush();
 }
 

@@ -70,7 +70,8 @@ void MainScene::wireMenu(Node& root, Node& ui) {
         prepareToLeave();
         navigator().openTitleScene(udName_, appName_, iconName_);
     };
-    askFirst(find<Button>(&ui, "btn_home"), wireWarning(&ui, "home", kHomeQuestion, goHomeByFeaturedRoom), goHome);
+    askFirst(find<Button>(&ui, "btn_home"), wireWarning(&ui, "home", kHomeQuestion, goHomeByFeaturedRoom),
+             goHome);
     askFirst(find<Button>(&ui, "btn_reset"), wireResetWarning(&ui, restart), restart);
 }
 

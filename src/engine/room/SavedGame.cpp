@@ -79,7 +79,9 @@ void MainScene::deleteRequire(const std::string& name) {
     saveRequiresToFile();
 }
 
-void MainScene::saveRequiresToFile() { save(keys::kHadRequires, *hadRequires_); }
+void MainScene::saveRequiresToFile() {
+    save(keys::kHadRequires, *hadRequires_);
+}
 
 int MainScene::getTrigger(const std::string& name) {
     const int count = std::clamp(hadTriggers_->objectForKey(name)->as_int(), 0, INT_MAX - 1) + 1;
@@ -93,9 +95,12 @@ void MainScene::deleteTrigger(const std::string& name) {
     saveTriggersToFile();
 }
 
-void MainScene::saveTriggersToFile() { save(keys::kHadTriggers, *hadTriggers_); }
+void MainScene::saveTriggersToFile() {
+    save(keys::kHadTriggers, *hadTriggers_);
+}
 
-void MainScene::storeNodeStatusToFile(const std::string& sceneName, const std::string& nodeName, bool visible) {
+void MainScene::storeNodeStatusToFile(const std::string& sceneName, const std::string& nodeName,
+                                      bool visible) {
     JsonValue* states = storedSceneInfos_->objectForKey(sceneName);
     if (states->getType() != Type::Object) states = JsonValue::node(Type::Object);
     states->set(nodeName, create<JsonValue>(visible));

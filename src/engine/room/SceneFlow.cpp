@@ -19,7 +19,9 @@ constexpr float kRemovalDelaySeconds = 1.0F / 120;
 constexpr std::uint8_t kDimmerOpacity = 178;
 constexpr std::string_view kTurnSound = "leftright.mp3";
 
-bool contains(const std::string& name, std::string_view part) { return name.find(part) != std::string::npos; }
+bool contains(const std::string& name, std::string_view part) {
+    return name.find(part) != std::string::npos;
+}
 
 bool loopsByName(const std::string& name) {
     return contains(name, "_loopAction") || contains(name, "_LoopAction");
@@ -63,7 +65,8 @@ void MainScene::retireAllBut(const Node& scene) {
     for (const RefPtr<Node>& old : roomNode_->children()) {
         if (old == &scene) continue;
         stopTouches(*old);
-        scheduleOnce(fmt::format("sc_rc{}", count++), kRemovalDelaySeconds, [old] { old->removeFromParent(); });
+        scheduleOnce(fmt::format("sc_rc{}", count++), kRemovalDelaySeconds,
+                     [old] { old->removeFromParent(); });
     }
 }
 

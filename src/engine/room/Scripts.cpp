@@ -13,7 +13,8 @@ constexpr int kMaxScriptDepth = 32;
 
 }  // namespace
 
-void MainScene::dealPanelJSON(JsonValue* script, Node* sceneNode, const std::string& sceneName, Node* sender) {
+void MainScene::dealPanelJSON(JsonValue* script, Node* sceneNode, const std::string& sceneName,
+                              Node* sender) {
     if (!script) return;
     if (scriptDepth_ >= kMaxScriptDepth) {
         logFault("{}: scripts are nested more than {} deep", sceneName, kMaxScriptDepth);

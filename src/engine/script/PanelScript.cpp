@@ -4,7 +4,8 @@ namespace vaultlark {
 
 std::vector<std::string> PanelScript::list(std::string_view key) const {
     std::vector<std::string> texts;
-    for (const JsonValue* element : json_->objectForKey(key)->children()) texts.push_back(element->as_string());
+    for (const JsonValue* element : json_->objectForKey(key)->children())
+        texts.push_back(element->as_string());
     return texts;
 }
 

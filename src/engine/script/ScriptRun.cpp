@@ -19,7 +19,8 @@ constexpr float kFadeSeconds = 0.5F;
 
 }  // namespace
 
-ScriptRun::ScriptRun(MainScene& room, PanelScript script, Node* sceneNode, std::string sceneName, Node* sender)
+ScriptRun::ScriptRun(MainScene& room, PanelScript script, Node* sceneNode, std::string sceneName,
+                     Node* sender)
     : room_(room),
       script_(std::move(script)),
       sceneNode_(sceneNode),
@@ -155,8 +156,9 @@ void ScriptRun::fade(Node& node, bool visible) {
 
 bool ScriptRun::waitsForFades() {
     if (fadeSeconds_ <= 0) return false;
-    room_.waitForFades(fadeSeconds_, [&room = room_, rest = script_.text(), scene = sceneNode_, name = sceneName_,
-                                      sender = sender_] { room.runScript(rest, scene, name, sender); });
+    room_.waitForFades(fadeSeconds_,
+                       [&room = room_, rest = script_.text(), scene = sceneNode_, name = sceneName_,
+                        sender = sender_] { room.runScript(rest, scene, name, sender); });
     return true;
 }
 

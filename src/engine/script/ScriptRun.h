@@ -1,5 +1,6 @@
-// One run of a panel script. Its steps have a fixed order, whatever the order of the keys; docs/panel-scripts.md
-// lists them. An animation or a fade ends the run, and what is left of the script then runs as a new one.
+// One run of a panel script. Its steps have a fixed order, whatever the order of the keys;
+// docs/panel-scripts.md lists them. An animation or a fade ends the run, and what is left of the script then
+// runs as a new one.
 #pragma once
 
 #include "engine/script/PanelScript.h"
@@ -38,7 +39,8 @@ private:
     bool reachesThresholds(std::string_view triggersKey, std::string_view thresholdsKey);
     void playSounds(std::string_view key) const;
     void runNested(std::string_view key);
-    void animate(std::string_view nodeKey, const std::string& animation, std::vector<std::string> thenScripts);
+    void animate(std::string_view nodeKey, const std::string& animation,
+                 std::vector<std::string> thenScripts);
     void fade(Node& node, bool visible);
 
     MainScene& room_;

@@ -19,7 +19,9 @@ constexpr float kFlashInSeconds = 0.3F;
 constexpr float kFlashOutSeconds = 0.2F;
 constexpr const char* kFilmName = "btn_cap_render";
 
-Widget* slotOf(Node& panel, int slot) { return find<Widget>(&panel, fmt::format("btn_cap_{}", slot)); }
+Widget* slotOf(Node& panel, int slot) {
+    return find<Widget>(&panel, fmt::format("btn_cap_{}", slot));
+}
 
 void onTapOf(Widget* widget, Callback callback) {
     if (widget) widget->setTouchEnabled(true);
@@ -43,7 +45,8 @@ CapturePanel::CapturePanel(MainScene& room, Node& panel) : room_(room), panel_(p
     onTapOf(find<Widget>(&panel_, "note_bg"), [this] { close(); });
     onTapOf(find<Widget>(&panel_, "btn_note_close"), [this] { close(); });
     onTapOf(find<Widget>(&panel_, "btn_camera"), [this] { capture(); });
-    for (int slot = 0; slot < kSlotCount; ++slot) onTapOf(slotOf(panel_, slot), [this, slot] { select(slot); });
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        onTapOf(slotOf(panel_, slot), [this, slot] { select(slot); });
 }
 
 // A picture of the whole room, as wide as the frame.
@@ -92,7 +95,8 @@ void CapturePanel::capture() {
         if (capCount_ == 0 || capCount_ >= kSlotCount) display(*film);
         ++capCount_;
     };
-    flash->runAction(act::sequence({act::fadeIn(kFlashInSeconds), act::call(count), act::fadeOut(kFlashOutSeconds)}));
+    flash->runAction(
+        act::sequence({act::fadeIn(kFlashInSeconds), act::call(count), act::fadeOut(kFlashOutSeconds)}));
 }
 
 void CapturePanel::select(int slot) {

@@ -17,7 +17,9 @@ constexpr std::string_view kPlainBox = "img/ui/itembox_bg2@2x.png";
 
 }  // namespace
 
-ItemListCell::ItemListCell(Node& content) { addChild(&content); }
+ItemListCell::ItemListCell(Node& content) {
+    addChild(&content);
+}
 
 void ItemListCell::showItem(std::string item, bool selected) {
     item_ = std::move(item);
@@ -39,11 +41,17 @@ ItemStrip::ItemStrip(const MainScene& room, Node& cellTemplate, Size size, TapLi
     refresh();
 }
 
-void ItemStrip::refresh() { table_->reloadData(); }
+void ItemStrip::refresh() {
+    table_->reloadData();
+}
 
-std::size_t ItemStrip::cellCount() const { return std::max(kLeastCells, room_.getBagItems()->size()); }
+std::size_t ItemStrip::cellCount() const {
+    return std::max(kLeastCells, room_.getBagItems()->size());
+}
 
-Size ItemStrip::cellSize() const { return kCellSize; }
+Size ItemStrip::cellSize() const {
+    return kCellSize;
+}
 
 TableCell* ItemStrip::cellAt(TableView& table, std::size_t index) {
     auto* cell = dynamic_cast<ItemListCell*>(table.takeReusableCell());

@@ -12,11 +12,15 @@ namespace {
 constexpr float kPenWidth = 2;
 constexpr float kEraserRadius = 80;
 
-std::string drawingPath() { return files().writablePath() + "notebookimg.png"; }
+std::string drawingPath() {
+    return files().writablePath() + "notebookimg.png";
+}
 
 }  // namespace
 
-NoteBook::NoteBook(Size size) : drawNode_(create<DrawNode>(kPenWidth)) { setContentSize(size); }
+NoteBook::NoteBook(Size size) : drawNode_(create<DrawNode>(kPenWidth)) {
+    setContentSize(size);
+}
 
 NoteBook::~NoteBook() = default;
 
@@ -29,7 +33,7 @@ bool NoteBook::init() {
     sheet->addChild(surface_);
     restoreDrawing();
 
-    listenToTouches([this](const Touch& touch) { onTouch(touch); });
+    listenToTouches([this](const Touch& touch) { follow(touch); });
     onTap(find<Button>(this, "btn_pen"), [this] { choose(Tool::Pen); });
     onTap(find<Button>(this, "btn_eraser"), [this] { choose(Tool::Eraser); });
     onTap(find<Button>(this, "btn_close"), [this] { removeFromParent(); });
@@ -53,7 +57,7 @@ void NoteBook::choose(Tool tool) {
     if (auto* eraser = find<Button>(this, "btn_eraser")) eraser->setEnabled(tool != Tool::Eraser);
 }
 
-void NoteBook::onTouch(const Touch& touch) {
+void NoteBook::follow(const Touch& touch) {
     const Vec2 point = convertToNode(touch.position);
     switch (touch.phase) {
         case TouchPhase::Began: lastPoint_ = point; break;

@@ -20,7 +20,7 @@ public:
 private:
     void restoreDrawing();
     void choose(Tool tool);
-    void onTouch(const Touch& touch);
+    void follow(const Touch& touch);
     void strokeTo(Vec2 point);
 
     Tool tool_ = Tool::Pen;
