@@ -3,8 +3,8 @@
 import kit
 
 from content.lobby.room_tools import capture_panel
+from content.shared import cast, icons
 from content.shared import draw as d
-from content.shared import icons
 from content.shared import widgets as w
 from content.shared.widgets import HEIGHT, MIDDLE, WIDTH
 
@@ -116,7 +116,11 @@ def _help(bundle):
 
 
 def _opening_dialog(bundle):
-    return kit.full_layout("newbie_panel", w.speech_box(bundle, "dialogue_text", "newbie_arrow"),
+    pair = w.add_picture(bundle, "storytellers", 250, 132, (
+        d.put(x, 66, d.circle(0, 0, 63, w.PAPER), cast.portrait(person, "happy", 57))
+        for x, person in ((66, cast.UNCLE), (182, cast.VUDOV))))
+    box = w.speech_box(bundle, "dialogue_text", "newbie_arrow")
+    return kit.full_layout("newbie_panel", box.add(kit.image("storytellers", pair, position=(150, 280))),
                            background="#2c1e3030", touch=True, visible=False)
 
 

@@ -15,6 +15,8 @@ import random
 from dataclasses import dataclass
 from xml.sax.saxutils import escape
 
+from PIL import ImageColor
+
 INK = "#5a4038"
 SHADOW = "#3a2434"
 WHITE = "#ffffff"
@@ -39,7 +41,7 @@ JAPANESE_FONT = "Quicksand, Noto Sans CJK JP"
 
 
 def _channels(color):
-    return [int(color[i : i + 2], 16) / 255 for i in (1, 3, 5)]
+    return [channel / 255 for channel in ImageColor.getrgb(color)[:3]]
 
 
 def _hex(channels):
