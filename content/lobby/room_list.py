@@ -102,12 +102,12 @@ def _question(bundle):
     size = (200, 92)
     container = kit.layout(
         "container",
-        w.card(bundle, (0, 0), (width, height), stretch=(1, 1)).set(anchor=(0, 0), position=(-24, -24)),
+        w.card(bundle, (width / 2, height / 2 - 22), (width, height + 44), stretch=(1, 1), pin=(0.5, 0.5)),
         w.emblem(bundle, icons.keyhole, w.CORAL, (width / 2, height)).set(pin=(0, 1)),
         w.label("content", (width / 2, height / 2), (540, 60), 38, visible=False),
-        w.button(bundle, "btn_close_0", icons.check, w.MINT, (width / 2, 64), size, visible=False),
-        w.button(bundle, "btn_close_1", icons.close, w.TAUPE, (width / 2 - 125, 64), size, visible=False),
-        w.button(bundle, "btn_confirm", icons.play, w.MINT, (width / 2 + 125, 64), size, visible=False),
+        w.button(bundle, "btn_close_0", icons.check, w.MINT, (width / 2, 42), size, visible=False),
+        w.button(bundle, "btn_close_1", icons.close, w.TAUPE, (width / 2 - 125, 42), size, visible=False),
+        w.button(bundle, "btn_confirm", icons.play, w.MINT, (width / 2 + 125, 42), size, visible=False),
         position=(MIDDLE, HEIGHT / 2), anchor=(0.5, 0.5), size=(width, height))
     return kit.root("lobby_infomation", w.modal("question", container))
 

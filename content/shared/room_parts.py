@@ -16,7 +16,7 @@ from content.shared.widgets import HEIGHT, MIDDLE, WIDTH
 END_ANIMATION = "UI_End_anim"
 
 _NAME_Y = 372
-_NAME_WIDTH = 600
+_NAME_WIDTH = 560
 _END_FRAMES = 165
 
 
