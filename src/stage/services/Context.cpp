@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "stage/loading/ParsedFiles.h"
 #include "stage/render/Picture.h"
 #include "stage/scene/Director.h"
 #include "stage/services/Files.h"
@@ -38,6 +39,7 @@ struct Services {
     std::unique_ptr<Audio> audio;
     std::optional<SettingsStore> store;
     PictureCache pictures;
+    ParsedFiles parsedFiles;
     Director director;
 };
 
@@ -89,6 +91,10 @@ Director& director() {
 
 PictureCache& pictures() {
     return services().pictures;
+}
+
+ParsedFiles& parsedFiles() {
+    return services().parsedFiles;
 }
 
 SettingsStore& store() {

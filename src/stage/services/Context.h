@@ -23,6 +23,8 @@ struct ContextOptions {
     std::string certificateFile = {};
     // When given, the wall clock starts at these seconds since 1970 and moves with the stage's time.
     std::optional<double> wallClockStart = {};
+    // A download fails when nothing has arrived for this long.
+    double downloadStallSeconds = 30;
 };
 
 // How the window, or a test, does what the game asks of the device.

@@ -24,11 +24,6 @@ std::string fullFolderPath(std::string path) {
     return withFinalSlash(fs::absolute(path.empty() ? "." : std::move(path), error).lexically_normal());
 }
 
-bool isSafeName(std::string_view name) {
-    const bool hasParentStep = fmt::format("/{}/", name).find("/../") != std::string::npos;
-    return !name.empty() && !hasParentStep && name.find('\0') == std::string_view::npos;
-}
-
 fs::file_type typeOf(const std::string& path) {
     std::error_code error;
     const fs::file_type type = fs::status(path, error).type();
@@ -139,6 +134,11 @@ bool replaceFile(const std::string& path, std::string_view contents) {
     if (file.append(contents) && file.publish()) return true;
     logFault("{}", file.fault());
     return false;
+}
+
+bool isSafeName(std::string_view name) {
+    const bool hasParentStep = fmt::format("/{}/", name).find("/../") != std::string::npos;
+    return !name.empty() && !hasParentStep && name.find('\0') == std::string_view::npos;
 }
 
 bool isPlainName(std::string_view name) {

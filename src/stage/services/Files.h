@@ -47,6 +47,8 @@ bool renamePath(const std::string& from, const std::string& to);
 // The file has either its old or its new contents, whatever happens.
 bool replaceFile(const std::string& path, std::string_view contents);
 
+// Whether the name is not empty and has neither a parent step nor a zero byte.
+bool isSafeName(std::string_view name);
 // Whether the name can only mean an entry of one folder: not empty, no separator, no parent step.
 bool isPlainName(std::string_view name);
 

@@ -1,0 +1,25 @@
+// Blocking GET requests that verify certificates and never leave HTTPS, except for plain HTTP to this machine.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <string_view>
+
+namespace vaultlark {
+
+struct HttpRequest {
+    std::string url;
+    // Empty trusts the system's certificates.
+    std::string certificateFile;
+    double stallSeconds = 0;
+    // Gets the body in order, with the length that the server announced or 0. False gives up.
+    std::function<bool(std::string_view bytes, std::int64_t expected)> receive;
+};
+
+// Follows redirects. Returns why it failed; none when the whole body has been received.
+std::optional<std::string> httpGet(const HttpRequest& request, const std::stop_token& stop);
+
+}  // namespace vaultlark
