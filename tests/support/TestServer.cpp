@@ -31,7 +31,8 @@ Certificate selfSignedCertificate(EVP_PKEY* key) {
     X509_gmtime_adj(X509_getm_notBefore(certificate), -kValiditySeconds);
     X509_gmtime_adj(X509_getm_notAfter(certificate), kValiditySeconds);
     X509_NAME* name = X509_get_subject_name(certificate);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kHost), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kHost), -1,
+                               -1, 0);
     X509_set_issuer_name(certificate, name);
     const Handle<X509_EXTENSION, X509_EXTENSION_free> address(
         X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, (std::string("IP:") + kHost).c_str()));
@@ -117,7 +118,8 @@ private:
     }
 
     void sendInHalves(const Answer& answer, httplib::Response& response) {
-        const auto send = [this, answer](std::size_t /*offset*/, std::size_t length, httplib::DataSink& sink) {
+        const auto send = [this, answer](std::size_t /*offset*/, std::size_t length,
+                                         httplib::DataSink& sink) {
             const std::size_t half = length / 2;
             sink.write(answer.text.data(), half);
             if (answer.manner == Manner::Cut || !waitFor(released_)) return false;

@@ -25,7 +25,8 @@ void checkShape(std::string_view text) {
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto fail = [&](std::string_view fault) {
-            throw LoadError(fmt::format("line {}: {}", std::ranges::count(text.substr(0, i), '\n') + 1, fault));
+            throw LoadError(
+                fmt::format("line {}: {}", std::ranges::count(text.substr(0, i), '\n') + 1, fault));
         };
         const char c = text[i];
         if (c == '"') {
@@ -158,7 +159,8 @@ std::vector<std::pair<std::string, JsonField>> JsonField::members() const {
 }
 
 void JsonField::fail(std::string_view fault) const {
-    throw LoadError(fmt::format("{}: {}", place_.empty() ? "top level" : place_, fault.substr(0, kMaxFaultLength)));
+    throw LoadError(
+        fmt::format("{}: {}", place_.empty() ? "top level" : place_, fault.substr(0, kMaxFaultLength)));
 }
 
 JsonObject::JsonObject(JsonField object) : object_(std::move(object)), rest_(object_.members()) {}

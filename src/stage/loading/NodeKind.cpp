@@ -16,7 +16,8 @@ constexpr float kDefaultFontSize = 32;
 constexpr float kMaxFontSize = 1000;
 constexpr std::size_t kMaxTextBytes = 10'000;
 
-constexpr Choice<Align> kAligns[] = {{"left", Align::Start}, {"center", Align::Center}, {"right", Align::End}};
+constexpr Choice<Align> kAligns[] = {
+    {"left", Align::Start}, {"center", Align::Center}, {"right", Align::End}};
 constexpr Choice<Align> kVerticalAligns[] = {
     {"top", Align::Start}, {"center", Align::Center}, {"bottom", Align::End}};
 constexpr Choice<Direction> kDirections[] = {{"vertical", Direction::Vertical},
@@ -136,7 +137,8 @@ NodeKind takeLayout(JsonObject& node) {
 
 NodeKind takeScrollView(JsonObject& node) {
     const Direction direction = takeChoice(node, "direction", kDirections);
-    NodeKind kind = layoutKind(node, Takes::Touches, Clips::Yes, [=] { return create<ScrollView>(direction); });
+    NodeKind kind =
+        layoutKind(node, Takes::Touches, Clips::Yes, [=] { return create<ScrollView>(direction); });
     kind.innerSize = node.take("innerSize", &JsonField::size, kind.innerSize);
     return kind;
 }
@@ -166,11 +168,12 @@ NodeKind takeTextWidget(JsonObject& node) {
 }
 
 NodeKind glyphTextKind(JsonObject& node, std::function<GlyphFont()> loadFont) {
-    return widgetKind(node, Takes::NoTouches, kCentered, [text = takeText(node), loadFont = std::move(loadFont)] {
-        auto* widget = create<GlyphText>(loadFont());
-        widget->setText(text);
-        return widget;
-    });
+    return widgetKind(node, Takes::NoTouches, kCentered,
+                      [text = takeText(node), loadFont = std::move(loadFont)] {
+                          auto* widget = create<GlyphText>(loadFont());
+                          widget->setText(text);
+                          return widget;
+                      });
 }
 
 NodeKind takeBitmapText(JsonObject& node) {

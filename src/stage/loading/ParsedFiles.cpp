@@ -16,7 +16,8 @@ SceneFile parseScene(std::string_view text) {
     JsonField::parse(text, [&](const JsonField& top) {
         JsonObject object(top);
         file.root = NodeRecipe::read(object.require("root"));
-        file.timeline = std::make_shared<TimelineData>(object.take("timeline", TimelineData::read, TimelineData()));
+        file.timeline =
+            std::make_shared<TimelineData>(object.take("timeline", TimelineData::read, TimelineData()));
         object.rejectRest();
     });
     return file;

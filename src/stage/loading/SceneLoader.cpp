@@ -18,7 +18,6 @@ constexpr int kMaxDepth = 100;
 
 void adopt(Node& parent, Node* child) {
     if (auto* pages = dynamic_cast<PageView*>(&parent)) return pages->addPage(child);
-    if (auto* scroller = dynamic_cast<ScrollView*>(&parent)) return scroller->inner().addChild(child);
     parent.addChild(child);
 }
 
@@ -51,12 +50,14 @@ private:
         if (depth > kMaxDepth) return refuse("the nodes are nested too deeply");
         if (++nodeCount_ > kMaxNodes || byteCount_ > kMaxBytes) return refuse("the tree is too large");
         if (!recipe.file.empty()) {
-            if (!files().isFile(recipe.file)) return refuse(fmt::format("includes {}: no such file", recipe.file));
+            if (!files().isFile(recipe.file))
+                return refuse(fmt::format("includes {}: no such file", recipe.file));
             const SceneFile* included = admitFile(recipe.file, depth + 1);
             if (!included) return false;
             includedRoots_[&recipe] = &included->root;
         }
-        return std::ranges::all_of(recipe.children, [&](const auto& child) { return admit(child, depth + 1); });
+        return std::ranges::all_of(recipe.children,
+                                   [&](const auto& child) { return admit(child, depth + 1); });
     }
 
     bool refuse(std::string_view fault) const {

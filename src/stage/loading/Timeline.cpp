@@ -105,7 +105,8 @@ void Timeline::bindTracks(Node& target) {
 
 void Timeline::rewind(double frame) {
     const auto& events = data_->events;
-    const auto next = std::ranges::lower_bound(events, selection_->firstFrame, {}, &TimelineData::Event::frame);
+    const auto next =
+        std::ranges::lower_bound(events, selection_->firstFrame, {}, &TimelineData::Event::frame);
     nextEvent_ = static_cast<std::size_t>(next - events.begin());
     frame_ = frame;
     showFrame();

@@ -17,8 +17,8 @@ struct TimelineData;
 enum class Playback { Once, Loop };
 
 // Played once, the action is done at its last frame; to play more after that, choose again and run it again.
-// Choosing while it runs, also from one of its callbacks, starts the new choice at once. Run without a choice,
-// it moves nothing and is at its last frame.
+// Choosing while it runs, also from one of its callbacks, starts the new choice at once. Run without a
+// choice, it moves nothing and is at its last frame.
 class Timeline : public Action {
 public:
     Timeline(std::string file, std::shared_ptr<const TimelineData> data);

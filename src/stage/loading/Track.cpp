@@ -56,7 +56,8 @@ Track Track::read(const JsonField& field) {
     for (const JsonField& key : keys.items()) {
         const auto parts = key.items(2, 3);
         const double frame = parts[0].number(0);
-        if (!track.keys_.empty() && frame < track.lastFrame()) key.fail("keys must be in the order of their frames");
+        if (!track.keys_.empty() && frame < track.lastFrame())
+            key.fail("keys must be in the order of their frames");
         const auto ease = parts.size() > 2 ? parts[2].oneOf(kEases) : Ease::Linear;
         track.keys_.push_back({frame, track.readValue(parts[1]), ease});
     }

@@ -11,7 +11,8 @@ namespace vaultlark {
 class Downloader {
 public:
     // Called on the downloader's thread, and never once its destructor has returned. A callback must not
-    // destroy the downloader. `expected` is 0 when the server doesn't say. One of `success` and `error` ends it.
+    // destroy the downloader. `expected` is 0 when the server doesn't say. One of `success` and `error` ends
+    // it.
     struct Callbacks {
         std::function<void(std::int64_t received, std::int64_t expected)> progress;
         std::function<void()> success;

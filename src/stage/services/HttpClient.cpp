@@ -76,8 +76,10 @@ public:
         const std::stop_callback wakeUp(stop, [this] { curl_multi_wakeup(multi_.get()); });
         while (!stop.stop_requested()) {
             int count = 0;
-            if (const CURLMcode code = curl_multi_perform(multi_.get(), &count)) return curl_multi_strerror(code);
-            if (const CURLMsg* end = curl_multi_info_read(multi_.get(), &count)) return faultOf(end->data.result);
+            if (const CURLMcode code = curl_multi_perform(multi_.get(), &count))
+                return curl_multi_strerror(code);
+            if (const CURLMsg* end = curl_multi_info_read(multi_.get(), &count))
+                return faultOf(end->data.result);
             const std::chrono::duration<double> silence = Clock::now() - lastArrival_;
             if (silence.count() > request_.stallSeconds) return "the server has stalled";
             curl_multi_poll(multi_.get(), nullptr, 0, kPollMilliseconds, nullptr);
@@ -142,7 +144,8 @@ std::optional<std::string> httpGet(const HttpRequest& request, const std::stop_t
         Exchange exchange(request, url, address);
         if (auto fault = exchange.run(stop)) return fault;
         if (exchange.status() == kStatusOk) return std::nullopt;
-        if (!exchange.redirectUrl()) return fmt::format("the server answered with status {}", exchange.status());
+        if (!exchange.redirectUrl())
+            return fmt::format("the server answered with status {}", exchange.status());
         url = exchange.redirectUrl();
     }
     return "too many redirects";

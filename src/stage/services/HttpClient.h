@@ -1,4 +1,5 @@
-// Blocking GET requests that verify certificates and never leave HTTPS, except for plain HTTP to this machine.
+// Blocking GET requests that verify certificates and never leave HTTPS, except for plain HTTP to this
+// machine.
 #pragma once
 
 #include <cstdint>
