@@ -33,14 +33,6 @@ void wireSwitch(Button* on, Button* off, std::string_view key, const Callback& c
     onTap(off, [turn] { turn(true); });
 }
 
-void followMusicSwitch() {
-    if (isMusicEnabled()) {
-        playBackgroundMusic();
-    } else {
-        audio().stopMusic();
-    }
-}
-
 }  // namespace
 
 bool isSoundEnabled() {
@@ -73,10 +65,16 @@ void restoreMusicVolume() {
     audio().setMusicVolume(1);
 }
 
-void dealSoundBtns(Node* node) {
+void dealSoundBtns(Node* node, const Callback& startMusic) {
     wireSwitch(find<Button>(node, "btn_effect1"), find<Button>(node, "btn_effect0"), keys::kSoundEnable, {});
     wireSwitch(find<Button>(node, "btn_sound1"), find<Button>(node, "btn_sound0"), keys::kMusicEnable,
-               followMusicSwitch);
+               [startMusic] {
+    if (!isMusicEnabled()) {
+        audio().stopMusic();
+    } else if (startMusic) {
+        startMusic();
+    }
+    });
 }
 
 void openSoundSwitches(Node& screen) {

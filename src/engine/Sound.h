@@ -1,6 +1,7 @@
 // Sound effects and music as the player's two switches allow them.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace vaultlark {
@@ -25,8 +26,8 @@ void playSoundOverMusic(std::string_view file, Node& timekeeper);
 void restoreMusicVolume();
 
 // Wires the switches "btn_effect0", "btn_effect1", "btn_sound0" and "btn_sound1" below the node, and shows
-// those that match the settings.
-void dealSoundBtns(Node* node);
+// those that match the settings. Switching the music on calls `startMusic`, if given.
+void dealSoundBtns(Node* node, const std::function<void()>& startMusic = playBackgroundMusic);
 // Lays the pop-up with the four switches over `screen`.
 void openSoundSwitches(Node& screen);
 

@@ -42,6 +42,15 @@ void setText(Node* root, std::string_view name, std::string text) {
     if (auto* widget = find<Text>(root, name)) widget->setText(std::move(text));
 }
 
+void setPicture(Node* root, std::string_view name, std::string_view file) {
+    if (auto* view = find<ImageView>(root, name)) view->setPicture(pictures().file(file));
+}
+
+void addRoomSheets() {
+    pictures().addSheet("Pic01.plist");
+    pictures().addSheet("Pic02.plist");
+}
+
 Node* wireWarning(Node* root, std::string_view topic, const FixedText& question, Callback confirmed) {
     auto* box = find<Layout>(root, fmt::format("{}_warning", topic));
     if (!box) return nullptr;
@@ -56,8 +65,8 @@ Node* wireResetWarning(Node* root, Callback confirmed) {
     return wireWarning(root, "reset", kResetQuestion, std::move(confirmed));
 }
 
-void showNativeAdIn(Node* root) {
-    const auto* panel = find<Layout>(root, "native_ad_panel");
+void showNativeAdIn(Node* root, std::string_view panelName) {
+    const auto* panel = find<Layout>(root, panelName);
     if (!panel) return;
     const Size size = panel->contentSize();
     const Vec2 topLeft = director().convertToUi(panel->convertToWorld({0, size.height}));

@@ -16,6 +16,11 @@ void show(Node* node, bool visible = true);
 void hide(Node* node);
 // Sets the text widget of that name below `root`, if there is one.
 void setText(Node* root, std::string_view name, std::string text);
+// Loads the file into the image view of that name below `root`, if there is one.
+void setPicture(Node* root, std::string_view name, std::string_view file);
+
+// Loads the two sprite sheets that every room has, from the search paths.
+void addRoomSheets();
 
 // Wires the question box "TOPIC_warning" below `root`, with its "btn_TOPIC_text", "btn_TOPIC_cancel" and
 // "btn_TOPIC_confirm", and hides it. Gives the box, for the caller to show, or none when there is none.
@@ -23,8 +28,8 @@ Node* wireWarning(Node* root, std::string_view topic, const FixedText& question,
 // The box "reset_warning", which asks before a saved game is wiped.
 Node* wireResetWarning(Node* root, Callback confirmed);
 
-// Shows the native ad over the "native_ad_panel" below `root`, if there is one.
-void showNativeAdIn(Node* root);
+// Shows the native ad over the panel of that name below `root`, if there is one.
+void showNativeAdIn(Node* root, std::string_view panelName = "native_ad_panel");
 // The centre ad and the native ad.
 void hideAds();
 

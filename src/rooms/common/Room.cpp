@@ -1,6 +1,7 @@
 #include "rooms/common/Room.h"
 
 #include "engine/LocalStringsManager.h"
+#include "engine/Windows.h"
 #include "foundation/JsonValue.h"
 #include "rooms/common/Dialog.h"
 #include "rooms/common/RoomData.h"
@@ -15,8 +16,7 @@ void reloadSpriteSheets(std::string_view roomName) {
     // No frame has this name. Removing it makes the cache forget which sheets it has read.
     pictures().removeFrame("Pic01.plist");
     files().addSearchPath("res/" + std::string(roomName));
-    pictures().addSheet("Pic01.plist");
-    pictures().addSheet("Pic02.plist");
+    addRoomSheets();
 }
 
 void handOverData(MainScene& room, const RoomSheet& sheet) {

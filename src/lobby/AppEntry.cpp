@@ -1,0 +1,87 @@
+#include "lobby/AppEntry.h"
+
+#include <cmath>
+
+#include "bridge/XBridge.h"
+#include "engine/SettingsKeys.h"
+#include "lobby/DownLoadingScene.h"
+#include "lobby/GameLobby.h"
+#include "lobby/LaunchRoad.h"
+#include "lobby/LoadingScene.h"
+#include "lobby/StartScene.h"
+#include "stage/services/SettingsStore.h"
+
+namespace vaultlark {
+namespace {
+
+constexpr Size kReferenceSize{750, 1334};
+constexpr float kRatioTolerance = 0.01F;
+constexpr Size kLargestSize{1000, 1625};
+constexpr Color kClearColor{254, 252, 255};
+constexpr double kFrameSeconds = 1.0 / 30;
+constexpr int kHintReminderSeconds = 21600;
+
+bool hasReferenceShape(Size screen) {
+    const double reference = double{kReferenceSize.height} / kReferenceSize.width;
+    return std::abs(static_cast<float>(screen.height / screen.width - reference)) <= kRatioTolerance;
+}
+
+// Shrinks one side to its cap, and the other in proportion.
+void cap(float& side, float& other, float limit) {
+    if (side <= limit) return;
+    other = static_cast<float>(other * (double{limit} / side));
+    side = limit;
+}
+
+void chooseDesignResolution() {
+    Size size = director().visibleSize();
+    if (hasReferenceShape(size)) {
+        director().setDesignResolution(kReferenceSize, ResolutionPolicy::ShowAll);
+        return;
+    }
+    cap(size.height, size.width, kLargestSize.height);
+    cap(size.width, size.height, kLargestSize.width);
+    director().setDesignResolution(size, ResolutionPolicy::NoBorder);
+}
+
+}  // namespace
+
+AppEntry::AppEntry(LaunchOptions options) : options_(std::move(options)) {}
+
+AppEntry::~AppEntry() { setNavigator(nullptr); }
+
+bool AppEntry::onLaunch() {
+    setNavigator(this);
+    DownLoadingScene::setContentServer(options_.contentUrl);
+    chooseDesignResolution();
+    director().setClearColor(kClearColor);
+    director().setFrameInterval(kFrameSeconds);
+    if (options_.room.empty()) {
+        director().replaceScene(GameLobby::createScene());
+    } else {
+        launchRoom(recordOf(options_.room));
+    }
+    return true;
+}
+
+void AppEntry::onBackground() {
+    director().stopAnimation();
+    const std::string reminder = store().getString(keys::kLocalPushHint);
+    if (reminder.empty()) return;
+    XBridge::addLocalPush(kHintReminderSeconds, keys::kLocalPushHint, "", "", reminder, false);
+}
+
+void AppEntry::onForeground() { director().startAnimation(); }
+
+void AppEntry::openLoadingScene(const std::string& displayName, const std::string& iconName) {
+    director().replaceScene(LoadingScene::createScene(displayName, iconName));
+}
+
+void AppEntry::openTitleScene(const std::string& roomName, const std::string& displayName,
+                              const std::string& iconName) {
+    director().replaceScene(StartScene::createScene(roomName, displayName, iconName));
+}
+
+void AppEntry::openFeaturedRoom() { launchRoom(recordOf(kFeaturedRoomName)); }
+
+}  // namespace vaultlark

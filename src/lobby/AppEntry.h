@@ -1,0 +1,37 @@
+// The application: chooses the design size, opens the first scene, and is every room's way out.
+#pragma once
+
+#include <string>
+
+#include "engine/Navigator.h"
+#include "stage/scene/Director.h"
+
+namespace vaultlark {
+
+struct LaunchOptions {
+    // A room to launch in place of the lobby.
+    std::string room = {};
+    std::string contentUrl = {};
+};
+
+class AppEntry final : public Application, private Navigator {
+public:
+    explicit AppEntry(LaunchOptions options = {});
+    ~AppEntry() override;
+    AppEntry(const AppEntry&) = delete;
+    AppEntry& operator=(const AppEntry&) = delete;
+
+    bool onLaunch() override;
+    void onBackground() override;
+    void onForeground() override;
+
+private:
+    void openLoadingScene(const std::string& displayName, const std::string& iconName) override;
+    void openTitleScene(const std::string& roomName, const std::string& displayName,
+                        const std::string& iconName) override;
+    void openFeaturedRoom() override;
+
+    LaunchOptions options_;
+};
+
+}  // namespace vaultlark

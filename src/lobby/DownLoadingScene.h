@@ -1,0 +1,47 @@
+// Fetches a missing room from the content server, unpacks it and opens its title scene.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "lobby/RoomFiles.h"
+#include "lobby/WaitingScreen.h"
+
+namespace vaultlark {
+
+class Downloader;
+
+class DownLoadingScene final : public WaitingScreen {
+public:
+    static Scene* createScene(const std::string& roomName, const std::string& displayName,
+                              const std::string& archiveName, const std::string& iconName);
+    // The address that archive names are appended to. While it is empty, every download fails.
+    static void setContentServer(std::string url);
+
+    DownLoadingScene(std::string roomName, std::string displayName, std::string archiveName,
+                     std::string iconName);
+    ~DownLoadingScene() override;
+
+private:
+    void onEnter() override;
+    void downloadResources();
+
+    // On the downloader's thread.
+    void onDownloadProgress(std::int64_t received, std::int64_t expected);
+    void onDownloadSuccess();
+    void onDownloadError(const std::string& reason);
+    void postToScene(std::function<void(DownLoadingScene&)> step);
+
+    void enterDownloadedRoom();
+    void downloadFailed();
+
+    std::string roomName_;
+    std::string archiveName_;
+    std::optional<IncomingRoom> incoming_;
+    WeakPtr<DownLoadingScene> self_;
+    // Last, so that its thread has ended before the members it reads are gone.
+    std::unique_ptr<Downloader> downloader_;
+};
+
+}  // namespace vaultlark
