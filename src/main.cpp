@@ -51,8 +51,8 @@ void declareOptions(CLI::App& app, Options& options) {
         ->check(CLI::IsMember({"en", "zh", "ja", "ko"}));
     app.add_option("--size", options.size, "The window's size (default: one that fits the screen)")
         ->type_name("WxH")
-        ->check(expect(fmt::format("a portrait size with sides from {} to {}, such as 750x1334", kShortestSide,
-                                   kLongestSide),
+        ->check(expect(fmt::format("a portrait size with sides from {} to {}, such as 750x1334",
+                                   kShortestSide, kLongestSide),
                        [](const std::string& size) { return parseSize(size).has_value(); }));
     app.add_option("--data-dir", options.dataDir,
                    "Where saves and downloads go (default: $XDG_DATA_HOME/vaultlark)")
@@ -83,8 +83,10 @@ std::filesystem::path defaultContentFolder() {
 
 int run(const Options& options) {
     const ContextOptions context{
-        .packagePath = fullPath(options.contentDir.empty() ? defaultContentFolder().string() : options.contentDir),
-        .writablePath = fullPath(options.dataDir.empty() ? defaultWritablePath("vaultlark") : options.dataDir),
+        .packagePath =
+            fullPath(options.contentDir.empty() ? defaultContentFolder().string() : options.contentDir),
+        .writablePath =
+            fullPath(options.dataDir.empty() ? defaultWritablePath("vaultlark") : options.dataDir),
         .language = options.language.empty() ? systemLanguage() : languageOfLocale(options.language)};
     if (!holdsContent(context.packagePath)) {
         fmt::print(stderr, "{} holds no lobby/ folder: name the game's content with --content-dir\n",

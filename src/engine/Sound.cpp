@@ -69,12 +69,12 @@ void dealSoundBtns(Node* node, const Callback& startMusic) {
     wireSwitch(find<Button>(node, "btn_effect1"), find<Button>(node, "btn_effect0"), keys::kSoundEnable, {});
     wireSwitch(find<Button>(node, "btn_sound1"), find<Button>(node, "btn_sound0"), keys::kMusicEnable,
                [startMusic] {
-    if (!isMusicEnabled()) {
-        audio().stopMusic();
-    } else if (startMusic) {
-        startMusic();
-    }
-    });
+                   if (!isMusicEnabled()) {
+                       audio().stopMusic();
+                   } else if (startMusic) {
+                       startMusic();
+                   }
+               });
 }
 
 void openSoundSwitches(Node& screen) {

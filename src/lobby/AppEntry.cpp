@@ -48,7 +48,9 @@ void chooseDesignResolution() {
 
 AppEntry::AppEntry(LaunchOptions options) : options_(std::move(options)) {}
 
-AppEntry::~AppEntry() { setNavigator(nullptr); }
+AppEntry::~AppEntry() {
+    setNavigator(nullptr);
+}
 
 bool AppEntry::onLaunch() {
     setNavigator(this);
@@ -71,7 +73,9 @@ void AppEntry::onBackground() {
     XBridge::addLocalPush(kHintReminderSeconds, keys::kLocalPushHint, "", "", reminder, false);
 }
 
-void AppEntry::onForeground() { director().startAnimation(); }
+void AppEntry::onForeground() {
+    director().startAnimation();
+}
 
 void AppEntry::openLoadingScene(const std::string& displayName, const std::string& iconName) {
     director().replaceScene(LoadingScene::createScene(displayName, iconName));
@@ -82,6 +86,8 @@ void AppEntry::openTitleScene(const std::string& roomName, const std::string& di
     director().replaceScene(StartScene::createScene(roomName, displayName, iconName));
 }
 
-void AppEntry::openFeaturedRoom() { launchRoom(recordOf(kFeaturedRoomName)); }
+void AppEntry::openFeaturedRoom() {
+    launchRoom(recordOf(kFeaturedRoomName));
+}
 
 }  // namespace vaultlark

@@ -76,7 +76,8 @@ void DownLoadingScene::onDownloadProgress(std::int64_t received, std::int64_t ex
 
 void DownLoadingScene::onDownloadSuccess() {
     logTrace("setOnFileTaskSuccess");
-    postToScene(incoming_->unpack() ? &DownLoadingScene::enterDownloadedRoom : &DownLoadingScene::downloadFailed);
+    postToScene(incoming_->unpack() ? &DownLoadingScene::enterDownloadedRoom
+                                    : &DownLoadingScene::downloadFailed);
 }
 
 void DownLoadingScene::onDownloadError(const std::string& reason) {

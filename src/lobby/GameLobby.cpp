@@ -59,7 +59,9 @@ void restoreScrollPosition(ScrollView& list, float contentHeight) {
 
 }  // namespace
 
-Scene* GameLobby::createScene() { return sceneWith(create<GameLobby>()); }
+Scene* GameLobby::createScene() {
+    return sceneWith(create<GameLobby>());
+}
 
 bool GameLobby::init() {
     LocalStringsManager::getInstance()->init(kLobbyTexts);
@@ -74,7 +76,9 @@ bool GameLobby::init() {
     return true;
 }
 
-void GameLobby::onEnter() { XBridge::checkAndroidUpdate(); }
+void GameLobby::onEnter() {
+    XBridge::checkAndroidUpdate();
+}
 
 void GameLobby::updateScene(const JsonValue& records) {
     Node* area = find(this, "scene_panel");

@@ -29,7 +29,8 @@ void launchRoom(const RoomRecord& record) {
     forgetRoomFiles();
     if (const auto folder = folderOf(record)) {
         useRoomFiles(*folder);
-        director().replaceScene(StartScene::createScene(record.roomName, record.displayName, record.iconName));
+        director().replaceScene(
+            StartScene::createScene(record.roomName, record.displayName, record.iconName));
         return;
     }
     useLobbyFiles();

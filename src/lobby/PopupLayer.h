@@ -15,7 +15,8 @@ public:
     // The box with its message and no button showing; none when its scene file doesn't load.
     static Node* createPopupLayer(const std::string& text);
     static void popInfomation(Node& parent, const std::string& title, const std::string& text);
-    static void popConfirm(Node& parent, const std::string& title, const std::string& text, Callback onConfirm);
+    static void popConfirm(Node& parent, const std::string& title, const std::string& text,
+                           Callback onConfirm);
 };
 
 }  // namespace vaultlark

@@ -14,7 +14,9 @@ constexpr const char* kLobbyFolder = "lobby";
 // Anything shorter stands for "no archive name".
 constexpr std::size_t kShortestArchiveName = 3;
 
-std::string downloadFolder() { return files().writablePath() + "games/"; }
+std::string downloadFolder() {
+    return files().writablePath() + "games/";
+}
 
 std::optional<std::string> existingFolder(const std::string& parent, const std::string& roomName) {
     if (!isPlainName(roomName) || !files().isFolder(parent + roomName)) return std::nullopt;
@@ -35,7 +37,9 @@ void removeDownloadedRoom(const std::string& roomName) {
     if (const auto folder = downloadedFolderOf(roomName)) removePath(*folder);
 }
 
-void useLobbyFiles() { files().setSearchPaths({kLobbyFolder}); }
+void useLobbyFiles() {
+    files().setSearchPaths({kLobbyFolder});
+}
 
 void forgetRoomFiles() {
     pictures().clear();
@@ -47,7 +51,8 @@ void useRoomFiles(const std::string& folder) {
     addRoomSheets();
 }
 
-std::optional<IncomingRoom> IncomingRoom::prepare(const std::string& roomName, const std::string& archiveName) {
+std::optional<IncomingRoom> IncomingRoom::prepare(const std::string& roomName,
+                                                  const std::string& archiveName) {
     IncomingRoom room;
     room.roomName_ = roomName;
     room.archiveFileName_ = archiveName.size() < kShortestArchiveName ? roomName + ".zip" : archiveName;
@@ -63,11 +68,14 @@ std::optional<IncomingRoom> IncomingRoom::prepare(const std::string& roomName, c
 }
 
 bool IncomingRoom::unpack() const {
-    const bool whole = ZipArchive().decompress(storagePath()) && renamePath(workFolder_ + roomName_, roomFolder_);
+    const bool whole =
+        ZipArchive().decompress(storagePath()) && renamePath(workFolder_ + roomName_, roomFolder_);
     discard();
     return whole;
 }
 
-void IncomingRoom::discard() const { removePath(workFolder_); }
+void IncomingRoom::discard() const {
+    removePath(workFolder_);
+}
 
 }  // namespace vaultlark

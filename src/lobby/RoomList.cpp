@@ -110,14 +110,17 @@ Layout* makeBannerPage(const RoomRecord& record, float width, const RecordListen
     return page;
 }
 
-void advanceBanner(PageView& banner) { banner.scrollToPage((banner.currentPage() + 1) % banner.pageCount()); }
+void advanceBanner(PageView& banner) {
+    banner.scrollToPage((banner.currentPage() + 1) % banner.pageCount());
+}
 
 void onBannerPageTurned(PageView& banner) {
     banner.stopAllActions();
     banner.runAction(act::after(kBannerSeconds, [&banner] { advanceBanner(banner); }));
 }
 
-float addBanner(ScrollView& list, float y, const std::vector<RoomRecord>& records, const RecordListener& tapped) {
+float addBanner(ScrollView& list, float y, const std::vector<RoomRecord>& records,
+                const RecordListener& tapped) {
     auto* banner = create<PageView>();
     for (const RoomRecord& record : records) {
         Layout* page = makeBannerPage(record, list.contentSize().width, tapped);

@@ -1,4 +1,5 @@
-// What the lobby's list holds: a cell for each room, two to a row, under a banner whose pages turn by themselves.
+// What the lobby's list holds: a cell for each room, two to a row, under a banner whose pages turn by
+// themselves.
 #pragma once
 
 #include <functional>

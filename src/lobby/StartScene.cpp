@@ -119,6 +119,8 @@ void StartScene::startGame(bool reset) {
     director().replaceScene(sceneWith(room));
 }
 
-std::string StartScene::continueKey() const { return "kSSContinue" + roomName_; }
+std::string StartScene::continueKey() const {
+    return "kSSContinue" + roomName_;
+}
 
 }  // namespace vaultlark

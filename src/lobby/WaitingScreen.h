@@ -1,4 +1,5 @@
-// What the download scene and the loading scene both show: a room's icon and name, a line of text and a progress bar.
+// What the download scene and the loading scene both show: a room's icon and name, a line of text and a
+// progress bar.
 #pragma once
 
 #include <string>
