@@ -8,7 +8,8 @@ import sys
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
-from kit import Bundle, ContentError
+from kit import Bundle, ContentError, RoomRules
+from kit.checks import check_room
 
 REPOSITORY = Path(__file__).resolve().parents[2]
 LOBBY = "lobby"
@@ -22,15 +23,15 @@ def room_names() -> list[str]:
 
 
 def all_names() -> list[str]:
-    return [path.parent.name for path in REPOSITORY.glob("content/lobby/__init__.py")] + room_names()
+    return [LOBBY, *room_names()]
 
 
 def folder_of(name: str, out: Path) -> Path:
     return out / LOBBY if name == LOBBY else out / "res" / name
 
 
-def describe(name: str) -> Bundle:
-    bundle = Bundle(name, always_has_sheets=name != LOBBY)
+def describe(name: str, out: Path) -> Bundle:
+    bundle = Bundle(name, out / CACHE, always_has_sheets=name != LOBBY)
     if name != LOBBY:
         importlib.import_module(f"content.rooms.{name}").build(bundle)
         return bundle
@@ -41,14 +42,27 @@ def describe(name: str) -> Bundle:
     return bundle
 
 
-def build(name: str, out: Path) -> list[str]:
-    """Brings one folder up to date and returns its faults."""
-    try:
-        made = describe(name).write(folder_of(name, out), out / CACHE / f"{name}.json")
-    except ContentError as error:
-        return [f"{name}: {error}"]
-    print(f"{name}: {made} files made")
-    return []
+def build(name: str, out: Path) -> RoomRules | None:
+    """Brings one folder up to date and returns what a room is to be checked against."""
+    bundle = describe(name, out)
+    print(f"{name}: {bundle.write(folder_of(name, out))} files made")
+    if name != LOBBY and not bundle.rules:
+        raise ContentError("the room was never finished")
+    return bundle.rules
+
+
+def build_and_check(names: list[str], out: Path) -> list[str]:
+    """Returns the faults. Rooms are checked last, since they take sounds and scenes from the lobby."""
+    with ProcessPoolExecutor(len(names)) as pool:
+        builds = {name: pool.submit(build, name, out) for name in names}
+    faults = []
+    for name, outcome in builds.items():
+        try:
+            if rules := outcome.result():
+                faults += [f"{name}: {fault}" for fault in check_room(out / LOBBY, folder_of(name, out), rules)]
+        except ContentError as error:
+            faults.append(f"{name}: {error}")
+    return faults
 
 
 def remove_dropped_rooms(out: Path) -> None:
@@ -66,10 +80,11 @@ def main() -> int:
     for name in set(options.names) - set(all_names()):
         parser.error(f'there is no "{name}"; choose from {", ".join(all_names())}')
     names = options.names or all_names()
+    if LOBBY not in names and not (options.out / LOBBY).exists():
+        names.append(LOBBY)
 
     remove_dropped_rooms(options.out)
-    with ProcessPoolExecutor(max(1, len(names))) as pool:
-        faults = sum(pool.map(build, names, [options.out] * len(names)), [])
+    faults = build_and_check(names, options.out)
     for fault in faults:
         print(f"error: {fault}", file=sys.stderr)
     return 1 if faults else 0

@@ -22,10 +22,11 @@ from .nodes import (
     text,
 )
 from .raster import render, svg
+from .rules import RoomRules
 from .timeline import Timeline
 
 __all__ = [
-    "DESIGN_SIZE", "SAMPLE_RATE", "Bundle", "ContentError", "Node", "Timeline", "atlas_text", "bitmap_text",
-    "button", "centred_layout", "full_layout", "image", "layout", "node", "page_view", "particles", "render",
-    "root", "scroll_view", "sprite", "svg", "text",
-]  # fmt: skip
+    "DESIGN_SIZE", "SAMPLE_RATE", "Bundle", "ContentError", "Node", "RoomRules", "Timeline", "atlas_text",
+    "bitmap_text", "button", "centred_layout", "full_layout", "image", "layout", "node", "page_view",
+    "particles", "render", "root", "scroll_view", "sprite", "svg", "text",
+]

@@ -16,7 +16,9 @@ import numpy
 
 from . import audio, raster, sheets
 from .errors import ContentError
+from .ink import Ink, InkMeter
 from .nodes import Node
+from .rules import RoomRules
 from .timeline import Timeline
 
 SHEETS = ("Pic01", "Pic02")
@@ -40,8 +42,12 @@ class Bundle:
     Describing a file twice is fine as long as both descriptions agree.
     """
 
-    def __init__(self, name: str, always_has_sheets: bool = False) -> None:
+    def __init__(self, name: str, cache: Path, always_has_sheets: bool = False) -> None:
         self.name = name
+        self.rules: RoomRules | None = None
+        self._manifest = cache / f"{name}.json"
+        self._ink_file = cache / f"{name}.ink"
+        self._ink_meter = InkMeter(_load(self._ink_file))
         self._recipes: dict[str, _Recipe] = {}
         self._frames: dict[str, dict[str, str]] = {sheet: {} for sheet in SHEETS if always_has_sheets}
 
@@ -82,27 +88,29 @@ class Bundle:
         """Adds an XML property list, such as a particle file."""
         return self.text(path, plistlib.dumps(data).decode())
 
-    def has(self, path: str) -> bool:
-        return path in self._recipes
+    def ink(self, document: str) -> Ink | None:
+        """Where an SVG document draws, if anywhere."""
+        return self._ink_meter.measure(document)
 
-    def write(self, folder: Path, manifest: Path) -> int:
-        """Makes the files that changed since `manifest` was written and removes those no longer described.
+    def write(self, folder: Path) -> int:
+        """Makes the files that changed since the last build and removes those no longer described.
 
         Returns the number of files made.
         """
         self._add_sheets()
-        known = json.loads(manifest.read_text()) if manifest.exists() else {}
+        _save(self._ink_file, self._ink_meter.used)
+        known = _load(self._manifest)
         stale = [
             path
             for path, recipe in self._recipes.items()
             if known.get(path) != recipe.digest or not (folder / path).exists()
         ]
         # Forgotten first, so that an interrupted build can't vouch for a half-written file.
-        _save_manifest(manifest, {path: digest for path, digest in known.items() if path not in stale})
+        _save(self._manifest, {path: digest for path, digest in known.items() if path not in stale})
         with ThreadPoolExecutor(os.cpu_count()) as pool:
             list(pool.map(lambda path: self._make(path, folder), stale))
         self._remove_strays(folder)
-        _save_manifest(manifest, {path: recipe.digest for path, recipe in self._recipes.items()})
+        _save(self._manifest, {path: recipe.digest for path, recipe in self._recipes.items()})
         return len(stale)
 
     def _add(self, path: str, source: bytes, make: Callable[[], bytes]) -> str:
@@ -149,8 +157,12 @@ class Bundle:
         return suffix
 
 
-def _save_manifest(manifest: Path, digests: dict[str, str]) -> None:
-    manifest.parent.mkdir(parents=True, exist_ok=True)
-    draft = manifest.with_suffix(".new")
-    draft.write_text(json.dumps(digests, indent=0, sort_keys=True))
-    draft.replace(manifest)
+def _load(file: Path) -> dict:
+    return json.loads(file.read_text()) if file.exists() else {}
+
+
+def _save(file: Path, data: dict) -> None:
+    file.parent.mkdir(parents=True, exist_ok=True)
+    draft = file.with_suffix(".new")
+    draft.write_text(json.dumps(data, sort_keys=True))
+    draft.replace(file)

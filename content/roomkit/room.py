@@ -1,0 +1,166 @@
+"""A whole room: its places and items, and the step that checks them and writes the files."""
+
+from __future__ import annotations
+
+from collections import Counter
+from collections.abc import Iterable
+
+import kit
+
+from content.roomkit.animation import loop_timeline
+from content.roomkit.data_file import Story, data_file
+from content.roomkit.ending import add_ending
+from content.roomkit.geometry import POP_UP_SIZE, Box, Point
+from content.roomkit.model import Action, Combination, Item, Reaction, When, several
+from content.roomkit.places import Ending, MiniGame, Place, Scene
+from content.roomkit.scripts import ScriptWriter, hint_ids
+from content.roomkit.solver import Solver, steps_of
+from content.roomkit.stage import Stage
+from content.shared import draw as d
+from content.shared import widgets
+
+_ITEM_SIDES = {"_i.png": 72, "_p.png": 440}
+_ITEM_REACH = Box.around(0, 0, 1200)
+
+
+class Room:
+    """`steps` is the number of hint steps, or their ids in order. `color` tints the arrows and frames."""
+
+    def __init__(self, bundle: kit.Bundle, steps: int | Iterable[int | str], first_scene: str = "s00",
+                 color: str = widgets.CORAL) -> None:
+        self.bundle = bundle
+        self.steps = [str(step) for step in (range(1, steps + 1) if isinstance(steps, int) else steps)]
+        self.first_scene = first_scene
+        self.color = color
+        self.places: dict[str, Place] = {}
+        self.items: list[Item] = []
+        self.actions: list[Action] = []
+        self.combinations: list[Combination] = []
+        self.end: Ending | None = None
+
+    def scene(self, name: str) -> Scene:
+        return Scene(self, name)
+
+    def pop_up(self, name: str, size: Point = POP_UP_SIZE, framed: bool = True) -> Place:
+        """A pop-up with a view of its own, such as a drawer from above; open it with `Place.link`."""
+        return Place(self, name, Box(0, 0, *size), framed)
+
+    def mini_game(self, name: str, size: Point = POP_UP_SIZE) -> MiniGame:
+        return MiniGame(self, name, Box(0, 0, *size))
+
+    def ending(self, name: str) -> Ending:
+        self.end = Ending(self, name)
+        return self.end
+
+    def item(self, name: str, *shapes, keep: bool = False) -> Item:
+        """The item NAME_i.png, drawn round the origin. One that is to `keep` stays in the bag when used."""
+        self.items.append(Item(name, d.join(shapes), keep))
+        return self.items[-1]
+
+    def item_view(self, item: Item, name: str, size: Point = POP_UP_SIZE, framed: bool = True) -> Place:
+        """The pop-up that opens in place of an item's large picture."""
+        item.view = self.pop_up(name, size, framed)
+        return item.view
+
+    def combine(self, first: Item, second: Item, result: Item, step: int | str | None = None) -> None:
+        """Two items make a third in the bag. The game keeps no fact of this, so nothing can depend on it."""
+        self.combinations.append(Combination((first, second), result, step))
+
+    def finish(self, story: Story | None = None) -> None:
+        """Checks the room and adds its files to the bundle; with a story, also its data file."""
+        self._close_won_games()
+        self._check_sources()
+        solver = Solver(self)
+        stages = {place: Stage(place) for place in self.places.values()}
+        ScriptWriter(self, stages, solver).write()
+        for stage in stages.values():
+            self._write_place(stage)
+        for item in self.items:
+            self._write_item(item)
+        self.bundle.rules = kit.RoomRules(self.steps, self._item_rules(), self.first_scene,
+                                          self.end.name if self.end else "")
+        if story:
+            self.bundle.json(f"{self.bundle.name}_sets", data_file(story, self.bundle.rules))
+
+    # For the other modules of this package
+
+    def register(self, place: Place) -> None:
+        if self.places.setdefault(place.name, place) is not place:
+            raise kit.ContentError(f'two places are named "{place.name}"')
+
+    def place(self, place: Place | str) -> Place:
+        if isinstance(place, str) and place not in self.places:
+            raise kit.ContentError(f'there is no place "{place}"')
+        return self.places[place] if isinstance(place, str) else place
+
+    def switches(self) -> set[str]:
+        return {reaction.switch[0] for reaction in self._reactions() if reaction.switch}
+
+    def uses_that_spend(self, item: Item | None) -> set[str]:
+        """The facts that, once all are true, take an item out of the bag; none if it leaves some other way."""
+        leaves_otherwise = any(item in mix.parts for mix in self.combinations) or any(
+            item in several(action.outcome.takes) for action in self.actions)
+        if not item or item.keep or leaves_otherwise:
+            return set()
+        return {action.outcome.fact for action in self.actions if action.uses is item}
+
+    def _reactions(self) -> list[Reaction]:
+        return [tap.deed for place in self.places.values() for tap in place.taps if isinstance(tap.deed, Reaction)]
+
+    def _close_won_games(self) -> None:
+        for link in self._reactions():
+            if link.go and (won := getattr(self.place(link.go), "won", None)):
+                link.when &= When.of(until=won.outcome.fact)
+
+    def _check_sources(self) -> None:
+        """Every fact, item and step has exactly one source."""
+        facts = Counter(fact for action in self.actions for fact in action.outcome.facts) + Counter(self.switches())
+        for place in self.places.values():
+            used = [thing.when for thing in place.things if thing.place is place]
+            used += [tap.deed.when for tap in place.taps]
+            used += [When(action.needs) for action in self.actions if action.place is place]
+            if unknown := sorted({fact for when in used for fact in when.facts} - set(facts)):
+                raise kit.ContentError(f'{place.name}: nothing makes "{unknown[0]}" a fact')
+        given = Counter(item.name for action in self.actions for item in several(action.outcome.gives))
+        given += Counter(mix.result.name for mix in self.combinations)
+        spent = Counter(step for move in [*self.actions, *self.combinations] for step in steps_of(move))
+        if strangers := sorted(set(spent) - set(self.steps)):
+            raise kit.ContentError(f"the room has no step {strangers[0]}")
+        for kind, verb, names, counts in (("item", "gives", [item.name for item in self.items], given),
+                                          ("hint step", "spends", self.steps, spent),
+                                          ("fact", "makes", facts, facts)):
+            for name in names:
+                if counts[name] != 1:
+                    who = "more than one deed" if counts[name] else "nothing"
+                    raise kit.ContentError(f'{who} {verb} the {kind} "{name}"')
+
+    def _write_place(self, stage: Stage) -> None:
+        name = stage.place.name
+        loops = loop_timeline(stage)
+        if loops:
+            self.bundle.scene(f"{name}_loops", kit.root(""), loops)
+        root = stage.root(f"{name}_loops" if loops else None)
+        if stage.place is self.end:
+            add_ending(self.end, stage, root)
+        self.bundle.scene(name, root, stage.timeline)
+
+    def _write_item(self, item: Item) -> None:
+        ink = self.bundle.ink(kit.svg(*_ITEM_REACH[2:], item.art, view=_ITEM_REACH))
+        if not ink:
+            raise kit.ContentError(f'the item "{item.name}" draws nothing near the origin')
+        box = Box.between(*ink.solid)
+        x, y = box.centre
+        view = Box.around(x + _ITEM_REACH.x, y + _ITEM_REACH.y, 1.1 * max(box[2:]))
+        for ending, side in _ITEM_SIDES.items():
+            self.bundle.frame(f"img/items/{item.name}{ending}", kit.svg(side, side, item.art, view=view))
+
+    def _item_rules(self) -> dict[str, dict]:
+        rules = {item.file: {"pop": [item.view.name]} for item in self.items if item.view}
+        for mix in self.combinations:
+            for item, partner in (mix.parts, mix.parts[::-1]):
+                if "combine" in rules.setdefault(item.file, {}):
+                    raise kit.ContentError(f'the item "{item.name}" can combine with one partner only')
+                rules[item.file] |= {"combine": [partner.file], "combineItem": [mix.result.file]}
+                if mix.step:
+                    rules[item.file]["hints"] = hint_ids(mix.step)
+        return rules
