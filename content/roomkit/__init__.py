@@ -1,4 +1,7 @@
-"""The room kit: describe a room's places, things and deeds, and it writes the scene files (see README.md)."""
+"""The room kit: describe a room's places, things and deeds, and it writes the scene files.
+
+See docs/room-kit.md.
+"""
 
 from content.roomkit import motion
 from content.roomkit.data_file import Line, Story
@@ -7,9 +10,10 @@ from content.roomkit.locks import Dials, Digits, Letters, Pictures, PictureSets,
 from content.roomkit.model import Item, Outcome, Thing
 from content.roomkit.places import Place, Scene
 from content.roomkit.room import Room
+from content.shared.room_parts import Palette, add_title
 
 __all__ = [
-    "CANVAS", "PLAYABLE", "SAFE", "Box", "Dials", "Digits", "Item", "Letters", "Line", "Outcome", "PictureSets",
-    "Pictures", "Place", "Rings", "Room", "Scene", "Sequence", "Sliders", "Story", "Swap", "Thing", "grid",
-    "motion", "row",
+    "CANVAS", "PLAYABLE", "SAFE", "Box", "Dials", "Digits", "Item", "Letters", "Line", "Outcome", "Palette",
+    "PictureSets", "Pictures", "Place", "Rings", "Room", "Scene", "Sequence", "Sliders", "Story", "Swap",
+    "Thing", "add_title", "grid", "motion", "row",
 ]

@@ -87,8 +87,8 @@ class Mapping:
 
 
 # What a scene's drawing covers, what every screen shows of it, and what the interface leaves free of that.
-CANVAS = Box(0, 0, *widgets.BACKDROP_SIZE)
-SAFE = Box(125, 145, widgets.WIDTH, widgets.HEIGHT)
+CANVAS = Box(-125, -146, *widgets.BACKDROP_SIZE)
+SAFE = Box(0, 0, widgets.WIDTH, widgets.HEIGHT)
 PLAYABLE = Box.between(SAFE.x, SAFE.y + widgets.COVERED_TOP, SAFE.right, SAFE.bottom - widgets.COVERED_BOTTOM)
 
 POP_UP_SIZE = (660, 800)

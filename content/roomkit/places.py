@@ -71,7 +71,7 @@ class Place:
 
     def point(self, x: float, y: float) -> Point:
         """A point of the drawing as the position of a node."""
-        return round(x, 2), round(self.window.height - y, 2)
+        return round(x - self.window.x, 2), round(self.window.bottom - y, 2)
 
     # Getting about
 
@@ -190,7 +190,7 @@ class Scene(Place):
     def arrow(self, direction: str, target: Place | str, after: Facts = (), until: Facts = (),
               at: Point | None = None) -> None:
         """An arrow button, the node PLACE_DIRECTION: "left", "right", "back" or "up"."""
-        markup, box = chrome.arrow(direction, self.room.color, at)
+        markup, box = chrome.arrow(direction, self.room.palette.accent, at)
         self.arrows.append(Thing(self, direction, markup, When.of(after, until), shared=False))
         self.link(target, box, direction, after, until)
 
@@ -226,5 +226,5 @@ class Ending(Scene):
         self.opening = play
 
     def epilogue(self, *shapes) -> None:
-        """A last picture on `CANVAS` that fades in after the dialog, with the caption "info8"."""
+        """A keepsake photograph of (25, 317) to (725, 1017), shown after the dialog over the caption "info8"."""
         self.last_picture = d.join(shapes)

@@ -7,9 +7,8 @@ from collections.abc import Iterable
 
 import kit
 
-from content.roomkit.animation import loop_timeline
+from content.roomkit.animation import add_animation, loop_timeline
 from content.roomkit.data_file import Story, data_file
-from content.roomkit.ending import add_ending
 from content.roomkit.geometry import POP_UP_SIZE, Box, Point
 from content.roomkit.model import Action, Combination, Item, Reaction, When, several
 from content.roomkit.places import Ending, MiniGame, Place, Scene
@@ -17,21 +16,24 @@ from content.roomkit.scripts import ScriptWriter, hint_ids
 from content.roomkit.solver import Solver, steps_of
 from content.roomkit.stage import Stage
 from content.shared import draw as d
-from content.shared import widgets
+from content.shared import room_parts
+from content.shared.room_parts import Palette
 
 _ITEM_SIDES = {"_i.png": 72, "_p.png": 440}
 _ITEM_REACH = Box.around(0, 0, 1200)
+# The closing dialog waits at least this long, so that a tap meant for the last puzzle doesn't skip a line.
+_ENDING_PAUSE_SECONDS = 0.4
 
 
 class Room:
-    """`steps` is the number of hint steps, or their ids in order. `color` tints the arrows and frames."""
+    """`steps` is the number of hint steps, or their ids in order. The palette tints arrows, frames and dialogs."""
 
-    def __init__(self, bundle: kit.Bundle, steps: int | Iterable[int | str], first_scene: str = "s00",
-                 color: str = widgets.CORAL) -> None:
+    def __init__(self, bundle: kit.Bundle, palette: Palette, steps: int | Iterable[int | str],
+                 first_scene: str = "s00") -> None:
         self.bundle = bundle
         self.steps = [str(step) for step in (range(1, steps + 1) if isinstance(steps, int) else steps)]
         self.first_scene = first_scene
-        self.color = color
+        self.palette = palette
         self.places: dict[str, Place] = {}
         self.items: list[Item] = []
         self.actions: list[Action] = []
@@ -77,6 +79,7 @@ class Room:
             self._write_place(stage)
         for item in self.items:
             self._write_item(item)
+        room_parts.add_bag_boxes(self.bundle, self.palette)
         self.bundle.rules = kit.RoomRules(self.steps, self._item_rules(), self.first_scene,
                                           self.end.name if self.end else "")
         if story:
@@ -141,7 +144,10 @@ class Room:
             self.bundle.scene(f"{name}_loops", kit.root(""), loops)
         root = stage.root(f"{name}_loops" if loops else None)
         if stage.place is self.end:
-            add_ending(self.end, stage, root)
+            add_animation(stage, "opening", self.end.opening, pause=_ENDING_PAUSE_SECONDS)
+            root.add(room_parts.dialog_panel(self.bundle, self.palette))
+            if self.end.last_picture:
+                root.add(room_parts.end_animation(self.bundle, self.palette, self.end.last_picture))
         self.bundle.scene(name, root, stage.timeline)
 
     def _write_item(self, item: Item) -> None:

@@ -66,7 +66,7 @@ class Stage:
 
     def _corner(self) -> tuple[float, float]:
         if isinstance(self.place, Scene):
-            return -SAFE.x, SAFE.bottom - CANVAS.bottom
+            return CANVAS.x, SAFE.bottom - CANVAS.bottom
         return _POP_UP_CENTRE[0] - self.place.window.width // 2, _POP_UP_CENTRE[1] - self.place.window.height // 2
 
     def _pop_up_frame(self, corner: tuple[float, float]) -> list[kit.Node]:
@@ -76,7 +76,7 @@ class Stage:
         if not self.place.framed:
             return [close]
         box = self.place.window.grown(chrome.FRAME_MARGIN)
-        document = kit.svg(*box[2:], chrome.frame(width, height, self.place.room.color), view=box)
+        document = kit.svg(*box[2:], chrome.frame(width, height, self.place.room.palette.accent), view=box)
         picture = self._bundle.picture(f"img/ui/frame_{width}x{height}.png", document)
         return [kit.image("", picture, position=(corner[0] + width / 2, corner[1] + height / 2), pin=(0.5, 0.5)),
                 close]

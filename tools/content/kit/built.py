@@ -1,5 +1,6 @@
 """Reads built content back the way the game finds it: through search paths and sprite sheets."""
 
+import io
 import json
 import plistlib
 from collections.abc import Iterator
@@ -43,7 +44,7 @@ class BuiltContent:
             raise ContentError(f'there is no scene file "{name}"')
         data = json.loads(path.read_text(encoding="utf-8"))
         for node in [node for node in walk(data["root"]) if "file" in node]:
-            included = self.scene(node.pop("file"))["root"]
+            included = self.scene(node["file"])["root"]
             node.setdefault("size", included.get("size", (0, 0)))
             node["children"] = included.get("children", []) + node.get("children", [])
         return data
@@ -55,6 +56,6 @@ class BuiltContent:
         if not self.has_picture(picture):
             raise ContentError(f"there is no picture {json.dumps(picture)}")
         if isinstance(picture, str):
-            return Image.open(self.find(picture))
+            return Image.open(io.BytesIO(self.find(picture).read_bytes()))
         sheet, (x, y, width, height) = self.frames[picture["frame"]]
-        return Image.open(sheet).crop((x, y, x + width, y + height))
+        return Image.open(io.BytesIO(sheet.read_bytes())).crop((x, y, x + width, y + height))

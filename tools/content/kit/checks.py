@@ -98,7 +98,8 @@ class RoomCheck:
 
     def _name_faults(self) -> Iterator[str]:
         """A script finds the nodes of other scenes by name in the whole room, its interface included."""
-        played = [file for file in self._files.values() if file.name != "gamestart"]
+        included = {node.get("file") for file in self._files.values() for node in file.nodes}
+        played = [file for file in self._files.values() if f"{file.name}.csb" not in {"gamestart.csb", *included}]
         counts = Counter(node.get("name", "") for file in played for node in file.nodes)
         switched = {name for script in self._scripts for key, names in script.items()
                     if "NodeInScene" in key for name in names}
