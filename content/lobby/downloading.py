@@ -17,28 +17,40 @@ _GLYPH_HEIGHT = 48
 def _percent_font(bundle):
     advances = dict.fromkeys("0123456789", 22) | {".": 10, "%": 32}
     cell = 40
-    strip = (d.text(index * cell + advance / 2 + 1, _GLYPH_HEIGHT / 2, letter, 36, w.TEXT)
-             for index, (letter, advance) in enumerate(advances.items()))
-    glyphs = {letter: [index * cell, 0, advance + 2, _GLYPH_HEIGHT, advance]
-              for index, (letter, advance) in enumerate(advances.items())}
+    strip = (
+        d.text(index * cell + advance / 2 + 1, _GLYPH_HEIGHT / 2, letter, 36, w.TEXT)
+        for index, (letter, advance) in enumerate(advances.items())
+    )
+    glyphs = {
+        letter: [index * cell, 0, advance + 2, _GLYPH_HEIGHT, advance]
+        for index, (letter, advance) in enumerate(advances.items())
+    }
     picture = bundle.picture("percent_font.png", d.svg(cell * len(advances), _GLYPH_HEIGHT, strip))
-    return bundle.json("percent_font.json", {"picture": picture, "lineHeight": _GLYPH_HEIGHT, "glyphs": glyphs})
+    return bundle.json(
+        "percent_font.json", {"picture": picture, "lineHeight": _GLYPH_HEIGHT, "glyphs": glyphs}
+    )
 
 
 def _flying_lark(bundle):
     """The lark flutters above the bar, bringing a key."""
     key = d.put(66, -52, icons.key(w.HONEY), scale=0.7, rotate=125)
-    down, up = (w.add_picture(bundle, f"lark_{wing}", 170, 130, d.put(84, 124, key, emblem.lark(wing)))
-                for wing in (0, 65))
-    timeline = (kit.Timeline()
-                .track("lark", "picture", *((frame, up if frame % 12 else down) for frame in range(0, 25, 6)))
-                .track("lark", "position", (0, (0, 0), "inOut"), (12, (0, 18), "inOut"), (24, (0, 0))))
+    down, up = (
+        w.add_picture(bundle, f"lark_{wing}", 170, 130, d.put(84, 124, key, emblem.lark(wing)))
+        for wing in (0, 65)
+    )
+    timeline = (
+        kit.Timeline()
+        .track("lark", "picture", *((frame, up if frame % 12 else down) for frame in range(0, 25, 6)))
+        .track("lark", "position", (0, (0, 0), "inOut"), (12, (0, 18), "inOut"), (24, (0, 0)))
+    )
     return bundle.scene("game_download_bar", kit.node("lark_flight", kit.sprite("lark", down)), timeline)
 
 
 def build(bundle):
     width, height = _BAR_SIZE
-    fill = w.add_picture(bundle, "download_bar", width, height, d.rect(0, 0, width, height, d.shaded(w.MINT), 8))
+    fill = w.add_picture(
+        bundle, "download_bar", width, height, d.rect(0, 0, width, height, d.shaded(w.MINT), 8)
+    )
     groove = w.plate(bundle, "groove", d.WHITE, 14, position=(width / 2, height / 2), size=(width + 14, 30))
     icon_place, bar_place = (MIDDLE, 930), (MIDDLE - width / 2, 300)
     page = kit.centred_layout(
@@ -51,10 +63,25 @@ def build(bundle):
         kit.node("game_download_bar", file=_flying_lark(bundle), position=(MIDDLE, 392)),
         kit.image("dl_loading_bg", None, groove, position=bar_place, anchor=(0, 0.5), size=_BAR_SIZE),
         kit.image("dl_loading_bar", fill, position=bar_place, anchor=(0, 0.5), size=_BAR_SIZE),
-        kit.bitmap_text("dl_loading_text", "0%", _percent_font(bundle), position=(MIDDLE, 240)))
+        kit.bitmap_text("dl_loading_text", "0%", _percent_font(bundle), position=(MIDDLE, 240)),
+    )
     side = w.BACKDROP_SIZE[1]
-    bundle.scene("lobby_downloading", kit.root(
-        "lobby_downloading", kit.full_layout("paper", background="#fdeedd"),
-        kit.image("top_backgroud", None, position=(MIDDLE, HEIGHT / 2), size=(side, side), pin=(0.5, 0.5),
-                  opacity=22),
-        kit.image("footer", "img/ui/lobby_footer.png", position=(MIDDLE, 0), anchor=(0.5, 0), pin=(0.5, 0)), page))
+    bundle.scene(
+        "lobby_downloading",
+        kit.root(
+            "lobby_downloading",
+            kit.full_layout("paper", background="#fdeedd"),
+            kit.image(
+                "top_backgroud",
+                None,
+                position=(MIDDLE, HEIGHT / 2),
+                size=(side, side),
+                pin=(0.5, 0.5),
+                opacity=22,
+            ),
+            kit.image(
+                "footer", "img/ui/lobby_footer.png", position=(MIDDLE, 0), anchor=(0.5, 0), pin=(0.5, 0)
+            ),
+            page,
+        ),
+    )

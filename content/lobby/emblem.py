@@ -9,27 +9,36 @@ _FEATHER = "#d99a5b"
 
 def lark(wing=0):
     """A crested lark facing right, about 130 units long, standing on the origin; `wing` lifts its wing."""
-    body = d.path("M-46-52C-26-50-14-58-8-74C0-98 42-98 46-66C58-34 34-10 2-10C-24-10-42-26-46-52Z",
-                  d.ball(_FEATHER, 0.14))
+    body = d.path(
+        "M-46-52C-26-50-14-58-8-74C0-98 42-98 46-66C58-34 34-10 2-10C-24-10-42-26-46-52Z",
+        d.ball(_FEATHER, 0.14),
+    )
     deep = d.darker(_FEATHER, 0.22)
     feathers = d.path("M10-50C8-24-30-18-46-48C-28-46-22-60-6-61Q8-61 10-50Z", d.shaded(deep))
     return d.join(
         d.curve("M-4-12V0h8M12-12V0h8", "#b5683c", 3.5),
         d.path("M-34-32L-76-62Q-78-72-67-71Q-68-82-57-78L-28-50Z", deep),
         d.path("M26-88C22-106 10-114-2-113Q6-106 6-101Q-2-104-10-100Q4-94 6-82Z", deep),
-        d.polygon([(42, -77), (63, -71), (44, -63)], d.ORANGE, 2), body,
+        d.polygon([(42, -77), (63, -71), (44, -63)], d.ORANGE, 2),
+        body,
         d.clip(body, d.ellipse(30, -30, 30, 32, d.CREAM)),
         d.group(feathers, d.curve("M-24-41Q-12-36-2-44", _FEATHER, 3), rotate=wing, about=(4, -52)),
-        d.circle(29, -73, 4.6, "#43302e"), d.circle(27.8, -74.6, 1.6, d.WHITE),
-        d.ellipse(25, -61, 7, 5, d.PINK, opacity=0.8))
+        d.circle(29, -73, 4.6, "#43302e"),
+        d.circle(27.8, -74.6, 1.6, d.WHITE),
+        d.ellipse(25, -61, 7, 5, d.PINK, opacity=0.8),
+    )
 
 
 def vault_door():
     """A round door of radius 100 with a keyhole."""
-    return d.join(d.circle(0, 0, 100, d.shaded(d.darker(d.GOLD, 0.1), 0.2)), d.circle(0, -3, 94, d.ball(d.GOLD)),
-                  d.around(d.circle(0, -80, 6, d.CREAM), 10, 0, -2),
-                  d.circle(0, -1, 66, d.darker(d.GOLD, 0.2)), d.circle(0, -1, 61, d.ball(d.TEAL, 0.15)),
-                  d.put(0, -3, icons.keyhole(d.CREAM), scale=1.6))
+    return d.join(
+        d.circle(0, 0, 100, d.shaded(d.darker(d.GOLD, 0.1), 0.2)),
+        d.circle(0, -3, 94, d.ball(d.GOLD)),
+        d.around(d.circle(0, -80, 6, d.CREAM), 10, 0, -2),
+        d.circle(0, -1, 66, d.darker(d.GOLD, 0.2)),
+        d.circle(0, -1, 61, d.ball(d.TEAL, 0.15)),
+        d.put(0, -3, icons.keyhole(d.CREAM), scale=1.6),
+    )
 
 
 def perched_lark():
@@ -46,6 +55,8 @@ def meadow(width, height):
     far = d.path(f"M0 30Q{half / 2} -16 {half} 26T{width} 14V{height}H0Z", "#cde8b0")
     near = d.path(f"M0 50Q{half / 2} 78 {half} 52T{width} 58V{height}H0Z", d.linear("#aad893", "#8cc784"))
     colors = (d.WHITE, w.CORAL, d.CREAM, d.PINK, d.WHITE)
-    flowers = (d.put(30 + index * 67, 92 + index * 37 % 24, blossom(colors[index % 5]), rotate=index * 7 % 20 - 10)
-               for index in range(int(width / 67)))
+    flowers = (
+        d.put(30 + index * 67, 92 + index * 37 % 24, blossom(colors[index % 5]), rotate=index * 7 % 20 - 10)
+        for index in range(int(width / 67))
+    )
     return d.join(far, near, flowers)

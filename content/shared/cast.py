@@ -60,18 +60,58 @@ class Person:
         return replace(self, **changes)
 
 
-VUDOV = Person(CHILD, hair="tousled", hair_color="#9a5c38", top="#ffd45e", stripes="#fff6e0", trousers="#5b93d6",
-               shorts=True, dungarees=True, shoes=d.RED)
-UNCLE = Person(STOUT, skin="#fbd2b2", hair="parted", hair_color="#75584c", glasses=True, moustache=True,
-               top=d.CREAM, cardigan="#6aa88a", bow_tie=d.RED, trousers="#8a6c5c", shoes="#573c34")
-MARY = Person(hair="long", hair_color="#e9b45c", hat=faces.hair_bow(), top="#f6a3b0", skirt="#ee8a9e", shoes=d.RED)
-POLICE_OFFICER = Person(skin="#e9b58e", hat=faces.police_cap(), top="#a9cdf0", tie="#36466f", trousers="#44598f",
-                        badge=d.star(0, 0, 12, d.GOLD), shoes="#2f3350")
-FIREFIGHTER = Person(skin="#c98f68", hair_color="#3f302e", hat=faces.fire_helmet(), coat="#ee8f45", bands="#fff0a0",
-                     top="#4b4a62", trousers="#4b4a62", shoes="#35303f")
-DETECTIVE = Person(hat=faces.deerstalker("#9a8f7c"), coat="#a89a82", top=d.CREAM, tie="#8a4a52", trousers="#5d5668")
-GRANNY = Person(STOUT, hair="bun", hair_color="#cfc8d2", glasses=True, top=d.CREAM, cardigan=d.PURPLE,
-                skirt="#8a7aa8")
+VUDOV = Person(
+    CHILD,
+    hair="tousled",
+    hair_color="#9a5c38",
+    top="#ffd45e",
+    stripes="#fff6e0",
+    trousers="#5b93d6",
+    shorts=True,
+    dungarees=True,
+    shoes=d.RED,
+)
+UNCLE = Person(
+    STOUT,
+    skin="#fbd2b2",
+    hair="parted",
+    hair_color="#75584c",
+    glasses=True,
+    moustache=True,
+    top=d.CREAM,
+    cardigan="#6aa88a",
+    bow_tie=d.RED,
+    trousers="#8a6c5c",
+    shoes="#573c34",
+)
+MARY = Person(
+    hair="long", hair_color="#e9b45c", hat=faces.hair_bow(), top="#f6a3b0", skirt="#ee8a9e", shoes=d.RED
+)
+POLICE_OFFICER = Person(
+    skin="#e9b58e",
+    hat=faces.police_cap(),
+    top="#a9cdf0",
+    tie="#36466f",
+    trousers="#44598f",
+    badge=d.star(0, 0, 12, d.GOLD),
+    shoes="#2f3350",
+)
+FIREFIGHTER = Person(
+    skin="#c98f68",
+    hair_color="#3f302e",
+    hat=faces.fire_helmet(),
+    coat="#ee8f45",
+    bands="#fff0a0",
+    top="#4b4a62",
+    trousers="#4b4a62",
+    shoes="#35303f",
+)
+DETECTIVE = Person(
+    hat=faces.deerstalker("#9a8f7c"), coat="#a89a82", top=d.CREAM, tie="#8a4a52", trousers="#5d5668"
+)
+GRANNY = Person(
+    STOUT, hair="bun", hair_color="#cfc8d2", glasses=True, top=d.CREAM, cardigan=d.PURPLE, skirt="#8a7aa8"
+)
 
 
 @dataclass(frozen=True)
@@ -122,29 +162,43 @@ def _leg(person, angles, seated):
     """The right leg; the left one is its mirror image."""
     build = person.build
     half = (build.hip - 14) / 2
-    hip, knee, ankle = _joints((build.waist * 0.44, -build.hip - 8), angles,
-                               (half * (_SEATED_THIGH if seated else 1) + 8, half))
+    hip, knee, ankle = _joints(
+        (build.waist * 0.44, -build.hip - 8), angles, (half * (_SEATED_THIGH if seated else 1) + 8, half)
+    )
     bare = person.shorts or person.skirt
     width = build.leg * 0.62
-    shoe = d.path(f"M{-width} 10C{-width} -18 {width * 1.3} -20 {width * 1.4} 10Z", d.shaded(person.shoes, 0.2))
+    shoe = d.path(
+        f"M{-width} 10C{-width} -18 {width * 1.3} -20 {width * 1.4} 10Z", d.shaded(person.shoes, 0.2)
+    )
     sole = d.rect(-width - 1, 7, width * 2.4 + 2, 8, d.lighter(person.shoes, 0.7 if bare else 0.15), 4)
-    cloth = _limb([hip, knee] if bare else [hip, knee, ankle], person.trousers, build.leg * (1.3 if bare else 1),
-                  cap="butt")
-    return d.join(bare and _limb([hip, knee, ankle], person.skin, build.leg * 0.72, cap="butt"),
-                  not person.skirt and cloth,
-                  d.put(*ankle, shoe, sole, rotate=-angles[1] * 0.6))
+    cloth = _limb(
+        [hip, knee] if bare else [hip, knee, ankle],
+        person.trousers,
+        build.leg * (1.3 if bare else 1),
+        cap="butt",
+    )
+    return d.join(
+        bare and _limb([hip, knee, ankle], person.skin, build.leg * 0.72, cap="butt"),
+        not person.skirt and cloth,
+        d.put(*ankle, shoe, sole, rotate=-angles[1] * 0.6),
+    )
 
 
 def _arm(person, angles, holding=""):
     """The right arm; the left one is its mirror image."""
     build = person.build
     half = (build.shoulder - build.hip) * 0.29 + 11
-    shoulder, elbow, wrist = _joints((build.chest - 8, -build.shoulder + build.arm * 0.85), angles, (half, half))
+    shoulder, elbow, wrist = _joints(
+        (build.chest - 8, -build.shoulder + build.arm * 0.85), angles, (half, half)
+    )
     sleeve = person.coat or person.cardigan or person.top
     hand = d.polar(*wrist, build.arm * 0.42, 180 - angles[1])
-    return d.join(_limb([shoulder, elbow, wrist], d.darker(sleeve, 0.14), build.arm + 2),
-                  _limb([shoulder, elbow, wrist], sleeve, build.arm - 1), d.put(*hand, holding),
-                  d.circle(*hand, build.arm * 0.55, d.ball(person.skin, 0.08)))
+    return d.join(
+        _limb([shoulder, elbow, wrist], d.darker(sleeve, 0.14), build.arm + 2),
+        _limb([shoulder, elbow, wrist], sleeve, build.arm - 1),
+        d.put(*hand, holding),
+        d.circle(*hand, build.arm * 0.55, d.ball(person.skin, 0.08)),
+    )
 
 
 def _trunk(build, hem, flare, fill, ease=0):
@@ -152,18 +206,26 @@ def _trunk(build, hem, flare, fill, ease=0):
     top, chest, waist = -build.shoulder, build.chest + ease, build.waist + ease
     belly = -build.hip - (build.shoulder - build.hip) * 0.4
     side = waist * 0.94 + flare
-    return d.path(f"M0 {top}Q{chest} {top} {chest + 4} {top + 34}Q{waist + 8} {belly} {side} {-hem}"
-                  f"Q0 {-hem + 20} {-side} {-hem}Q{-waist - 8} {belly} {-chest - 4} {top + 34}"
-                  f"Q{-chest} {top} 0 {top}Z", fill)
+    return d.path(
+        f"M0 {top}Q{chest} {top} {chest + 4} {top + 34}Q{waist + 8} {belly} {side} {-hem}"
+        f"Q0 {-hem + 20} {-side} {-hem}Q{-waist - 8} {belly} {-chest - 4} {top + 34}"
+        f"Q{-chest} {top} 0 {top}Z",
+        fill,
+    )
 
 
 def _dungarees(person):
     build, color = person.build, person.trousers
     bib, half = -build.shoulder * 0.78, build.chest * 0.7
-    return d.join(d.rect(-100, -build.hip - 30, 200, 60, color), d.rect(-half, bib, 2 * half, 60, color, 8),
-                  d.mirrored(d.line(half - 7, bib + 4, half, -build.shoulder, color, 11),
-                             d.circle(half - 8, bib + 9, 4.5, d.GOLD)),
-                  d.rect(-14, bib + 20, 28, 22, d.darker(color, 0.14), (2, 2, 11, 11)))
+    return d.join(
+        d.rect(-100, -build.hip - 30, 200, 60, color),
+        d.rect(-half, bib, 2 * half, 60, color, 8),
+        d.mirrored(
+            d.line(half - 7, bib + 4, half, -build.shoulder, color, 11),
+            d.circle(half - 8, bib + 9, 4.5, d.GOLD),
+        ),
+        d.rect(-14, bib + 20, 28, 22, d.darker(color, 0.14), (2, 2, 11, 11)),
+    )
 
 
 def _outer(person):
@@ -174,41 +236,71 @@ def _outer(person):
     cloth = _trunk(build, hem, 12 if person.coat else 0, d.rounded(color, 0.1), ease=2)
     neck, opening = build.chest * 0.5, top + length * 0.42
     seam = d.darker(color, 0.22)
-    pocket = d.rect(build.waist * 0.36, -hem - length * 0.24, build.waist * 0.4, length * 0.15, d.darker(color, 0.1),
-                    (2, 2, 7, 7))
-    bands = person.bands and [d.rect(-150, y, 300, length * 0.08, person.bands) for y in (opening + 8, -hem - 18)]
+    pocket = d.rect(
+        build.waist * 0.36,
+        -hem - length * 0.24,
+        build.waist * 0.4,
+        length * 0.15,
+        d.darker(color, 0.1),
+        (2, 2, 7, 7),
+    )
+    bands = person.bands and [
+        d.rect(-150, y, 300, length * 0.08, person.bands) for y in (opening + 8, -hem - 18)
+    ]
     return cloth + d.clip(
-        cloth, d.mirrored(pocket), bands, d.polygon([(-neck, top), (neck, top), (0, opening)], person.top),
+        cloth,
+        d.mirrored(pocket),
+        bands,
+        d.polygon([(-neck, top), (neck, top), (0, opening)], person.top),
         d.curve(f"M{-neck} {top}L0 {opening}L{neck} {top}", seam, 13 if person.coat else 7),
-        d.line(0, opening, 0, 0, seam, 3), d.repeat(d.circle(9, opening + 14, 4.5, d.GOLD), 3, dy=length * 0.17))
+        d.line(0, opening, 0, 0, seam, 3),
+        d.repeat(d.circle(9, opening + 14, 4.5, d.GOLD), 3, dy=length * 0.17),
+    )
 
 
 def _neckwear(person):
-    bow = person.bow_tie and d.mirrored(d.polygon([(-4, 24), (28, 8), (28, 40)], person.bow_tie, 7),
-                                        d.circle(0, 24, 7, d.darker(person.bow_tie, 0.15)))
-    tie = person.tie and d.polygon([(-9, 12), (9, 12), (5, 26), (12, 66), (0, 80), (-12, 66), (-5, 26)],
-                                   person.tie, 3)
-    scarf = person.scarf and (d.rect(8, 14, 24, 62, d.darker(person.scarf, 0.12), 7)
-                              + d.curve("M-36 6Q0 28 36 6", person.scarf, 24))
-    collar = not person.dungarees and d.mirrored(d.polygon([(0, 12), (30, -2), (22, 28)],
-                                                           d.lighter(person.top, 0.6), 5))
-    return d.put(0, -person.build.shoulder, collar, tie, bow, scarf,
-                 d.put(person.build.chest * 0.58, 58, person.badge))
+    bow = person.bow_tie and d.mirrored(
+        d.polygon([(-4, 24), (28, 8), (28, 40)], person.bow_tie, 7),
+        d.circle(0, 24, 7, d.darker(person.bow_tie, 0.15)),
+    )
+    tie = person.tie and d.polygon(
+        [(-9, 12), (9, 12), (5, 26), (12, 66), (0, 80), (-12, 66), (-5, 26)], person.tie, 3
+    )
+    scarf = person.scarf and (
+        d.rect(8, 14, 24, 62, d.darker(person.scarf, 0.12), 7) + d.curve("M-36 6Q0 28 36 6", person.scarf, 24)
+    )
+    collar = not person.dungarees and d.mirrored(
+        d.polygon([(0, 12), (30, -2), (22, 28)], d.lighter(person.top, 0.6), 5)
+    )
+    return d.put(
+        0, -person.build.shoulder, collar, tie, bow, scarf, d.put(person.build.chest * 0.58, 58, person.badge)
+    )
 
 
 def _torso(person):
     build = person.build
     shirt = _trunk(build, build.hip - 6, 0, d.rounded(person.top, 0.1))
-    stripes = person.stripes and d.repeat(d.rect(-120, -build.shoulder + 14, 240, 9, person.stripes), 10, dy=21)
+    stripes = person.stripes and d.repeat(
+        d.rect(-120, -build.shoulder + 14, 240, 9, person.stripes), 10, dy=21
+    )
     belt = not (person.dungarees or person.skirt) and d.rect(-120, -build.hip - 14, 240, 50, person.trousers)
     waist, hem, half = -build.hip - 56, -build.hip * 0.42, build.waist
     skirt = person.skirt and d.join(
-        d.path(f"M{-half} {waist}H{half}Q{half + 30} {hem - 80} {half + 40} {hem}Q0 {hem + 30} {-half - 40} {hem}"
-               f"Q{-half - 30} {hem - 80} {-half} {waist}Z", d.rounded(person.skirt, 0.12)),
+        d.path(
+            f"M{-half} {waist}H{half}Q{half + 30} {hem - 80} {half + 40} {hem}Q0 {hem + 30} {-half - 40} {hem}"
+            f"Q{-half - 30} {hem - 80} {-half} {waist}Z",
+            d.rounded(person.skirt, 0.12),
+        ),
         d.curve(f"M{-half - 34} {hem - 12}Q0 {hem + 16} {half + 34} {hem - 12}", d.CREAM, 6, dash=(1, 13)),
-        d.line(-half + 2, waist, half - 2, waist, d.CREAM, 12))
-    return d.join(shirt, d.clip(shirt, stripes, belt, person.dungarees and _dungarees(person)), skirt,
-                  (person.coat or person.cardigan) and _outer(person), _neckwear(person))
+        d.line(-half + 2, waist, half - 2, waist, d.CREAM, 12),
+    )
+    return d.join(
+        shirt,
+        d.clip(shirt, stripes, belt, person.dungarees and _dungarees(person)),
+        skirt,
+        (person.coat or person.cardigan) and _outer(person),
+        _neckwear(person),
+    )
 
 
 def head(person, mood="smile"):
@@ -225,13 +317,19 @@ def figure(person, pose="stand", mood="smile", holding="", shadow=True):
     build = person.build
 
     def on_neck(shapes):
-        return d.put(0, -build.shoulder, d.put(0, -82, shapes), scale=build.head_radius / 100, rotate=pose.tilt)
+        return d.put(
+            0, -build.shoulder, d.put(0, -82, shapes), scale=build.head_radius / 100, rotate=pose.tilt
+        )
 
-    body = d.join(on_neck(faces.back_hair(person)),
-                  d.group(_leg(person, pose.left_leg, pose.seated), flip=True),
-                  _leg(person, pose.right_leg, pose.seated), _torso(person),
-                  d.group(_arm(person, pose.left_arm), flip=True), on_neck(faces.face(person, mood)),
-                  _arm(person, pose.right_arm, holding))
+    body = d.join(
+        on_neck(faces.back_hair(person)),
+        d.group(_leg(person, pose.left_leg, pose.seated), flip=True),
+        _leg(person, pose.right_leg, pose.seated),
+        _torso(person),
+        d.group(_arm(person, pose.left_arm), flip=True),
+        on_neck(faces.face(person, mood)),
+        _arm(person, pose.right_arm, holding),
+    )
     if pose.seated:
         return d.put(0, build.hip - 14, body)
     return d.join(shadow and d.contact_shadow(0, 0, build.waist * 1.5 + 20), body)

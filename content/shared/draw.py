@@ -110,8 +110,9 @@ def shaded(color, amount=0.12, angle=90):
 
 def rounded(color, amount=0.2, angle=0):
     """An upright cylinder lit from the left."""
-    return linear(color, (lighter(color, amount * 1.3), 1, 0.25), (color, 1, 0.6), darker(color, amount),
-                  angle=angle)
+    return linear(
+        color, (lighter(color, amount * 1.3), 1, 0.25), (color, 1, 0.6), darker(color, amount), angle=angle
+    )
 
 
 def ball(color, amount=0.2):
@@ -154,9 +155,13 @@ def rect(x, y, width, height, fill, r=0, **style):
     """A rectangle from its upper left corner; `r` rounds it, or is four radii clockwise from there."""
     if isinstance(r, tuple):
         a, b, c, d = r
-        return path(f"M{x + a} {y}H{x + width - b}a{b} {b} 0 0 1 {b} {b}V{y + height - c}"
-                    f"a{c} {c} 0 0 1 {-c} {c}H{x + d}a{d} {d} 0 0 1 {-d} {-d}V{y + a}"
-                    f"a{a} {a} 0 0 1 {a} {-a}Z", fill, **style)
+        return path(
+            f"M{x + a} {y}H{x + width - b}a{b} {b} 0 0 1 {b} {b}V{y + height - c}"
+            f"a{c} {c} 0 0 1 {-c} {c}H{x + d}a{d} {d} 0 0 1 {-d} {-d}V{y + a}"
+            f"a{a} {a} 0 0 1 {a} {-a}Z",
+            fill,
+            **style,
+        )
     box = f'x="{x:g}" y="{y:g}" width="{width:g}" height="{height:g}"'
     return _element("rect", f'{box} rx="{min(r, width / 2, height / 2):g}"', fill, **style)
 
@@ -217,8 +222,10 @@ def wedge(x, y, r, start, end, fill, **style):
 
 def text(x, y, words, size, fill=INK, anchor="middle", outline=None, sw=None, font=FONT, spacing=0, **style):
     """Bold lettering or digits, centred on (x, y); `anchor` may be "start" or "end"."""
-    setting = (f'x="{x:g}" y="{y + size * 0.35:g}" font-family="{font}" font-weight="bold" '
-               f'font-size="{size:g}" text-anchor="{anchor}" letter-spacing="{spacing:g}"')
+    setting = (
+        f'x="{x:g}" y="{y + size * 0.35:g}" font-family="{font}" font-weight="bold" '
+        f'font-size="{size:g}" text-anchor="{anchor}" letter-spacing="{spacing:g}"'
+    )
     body = escape(str(words))
     halo = outline and _element("text", setting, outline, stroke=outline, sw=sw or size / 5, body=body)
     return join(halo, _element("text", setting, fill, body=body, **style))
@@ -230,8 +237,10 @@ def text(x, y, words, size, fill=INK, anchor="middle", outline=None, sw=None, fo
 def group(*shapes, at=(0, 0), scale=1, rotate=0, about=(0, 0), flip=False, opacity=1):
     """Scales, mirrors and turns (clockwise) shapes about the point `about`, then moves them by `at`."""
     sx, sy = scale if isinstance(scale, tuple) else (scale, scale)
-    transform = (f"translate({at[0] + about[0]:g} {at[1] + about[1]:g}) rotate({rotate:g}) "
-                 f"scale({-sx if flip else sx:g} {sy:g}) translate({-about[0]:g} {-about[1]:g})")
+    transform = (
+        f"translate({at[0] + about[0]:g} {at[1] + about[1]:g}) rotate({rotate:g}) "
+        f"scale({-sx if flip else sx:g} {sy:g}) translate({-about[0]:g} {-about[1]:g})"
+    )
     return f'<g transform="{transform}" opacity="{opacity:g}">{join(shapes)}</g>'
 
 
@@ -259,8 +268,16 @@ def scatter(shapes, count, x, y, width, height, seed=1, scale=(0.6, 1.1), turn=0
     """Copies of a shape (or of a list of them, in turn) strewn over a box, the same way every build."""
     shapes = [shapes] if isinstance(shapes, str) else shapes
     dice = random.Random(seed)
-    return join(put(x + dice.random() * width, y + dice.random() * height, shapes[index % len(shapes)],
-                    scale=dice.uniform(*scale), rotate=dice.uniform(-turn, turn)) for index in range(count))
+    return join(
+        put(
+            x + dice.random() * width,
+            y + dice.random() * height,
+            shapes[index % len(shapes)],
+            scale=dice.uniform(*scale),
+            rotate=dice.uniform(-turn, turn),
+        )
+        for index in range(count)
+    )
 
 
 def _with(effect, attribute, shapes):
@@ -274,8 +291,10 @@ def clip(outline, *shapes):
 
 def svg(width, height, *shapes):
     """A whole document."""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">{join(shapes)}</svg>')
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+        f'viewBox="0 0 {width} {height}">{join(shapes)}</svg>'
+    )
 
 
 # Light and shade
@@ -288,9 +307,12 @@ def _filtered(steps, shapes):
 
 def _behind(steps, color, opacity, shapes):
     """Paints a changed copy of the shapes' silhouette under them."""
-    return _filtered(f'{steps}<feFlood flood-color="{color}" flood-opacity="{opacity}"/>'
-                     '<feComposite in2="shape" operator="in"/>'
-                     '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>', shapes)
+    return _filtered(
+        f'{steps}<feFlood flood-color="{color}" flood-opacity="{opacity}"/>'
+        '<feComposite in2="shape" operator="in"/>'
+        '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>',
+        shapes,
+    )
 
 
 def blurred(*shapes, blur=6):
@@ -299,21 +321,34 @@ def blurred(*shapes, blur=6):
 
 def drop_shadow(*shapes, dx=0, dy=6, blur=5, opacity=0.28, color=SHADOW):
     """The shapes over their own soft shadow: for whatever hangs on a wall or floats."""
-    return _behind(f'<feGaussianBlur in="SourceAlpha" stdDeviation="{blur}"/>'
-                   f'<feOffset dx="{dx}" dy="{dy}" result="shape"/>', color, opacity, shapes)
+    return _behind(
+        f'<feGaussianBlur in="SourceAlpha" stdDeviation="{blur}"/>'
+        f'<feOffset dx="{dx}" dy="{dy}" result="shape"/>',
+        color,
+        opacity,
+        shapes,
+    )
 
 
 def outlined(*shapes, color=WHITE, width=4):
     """The shapes with a sticker's border round their silhouette."""
-    return _behind(f'<feGaussianBlur in="SourceAlpha" stdDeviation="{width * 0.6}"/>'
-                   '<feComponentTransfer result="shape"><feFuncA type="linear" slope="14" intercept="-0.3"/>'
-                   '</feComponentTransfer>', color, 1, shapes)
+    return _behind(
+        f'<feGaussianBlur in="SourceAlpha" stdDeviation="{width * 0.6}"/>'
+        '<feComponentTransfer result="shape"><feFuncA type="linear" slope="14" intercept="-0.3"/>'
+        "</feComponentTransfer>",
+        color,
+        1,
+        shapes,
+    )
 
 
 def tinted(*shapes, color=SHADOW, amount=0.5):
     """The shapes washed with a colour: night, or with `amount` 1 a silhouette."""
-    return _filtered(f'<feFlood flood-color="{color}" flood-opacity="{amount}"/>'
-                     '<feComposite in2="SourceGraphic" operator="atop"/>', shapes)
+    return _filtered(
+        f'<feFlood flood-color="{color}" flood-opacity="{amount}"/>'
+        '<feComposite in2="SourceGraphic" operator="atop"/>',
+        shapes,
+    )
 
 
 def contact_shadow(x, y, rx, ry=None, opacity=0.3):
@@ -379,13 +414,17 @@ cross = _symbol("M-15-45H15V-15H45V15H15V45H-15V15H-45V-15H-15Z")
 arrow = _symbol("M0-48L42 0H17V46H-17V0H-42Z")
 sparkle = _symbol("M0-50Q7-7 50 0Q7 7 0 50Q-7 7-50 0Q-7-7 0-50Z")
 cloud = _symbol("M-29 28A21 21 0 0 1-30-14A27 27 0 0 1 22-16A22.5 22.5 0 1 1 28 28Z")
-flame = _symbol("M2-52C8-28 36-16 36 14A36 36 0 0 1-36 14C-36 0-30-12-22-20"
-                "C-20-12-17-8-12-6C-14-24-8-40 2-52Z")
-fish = _symbol("M-50 0C-32-34 8-34 28-8L50-26Q42 0 50 26L28 8C8 34-32 34-50 0Z"
-               "M-32-5a5 5 0 1 0 10 0a5 5 0 1 0-10 0Z")
+flame = _symbol(
+    "M2-52C8-28 36-16 36 14A36 36 0 0 1-36 14C-36 0-30-12-22-20" "C-20-12-17-8-12-6C-14-24-8-40 2-52Z"
+)
+fish = _symbol(
+    "M-50 0C-32-34 8-34 28-8L50-26Q42 0 50 26L28 8C8 34-32 34-50 0Z" "M-32-5a5 5 0 1 0 10 0a5 5 0 1 0-10 0Z"
+)
 crown = _symbol("M-40 36L-50-26L-23-2L0-40L23-2L50-26L40 36Z")
-flower = _symbol("M-14-19A20 20 0 1 1 14-19A20 20 0 1 1 23 7A20 20 0 1 1 0 24A20 20 0 1 1-23 7"
-                 "A20 20 0 1 1-14-19ZM-10 0a10 10 0 1 0 20 0a10 10 0 1 0-20 0Z")
+flower = _symbol(
+    "M-14-19A20 20 0 1 1 14-19A20 20 0 1 1 23 7A20 20 0 1 1 0 24A20 20 0 1 1-23 7"
+    "A20 20 0 1 1-14-19ZM-10 0a10 10 0 1 0 20 0a10 10 0 1 0-20 0Z"
+)
 
 
 def sun(x, y, r, fill, **style):
@@ -394,8 +433,24 @@ def sun(x, y, r, fill, **style):
 
 
 SYMBOLS = {
-    "circle": circle, "triangle": triangle, "square": square, "diamond": diamond, "hexagon": hexagon,
-    "star": star, "heart": heart, "moon": moon, "sun": sun, "drop": drop, "leaf": leaf, "bolt": bolt,
-    "cross": cross, "arrow": arrow, "sparkle": sparkle, "cloud": cloud, "flame": flame, "fish": fish,
-    "crown": crown, "flower": flower,
+    "circle": circle,
+    "triangle": triangle,
+    "square": square,
+    "diamond": diamond,
+    "hexagon": hexagon,
+    "star": star,
+    "heart": heart,
+    "moon": moon,
+    "sun": sun,
+    "drop": drop,
+    "leaf": leaf,
+    "bolt": bolt,
+    "cross": cross,
+    "arrow": arrow,
+    "sparkle": sparkle,
+    "cloud": cloud,
+    "flame": flame,
+    "fish": fish,
+    "crown": crown,
+    "flower": flower,
 }

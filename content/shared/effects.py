@@ -1,7 +1,20 @@
 """The sound effects that ship with the lobby, where every room finds them: `EFFECTS` maps file to maker."""
 
-from content.shared.synth import (bell, horn, layer, level, marimba, music_box, noise, reverb, run, shape, struck,
-                          swell, tone)
+from content.shared.synth import (
+    bell,
+    horn,
+    layer,
+    level,
+    marimba,
+    music_box,
+    noise,
+    reverb,
+    run,
+    shape,
+    struck,
+    swell,
+    tone,
+)
 
 
 def _tick(pitch, seconds=0.06):
@@ -34,7 +47,9 @@ def _shutter():
 
 def _door():
     creak = swell(tone([210, 290, 260, 340], 0.5, (0.5, 0.6, 0.5, 0.3, 0.2), 0.04, 31))
-    return layer(_tick(700), (0.07, _tick(520)), (0.12, 0.2 * creak), (0.1, 0.25 * swell(noise(0.6, 120, 500))))
+    return layer(
+        _tick(700), (0.07, _tick(520)), (0.12, 0.2 * creak), (0.1, 0.25 * swell(noise(0.6, 120, 500)))
+    )
 
 
 def _water():
@@ -62,7 +77,9 @@ def _fire():
 
 def _fanfare():
     chord = run(horn, "E4 G4 C5", 0, 0.8) * 0.6
-    return reverb(layer(run(horn, "G4 G4 A4 B4", 0.14, 0.13), (0.56, chord), (0.56, run(bell, "C6", 0) * 0.4)))
+    return reverb(
+        layer(run(horn, "G4 G4 A4 B4", 0.14, 0.13), (0.56, chord), (0.56, run(bell, "C6", 0) * 0.4))
+    )
 
 
 def _at(peak, make):
@@ -91,11 +108,15 @@ EFFECTS = {
     "fire.mp3": _at(0.4, _fire),
     "glass.mp3": _at(0.35, lambda: _series(0.05, map(_clink, (2100, 2900, 1750, 3300, 2500)))),
     "knock.mp3": _at(0.5, lambda: _series(0.17, map(_thump, (190, 180, 190)))),
-    "locked.mp3": _at(0.4, lambda: _series(0.075, (layer(_tick(p), _thump(p / 3, 0.1)) for p in (620, 480) * 2))),
+    "locked.mp3": _at(
+        0.4, lambda: _series(0.075, (layer(_tick(p), _thump(p / 3, 0.1)) for p in (620, 480) * 2))
+    ),
     "magic.mp3": _at(0.35, lambda: reverb(run(music_box, "C5 D5 E5 G5 A5 C6 D6 E6 G6", 0.055, 0), 0.5)),
     "meow.mp3": _at(0.3, lambda: swell(tone([520, 760, 800, 700, 480], 0.6, (1, 0.8, 0.5, 0.2), 0.01))),
     "metal.mp3": _at(0.35, lambda: layer(_clink(640), _tick(900))),
-    "motor.mp3": _at(0.3, lambda: shape(tone([70, 120, 125, 122, 80], 1.2, [0.5] * 6, 0.05, 24), 0.1, None, 0.3)),
+    "motor.mp3": _at(
+        0.3, lambda: shape(tone([70, 120, 125, 122, 80], 1.2, [0.5] * 6, 0.05, 24), 0.1, None, 0.3)
+    ),
     "paper.mp3": _at(0.25, lambda: _rustle(1500, 6000)),
     "pop.mp3": _at(0.4, lambda: _bubble(380)),
     "screw.mp3": _at(0.3, lambda: _series(0.07, map(_tick, (1000, 1100, 1200) * 3))),
@@ -104,9 +125,15 @@ EFFECTS = {
     "spray.mp3": _at(0.25, lambda: shape(noise(0.8, 2000, 6500), 0.04, None, 0.35)),
     "switch.mp3": _at(0.4, lambda: _series(0.05, map(_tick, (800, 1250)))),
     "thud.mp3": _at(0.55, lambda: _thump(95, 0.4)),
-    "tweet.mp3": _at(0.22, lambda: _series(0.13, (swell(tone([p, p * 1.4, p], 0.1)) for p in (2100, 2100, 2500)))),
-    "unlock.mp3": _at(0.45, lambda: layer(_tick(1400), (0.09, _tick(1100)), (0.24, _thump(260, 0.14)),
-                                          (0.24, 0.4 * _clink(1250)))),
+    "tweet.mp3": _at(
+        0.22, lambda: _series(0.13, (swell(tone([p, p * 1.4, p], 0.1)) for p in (2100, 2100, 2500)))
+    ),
+    "unlock.mp3": _at(
+        0.45,
+        lambda: layer(
+            _tick(1400), (0.09, _tick(1100)), (0.24, _thump(260, 0.14)), (0.24, 0.4 * _clink(1250))
+        ),
+    ),
     "water.mp3": _at(0.35, _water),
     "whoosh.mp3": _at(0.3, lambda: swell(noise(0.45, 400, 2000))),
     "wrong.mp3": _at(0.4, lambda: run(marimba, "E4 C4", 0.16)),

@@ -53,13 +53,20 @@ def bulb(ink):
 
 
 def key(ink):
-    return d.group(d.circle(-16, 0, 10, None, stroke=ink, sw=_STROKE),
-                   d.curve("M-5 0H26V11M15 0V9", ink, _STROKE), rotate=-35)
+    return d.group(
+        d.circle(-16, 0, 10, None, stroke=ink, sw=_STROKE),
+        d.curve("M-5 0H26V11M15 0V9", ink, _STROKE),
+        rotate=-35,
+    )
 
 
 def pencil(ink):
-    return d.group(d.rect(-8, -29, 16, 9, ink, (5, 5, 0, 0)), d.rect(-8, -17, 16, 29, ink),
-                   d.polygon([(-8, 15), (8, 15), (0, 31)], ink, 2), rotate=42)
+    return d.group(
+        d.rect(-8, -29, 16, 9, ink, (5, 5, 0, 0)),
+        d.rect(-8, -17, 16, 29, ink),
+        d.polygon([(-8, 15), (8, 15), (0, 31)], ink, 2),
+        rotate=42,
+    )
 
 
 def eraser(ink):
@@ -68,8 +75,10 @@ def eraser(ink):
 
 
 def camera(ink):
-    body = ("M-19-14H-12L-8-21H8L12-14H19Q25-14 25-8V14Q25 20 19 20H-19Q-25 20-25 14V-8Q-25-14-19-14Z"
-            "M-12 2a12 12 0 1 0 24 0a12 12 0 1 0-24 0Z")
+    body = (
+        "M-19-14H-12L-8-21H8L12-14H19Q25-14 25-8V14Q25 20 19 20H-19Q-25 20-25 14V-8Q-25-14-19-14Z"
+        "M-12 2a12 12 0 1 0 24 0a12 12 0 1 0-24 0Z"
+    )
     return d.path(body, ink) + d.circle(0, 2, 7, ink)
 
 
@@ -79,8 +88,11 @@ def speaker(ink):
 
 
 def music(ink):
-    return d.join(d.curve("M-8 15V-16L18-21V10M-8-11L18-16", ink, 5.5), d.ellipse(-15, 15, 9.5, 8, ink),
-                  d.ellipse(11, 10, 9.5, 8, ink))
+    return d.join(
+        d.curve("M-8 15V-16L18-21V10M-8-11L18-16", ink, 5.5),
+        d.ellipse(-15, 15, 9.5, 8, ink),
+        d.ellipse(11, 10, 9.5, 8, ink),
+    )
 
 
 def star(ink):
@@ -92,5 +104,7 @@ def keyhole(ink):
 
 
 def finger(ink):
-    return d.path("M-11-22a5.5 5.5 0 0 1 11 0V-4L17 0Q23 2 22 9L20 20Q19 27 12 27H-3Q-8 27-11 22L-23 6"
-                  "Q-21-2-11 6Z", ink)
+    return d.path(
+        "M-11-22a5.5 5.5 0 0 1 11 0V-4L17 0Q23 2 22 9L20 20Q19 27 12 27H-3Q-8 27-11 22L-23 6" "Q-21-2-11 6Z",
+        ink,
+    )

@@ -14,8 +14,14 @@ import numpy as np
 from content.shared import synth
 
 _CHORDS = {
-    "": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10), "m7": (0, 3, 7, 10), "maj7": (0, 4, 7, 11),
-    "6": (0, 4, 7, 9), "dim": (0, 3, 6), "sus4": (0, 5, 7),
+    "": (0, 4, 7),
+    "m": (0, 3, 7),
+    "7": (0, 4, 7, 10),
+    "m7": (0, 3, 7, 10),
+    "maj7": (0, 4, 7, 11),
+    "6": (0, 4, 7, 9),
+    "dim": (0, 3, 6),
+    "sus4": (0, 5, 7),
 }
 _LOWEST_BASS_KEY = synth.key_number("E2")
 _LOWEST_BACKING_KEY = synth.key_number("G3")
@@ -50,7 +56,9 @@ def _voicing(chord):
     if not match or match[2] not in _CHORDS:
         raise ValueError(f"'{chord}' is not a chord")
     root = synth.key_number(match[1] + "0")
-    keys = sorted(_LOWEST_BACKING_KEY + (root + step - _LOWEST_BACKING_KEY) % 12 for step in _CHORDS[match[2]])
+    keys = sorted(
+        _LOWEST_BACKING_KEY + (root + step - _LOWEST_BACKING_KEY) % 12 for step in _CHORDS[match[2]]
+    )
     return _LOWEST_BASS_KEY + (root - _LOWEST_BASS_KEY) % 12, keys
 
 
@@ -88,8 +96,18 @@ def _accompaniment(chords, beats, style, backing):
             yield start + offset, held, key, backing, _BACKING_LEVEL
 
 
-def compose(melody, chords, tempo=92, beats=4, lead=synth.music_box, backing=synth.guitar, style="arpeggio",
-            second_lead=synth.flute, swing=0.0, shaker=False):
+def compose(
+    melody,
+    chords,
+    tempo=92,
+    beats=4,
+    lead=synth.music_box,
+    backing=synth.guitar,
+    style="arpeggio",
+    second_lead=synth.flute,
+    swing=0.0,
+    shaker=False,
+):
     """Plays the tune twice, the second time on `second_lead`, as a sound that loops without a seam.
 
     `tempo` is in beats a minute; `swing` (up to 0.17) delays the off-beats by that share of a beat.

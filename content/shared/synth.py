@@ -63,9 +63,15 @@ def noise(seconds, low, high, seed=1):
 def struck(pitch, seconds, partials):
     """Something that rings when hit; a partial is (pitch ratio, level, decay in seconds)."""
     time = times(seconds)
-    return shape(sum(gain * np.sin(2 * np.pi * pitch * ratio * time) * np.exp(-time / decay)
-                     for ratio, gain, decay in partials if pitch * ratio < RATE / 2),
-                 attack=0.003, release=seconds / 4)
+    return shape(
+        sum(
+            gain * np.sin(2 * np.pi * pitch * ratio * time) * np.exp(-time / decay)
+            for ratio, gain, decay in partials
+            if pitch * ratio < RATE / 2
+        ),
+        attack=0.003,
+        release=seconds / 4,
+    )
 
 
 def layer(*parts):
@@ -80,7 +86,9 @@ def layer(*parts):
 
 def run(instrument, notes, step, seconds=0.3):
     """Plays notes such as "C5 E5 G5", one every `step` seconds."""
-    return layer(*((index * step, instrument(hertz(note), seconds)) for index, note in enumerate(notes.split())))
+    return layer(
+        *((index * step, instrument(hertz(note), seconds)) for index, note in enumerate(notes.split()))
+    )
 
 
 def reverb(sound, amount=0.25, seconds=1.2):
@@ -105,7 +113,9 @@ def music_box(pitch, seconds):
 
 
 def bell(pitch, seconds):
-    return struck(pitch, seconds + 1.5, [(1, 0.8, 0.7), (2.01, 0.25, 0.45), (2.76, 0.2, 0.3), (5.4, 0.06, 0.1)])
+    return struck(
+        pitch, seconds + 1.5, [(1, 0.8, 0.7), (2.01, 0.25, 0.45), (2.76, 0.2, 0.3), (5.4, 0.06, 0.1)]
+    )
 
 
 def marimba(pitch, seconds):
@@ -113,7 +123,9 @@ def marimba(pitch, seconds):
 
 
 def piano(pitch, seconds):
-    strings = [(n * detune, 0.5 / n**1.7, 0.9 / n**0.7) for n in range(1, 7) for detune in (0.9994, 1.0006)]
+    strings = [
+        (n * detune, 0.5 / n**1.7, 0.9 / n**0.7) for n in range(1, 7) for detune in (0.9994, 1.0006)
+    ]
     return struck(pitch, seconds + 0.3, strings)
 
 

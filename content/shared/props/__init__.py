@@ -5,14 +5,84 @@ stands has the middle of its foot there, and what hangs on a wall or is picked u
 suit the cast: a door is 620 high. Props that open take `inside`, shapes that stand on the floor within.
 """
 
-from content.shared.props.building import (ceiling, curtains, daylight, door, floor, night_sky, round_rug, rug,
-                                           side_walls, wall, wallpaper, window)
-from content.shared.props.containers import (carton, chest, crate, keyhole, metal_plate, padlock, safe, screw,
-                                             strongbox)
-from content.shared.props.decor import (book, book_pile, books, cactus, cat, clock, floor_lamp, frame, landscape,
-                                        mug, note, pendant_lamp, pinboard, plant, table_lamp, teapot, vase)
-from content.shared.props.furniture import (bed, bookcase, cabinet, chair, cupboard, desk, drawer, shelf, sofa,
-                                            stool, table)
-from content.shared.props.tools import (battery, bottle, bucket, coin, crank, envelope, gem, hammer, key, knife,
-                                        ladder, magnet, magnifier, matchbox, pencil, pliers, rope, scissors,
-                                        screwdriver, torch, wrench)
+from content.shared.props.building import (
+    ceiling,
+    curtains,
+    daylight,
+    door,
+    floor,
+    inset,
+    night_sky,
+    round_rug,
+    rug,
+    side_walls,
+    wall,
+    wallpaper,
+    window,
+)
+from content.shared.props.containers import (
+    carton,
+    chest,
+    crate,
+    keyhole,
+    metal_plate,
+    padlock,
+    safe,
+    screw,
+    strongbox,
+)
+from content.shared.props.decor import (
+    book,
+    book_pile,
+    books,
+    cactus,
+    cat,
+    clock,
+    floor_lamp,
+    frame,
+    landscape,
+    mug,
+    note,
+    pendant_lamp,
+    pinboard,
+    plant,
+    table_lamp,
+    teapot,
+    vase,
+)
+from content.shared.props.furniture import (
+    bed,
+    bookcase,
+    cabinet,
+    chair,
+    cupboard,
+    desk,
+    drawer,
+    shelf,
+    sofa,
+    stool,
+    table,
+)
+from content.shared.props.tools import (
+    battery,
+    bottle,
+    bucket,
+    coin,
+    crank,
+    envelope,
+    gem,
+    hammer,
+    key,
+    knife,
+    ladder,
+    magnet,
+    magnifier,
+    matchbox,
+    pencil,
+    pliers,
+    rope,
+    scissors,
+    screwdriver,
+    torch,
+    wrench,
+)
