@@ -1,0 +1,32 @@
+// Counts events by key and value, as {"open":{"3":2,"5":1}}. After every change the whole object is appended to
+// "log.log" in the writable folder, which each new instance empties. Main thread only.
+#pragma once
+
+#include <fstream>
+#include <string>
+
+#include "foundation/JsonValue.h"
+
+namespace vaultlark {
+
+class TLogLog {
+public:
+    TLogLog();
+
+    // The counts, loaded from the file when none are installed.
+    JsonValue* log();
+    // Counts one event, unless the key is empty or the value is 0.
+    void log(const std::string& key, int count);
+    void clear();
+    void writeToFile();
+
+    JsonValue* getLogJson() const { return json_; }
+    void setLogJson(JsonValue* json) { json_ = json; }
+
+private:
+    std::string path_;
+    std::ofstream file_;
+    RefPtr<JsonValue> json_;
+};
+
+}  // namespace vaultlark

@@ -1,0 +1,35 @@
+// The fixture of the bridge's tests: a stage inside a real Java virtual machine that checks every JNI call.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "stage/desktop/Headless.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+namespace vaultlark {
+
+constexpr const char* kTestShellClass = "testshell/Shell";
+
+class ShellTest : public testing::Test {
+protected:
+    void SetUp() override;
+    // Fails the test on a warning of the JNI checks, an unexpected fault or a leaked reference.
+    void TearDown() override;
+
+    // What the shell has been asked since the last call, such as "shareByEmail(a|b)hideNativeAD()".
+    static std::string takeCalls();
+    // Has the shell call a native method on a thread of its own, and waits for that.
+    static void report(std::string_view event, int first = 0, int second = 0);
+
+    TempFolder folder;
+    LogCapture log;
+    Headless stage{stageOptions()};
+
+private:
+    ContextOptions stageOptions() const;
+};
+
+}  // namespace vaultlark
