@@ -33,13 +33,6 @@ JavaVM* sharedVm() {
 
 }  // namespace
 
-ContextOptions ShellTest::stageOptions() const {
-    ContextOptions options;
-    options.packagePath = folder.path("package");
-    options.writablePath = folder.path("writable");
-    return options;
-}
-
 void ShellTest::SetUp() {
     // The JNI checks print their warnings there.
     testing::internal::CaptureStdout();

@@ -5,15 +5,13 @@
 
 #include <string>
 
-#include "stage/desktop/Headless.h"
-#include "support/LogCapture.h"
-#include "support/TempFolder.h"
+#include "support/OnStage.h"
 
 namespace vaultlark {
 
 constexpr const char* kTestShellClass = "testshell/Shell";
 
-class ShellTest : public testing::Test {
+class ShellTest : public OnStage {
 protected:
     void SetUp() override;
     // Fails the test on a warning of the JNI checks, an unexpected fault or a leaked reference.
@@ -23,13 +21,6 @@ protected:
     static std::string takeCalls();
     // Has the shell call a native method on a thread of its own, and waits for that.
     static void report(std::string_view event, int first = 0, int second = 0);
-
-    TempFolder folder;
-    LogCapture log;
-    Headless stage{stageOptions()};
-
-private:
-    ContextOptions stageOptions() const;
 };
 
 }  // namespace vaultlark

@@ -1,0 +1,96 @@
+#include "foundation/ZipArchive.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+#include "support/ZipWriter.h"
+
+namespace vaultlark {
+namespace {
+
+using namespace std::string_literals;
+using testing::HasSubstr;
+
+class ZipArchiveTest : public testing::Test {
+protected:
+    bool unpack(const std::string& zip) { return ZipArchive().decompress(folder.write("games/room.zip", zip)); }
+
+    void expectFailure(const std::string& zip, const std::string& message) {
+        SCOPED_TRACE(message);
+        log.clear();
+        EXPECT_FALSE(unpack(zip));
+        EXPECT_EQ(folder.read("games/room.zip"), zip);
+        EXPECT_THAT(log.faults(), testing::Contains(HasSubstr("ResPackManager : " + message)));
+    }
+
+    TempFolder folder;
+    LogCapture log;
+};
+
+TEST_F(ZipArchiveTest, UnpacksBesideTheArchiveAndRemovesIt) {
+    const std::string big = std::string(20'000, 'x') + "\0\r\n"s;
+    folder.write("games/Bed/old.txt", "a longer, older text");
+    EXPECT_TRUE(unpack(zipOf({{"Bed/"}, {"Bed/empty/"}, {"Bed/old.txt", "new"}, {"Bed/img/ui/big.png", big}, {"a..b"}})));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path("games/Bed/empty")));
+    EXPECT_EQ(folder.read("games/Bed/old.txt"), "new");
+    EXPECT_EQ(folder.read("games/Bed/img/ui/big.png"), big);
+    EXPECT_TRUE(folder.has("games/a..b"));
+    EXPECT_FALSE(folder.has("games/room.zip"));
+    EXPECT_THAT(log.faults(), testing::IsEmpty());
+}
+
+TEST_F(ZipArchiveTest, AnArchiveWithoutEntriesIsRemoved) {
+    EXPECT_TRUE(unpack(zipOf({})));
+    EXPECT_FALSE(folder.has("games/room.zip"));
+}
+
+TEST_F(ZipArchiveTest, NeedsAFolderInThePath) {
+    EXPECT_FALSE(ZipArchive().decompress("room.zip"));
+    EXPECT_THAT(log.faults(), testing::ElementsAre("ResPackManager : no root path specified for zip file room.zip"));
+}
+
+TEST_F(ZipArchiveTest, RefusesHostileNames) {
+    const std::string names[] = {"../evil", "a/../../evil", "../evil/", "..\\evil", "a\\..\\..\\evil", "\\evil",
+                                 folder.path("evil"), "evil\0.png"s, std::string(512, 'n'), "room.zip", "./room.zip"};
+    for (const std::string& name : names) {
+        expectFailure(zipOf({{name, "boo"}}), "can not extract file " + name.substr(0, 4));
+    }
+    const std::filesystem::recursive_directory_iterator entries(folder.path());
+    EXPECT_EQ(std::distance(begin(entries), end(entries)), 2) << "more than the archive and its folder";
+}
+
+TEST_F(ZipArchiveTest, ALinkBecomesAPlainFile) {
+    expectFailure(zipOf({{.name = "up", .contents = "..", .isLink = true}, {"up/evil", "boo"}}), "can not create directory");
+    EXPECT_FALSE(folder.has("evil"));
+}
+
+TEST_F(ZipArchiveTest, DamageIsAFailureThatKeepsTheArchive) {
+    const auto damaged = [](ZipDamage damage) { return zipOf({{"good", "fine"}, {"bad", "contents", damage}}); };
+    expectFailure("<html>Not found</html>", "can not open downloaded zip file");
+    expectFailure(damaged(ZipDamage::None).substr(0, 100), "can not open downloaded zip file");
+    expectFailure(zipOf({{"bad", "", ZipDamage::BrokenRecord}}), "can not read compressed file info");
+    expectFailure(damaged(ZipDamage::BrokenRecord), "can not read next file for decompressing");
+    expectFailure(damaged(ZipDamage::UnknownCompression), "can not extract file bad");
+    expectFailure(damaged(ZipDamage::GarbledData), "can not read zip file bad, error code is -3");
+    expectFailure(damaged(ZipDamage::WrongChecksum), "can not read zip file bad, error code is -105");
+    expectFailure(damaged(ZipDamage::EndsEarly), "can not read zip file bad, error code is -103");
+    EXPECT_EQ(folder.read("games/good"), "fine");
+}
+
+TEST_F(ZipArchiveTest, AFileThatCannotBeWrittenIsAFailure) {
+    const std::string message = "can not create decompress destination file " + folder.path("games/");
+    folder.write("games/taken/by a folder", "");
+    expectFailure(zipOf({{"taken", "text"}}), message + "taken (errno: 21)");
+
+    // A short entry only meets the full disk when its file is closed.
+    std::filesystem::create_symlink("/dev/full", folder.path("games/full"));
+    for (const std::size_t bytes : {1, 100'000}) {
+        expectFailure(zipOf({{"full", std::string(bytes, 'x')}}), message + "full (errno: 28)");
+    }
+}
+
+}  // namespace
+}  // namespace vaultlark
