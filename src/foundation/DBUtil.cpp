@@ -54,7 +54,9 @@ std::string_view columnText(sqlite3_stmt* stmt, int column) {
     return text ? std::string_view(text, sqlite3_column_bytes(stmt, column)) : std::string_view();
 }
 
-bool isExisted(std::string_view count) { return !count.starts_with('0'); }
+bool isExisted(std::string_view count) {
+    return !count.starts_with('0');
+}
 
 int loadRecordCount(void* count, int columnCount, char** /*values*/, char** /*names*/) {
     *static_cast<int*>(count) = columnCount;
@@ -87,7 +89,9 @@ void DBUtil::initDB(const std::string& fileName) {
     if (result != SQLITE_OK) closeDB();
 }
 
-void DBUtil::closeDB() { sqlite3_close_v2(std::exchange(pDB, nullptr)); }
+void DBUtil::closeDB() {
+    sqlite3_close_v2(std::exchange(pDB, nullptr));
+}
 
 bool DBUtil::tableIsExist(const std::string& table) {
     Statement stmt(nullptr, sqlite3_finalize);
@@ -107,9 +111,15 @@ void DBUtil::deleteTable(const std::string& sql, const std::string& table) {
     if (tableIsExist(table)) change(sql, kTableFailed);
 }
 
-void DBUtil::insertData(const std::string& sql) { change(sql, kRowsFailed); }
-void DBUtil::deleteData(const std::string& sql) { change(sql, kRowsFailed); }
-void DBUtil::updateData(const std::string& sql) { change(sql, kRowsFailed); }
+void DBUtil::insertData(const std::string& sql) {
+    change(sql, kRowsFailed);
+}
+void DBUtil::deleteData(const std::string& sql) {
+    change(sql, kRowsFailed);
+}
+void DBUtil::updateData(const std::string& sql) {
+    change(sql, kRowsFailed);
+}
 
 int DBUtil::getDataCount(const std::string& sql) {
     int count = 0;

@@ -17,7 +17,9 @@ constexpr std::size_t kFormatBufferBytes = 50;
 long serverTimeAtUpdate = 0;
 long deviceTimeAtUpdate = 0;
 
-long deviceTime() { return static_cast<long>(wallClockSeconds()); }
+long deviceTime() {
+    return static_cast<long>(wallClockSeconds());
+}
 
 std::string formatLocalTime(std::time_t time, const char* format) {
     std::tm local{};
@@ -34,9 +36,13 @@ long QVDate::update(long serverTime) {
     return deviceTimeAtUpdate;
 }
 
-long QVDate::getLoginTime() { return serverTimeAtUpdate; }
+long QVDate::getLoginTime() {
+    return serverTimeAtUpdate;
+}
 
-long QVDate::getServerTime() { return serverTimeAtUpdate > 0 ? getServerTimeNoZero() : 0; }
+long QVDate::getServerTime() {
+    return serverTimeAtUpdate > 0 ? getServerTimeNoZero() : 0;
+}
 
 long QVDate::getServerTimeNoZero() {
     return deviceTime() + (serverTimeAtUpdate > 0 ? serverTimeAtUpdate - deviceTimeAtUpdate : 0);
@@ -48,16 +54,21 @@ const std::string& QVDate::getServerTimeString() {
     return text;
 }
 
-int QVDate::currentHour() { return SUtils::toInt(formatLocalTime(getServerTimeNoZero(), "%H")); }
+int QVDate::currentHour() {
+    return SUtils::toInt(formatLocalTime(getServerTimeNoZero(), "%H"));
+}
 
 std::string QVDate::timeFromStamp(long seconds) {
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
-std::string QVDate::dateToLongString(long time) { return formatLocalTime(time, "%Y/%m/%d %H:%M"); }
+std::string QVDate::dateToLongString(long time) {
+    return formatLocalTime(time, "%Y/%m/%d %H:%M");
+}
 
 std::string QVDate::stampFormat(unsigned long long stamp, const char* format) {
-    return formatLocalTime(static_cast<std::time_t>(stamp > kLargestStampInSeconds ? stamp / 1000 : stamp), format);
+    return formatLocalTime(static_cast<std::time_t>(stamp > kLargestStampInSeconds ? stamp / 1000 : stamp),
+                           format);
 }
 
 }  // namespace vaultlark

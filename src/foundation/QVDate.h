@@ -28,7 +28,8 @@ public:
     static std::string timeFromStamp(long seconds);
     // Such as "2024/03/09 18:05", in local time.
     static std::string dateToLongString(long time);
-    // By strftime, in local time; a stamp above 10^12 is in milliseconds. Empty when it would exceed 49 bytes.
+    // By strftime, in local time; a stamp above 10^12 is in milliseconds. Empty when it would exceed 49
+    // bytes.
     static std::string stampFormat(unsigned long long stamp, const char* format);
 };
 

@@ -6,7 +6,9 @@
 namespace vaultlark {
 namespace {
 
-std::string fullPath(const std::string& path) { return path.starts_with('/') ? path : QVPathUtils::savePath(path); }
+std::string fullPath(const std::string& path) {
+    return path.starts_with('/') ? path : QVPathUtils::savePath(path);
+}
 
 }  // namespace
 
@@ -19,14 +21,18 @@ std::string QVPathUtils::libDocment() {
     return folder;
 }
 
-std::string QVPathUtils::savePath(const std::string& name) { return libDocment() + name; }
+std::string QVPathUtils::savePath(const std::string& name) {
+    return libDocment() + name;
+}
 
 std::string QVPathUtils::sourcePath(const std::string& name) {
     const std::string downloaded = savePath(name);
     return exist(downloaded) ? downloaded : files().locate(name).value_or("");
 }
 
-bool QVPathUtils::exist(const std::string& path) { return files().isFile(fullPath(path)); }
+bool QVPathUtils::exist(const std::string& path) {
+    return files().isFile(fullPath(path));
+}
 
 std::string QVPathUtils::read(const std::string& path) {
     return exist(path) ? files().read(fullPath(path)).value_or("") : "";
@@ -38,7 +44,9 @@ std::string QVPathUtils::md5(const std::string& path) {
     return contents ? SUtils::md5(*contents) : "";
 }
 
-bool QVPathUtils::remove(const std::string& path) { return exist(path) && removePath(fullPath(path)); }
+bool QVPathUtils::remove(const std::string& path) {
+    return exist(path) && removePath(fullPath(path));
+}
 
 bool QVPathUtils::write(std::string_view content, const std::string& path) {
     return replaceFile(fullPath(path), content);

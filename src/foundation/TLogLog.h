@@ -1,5 +1,5 @@
-// Counts events by key and value, as {"open":{"3":2,"5":1}}. After every change the whole object is appended to
-// "log.log" in the writable folder, which each new instance empties. Main thread only.
+// Counts events by key and value, as {"open":{"3":2,"5":1}}. After every change the whole object is appended
+// to "log.log" in the writable folder, which each new instance empties. Main thread only.
 #pragma once
 
 #include <fstream>

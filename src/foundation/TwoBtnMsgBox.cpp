@@ -63,7 +63,8 @@ bool TwoBtnMsgBox::init() {
     addChild(root);
     showMessage(message_, *text, *background, *panel);
     okButton_ = ok;
-    for (Widget* button : {ok, cancel}) button->setTouchListener(std::bind_front(&TwoBtnMsgBox::clickButton, this));
+    for (Widget* button : {ok, cancel})
+        button->setTouchListener(std::bind_front(&TwoBtnMsgBox::clickButton, this));
     return true;
 }
 

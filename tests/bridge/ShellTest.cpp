@@ -5,7 +5,9 @@
 #include "stage/services/Java.h"
 
 // The virtual machine never frees its memory, and handles its own segmentation faults.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0:handle_segv=0"; }
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0:handle_segv=0";
+}
 
 namespace vaultlark {
 namespace {
@@ -13,11 +15,12 @@ namespace {
 // A process can only ever start one.
 JavaVM* sharedVm() {
     static JavaVM* const vm = [] {
-        std::array<std::string, 5> texts{"-Djava.class.path=" SHELL_JAR, "-Xcheck:jni", "-Xint", "-XX:+UseSerialGC",
-                                         "-XX:-UsePerfData"};
+        std::array<std::string, 5> texts{"-Djava.class.path=" SHELL_JAR, "-Xcheck:jni", "-Xint",
+                                         "-XX:+UseSerialGC", "-XX:-UsePerfData"};
         std::vector<JavaVMOption> options;
         for (std::string& text : texts) options.push_back({text.data(), nullptr});
-        JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data(), JNI_FALSE};
+        JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data(),
+                                 JNI_FALSE};
         JavaVM* started = nullptr;
         void* env = nullptr;
         if (JNI_CreateJavaVM(&started, &env, &arguments) != JNI_OK) return started;
@@ -37,7 +40,8 @@ void ShellTest::SetUp() {
     // The JNI checks print their warnings there.
     testing::internal::CaptureStdout();
     ASSERT_TRUE(sharedVm());
-    ASSERT_TRUE(JavaMethod(kTestShellClass, "start", "()V")) << "loading the game didn't register the machine";
+    ASSERT_TRUE(JavaMethod(kTestShellClass, "start", "()V"))
+        << "loading the game didn't register the machine";
     takeCalls();
 }
 

@@ -18,7 +18,8 @@ TEST_F(XBridgeTest, RequestsReachTheShellWithTheirArguments) {
     XBridge::sendMail();
     XBridge::jumpToLine();
     XBridge::hideNativeAD();
-    EXPECT_EQ(takeCalls(), "gotoComment()jumpToGPWithID(shop.🗝)showMoreGame()sendEmail()jumpToLine()hideNativeAD()");
+    EXPECT_EQ(takeCalls(),
+              "gotoComment()jumpToGPWithID(shop.🗝)showMoreGame()sendEmail()jumpToLine()hideNativeAD()");
 
     XBridge::showNativeAD(10.9F, 20.5F, 300.99F, 50);
     XBridge::showNativeAD(-0.5F, -1.9F, 1e30F, std::numeric_limits<float>::quiet_NaN());
@@ -35,8 +36,9 @@ TEST_F(XBridgeTest, RequestsThatTheShellDoesNotServeAreOnlyTraced) {
 
     EXPECT_FALSE(closed);
     EXPECT_EQ(takeCalls(), "");
-    EXPECT_THAT(log.traces(), ElementsAre("XBridge::showScreenAD()", "XBridge::addLocalPush(60, key, , , text, false)",
-                                          "XBridge::removeLocalPush(key)"));
+    EXPECT_THAT(log.traces(),
+                ElementsAre("XBridge::showScreenAD()", "XBridge::addLocalPush(60, key, , , text, false)",
+                            "XBridge::removeLocalPush(key)"));
 }
 
 TEST_F(XBridgeTest, VideoIsReadyWhileTheShellSaysSo) {

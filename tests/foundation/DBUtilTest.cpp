@@ -79,7 +79,8 @@ TEST_F(DBUtilTest, ASyntaxErrorClosesTheDatabaseAndEverythingThenRefuses) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(DBUtil::getJSONDaraInfo("SELEKT"), nullptr);
     EXPECT_EQ(DBUtil::getJSONDaraInfo("SELECT 1"), nullptr);
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(R"(Failed to prepare statement: near "SELEKT")"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr(R"(Failed to prepare statement: near "SELEKT")"));
 
     EXPECT_FALSE(DBUtil::tableIsExist("items"));
     EXPECT_EQ(DBUtil::getDataCount("SELECT 1"), 0);

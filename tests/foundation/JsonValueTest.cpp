@@ -17,7 +17,9 @@ class JsonValueTest : public testing::Test {
 };
 
 // A deep copy reads every level, so this shows how the whole text was understood.
-std::string understood(std::string_view text) { return JsonValue::parse(text)->copy(true)->str(); }
+std::string understood(std::string_view text) {
+    return JsonValue::parse(text)->copy(true)->str();
+}
 
 std::string repeated(std::string_view part, int times) {
     std::string text;
@@ -111,8 +113,10 @@ TEST_F(JsonValueTest, LooksUpByKeyIndexAndPath) {
 }
 
 TEST_F(JsonValueTest, AValidRootIsOneCompleteObjectOrArray) {
-    for (const char* text : {"{}", " [1,[2]]\n", R"({"a":"}"})"}) EXPECT_TRUE(JsonValue::isValidRoot(text)) << text;
-    for (const char* text : {"", " ", "1", "{", "{}{}", "[}", R"({"a})"}) EXPECT_FALSE(JsonValue::isValidRoot(text)) << text;
+    for (const char* text : {"{}", " [1,[2]]\n", R"({"a":"}"})"})
+        EXPECT_TRUE(JsonValue::isValidRoot(text)) << text;
+    for (const char* text : {"", " ", "1", "{", "{}{}", "[}", R"({"a})"})
+        EXPECT_FALSE(JsonValue::isValidRoot(text)) << text;
 }
 
 TEST_F(JsonValueTest, WritesUnreadLevelsAsTheyCame) {
@@ -187,7 +191,8 @@ TEST_F(JsonValueTest, OnlyAShallowCopySharesItsChildren) {
 TEST_F(JsonValueTest, NestingBeyondTheBoundReadsAsNull) {
     const int bound = JsonValue::kMaxDepth;
     const int megabyte = 1 << 20;
-    EXPECT_EQ(understood(repeated("[", bound) + "1" + repeated("]", bound)), repeated("[", bound) + "1" + repeated("]", bound));
+    EXPECT_EQ(understood(repeated("[", bound) + "1" + repeated("]", bound)),
+              repeated("[", bound) + "1" + repeated("]", bound));
     EXPECT_EQ(understood(std::string(megabyte, '[')), repeated("[", bound) + "null" + repeated("]", bound));
     EXPECT_EQ(understood(repeated(R"({"a":)", megabyte / 5) + repeated("}", megabyte / 5)),
               repeated(R"({"a":)", bound) + "null" + repeated("}", bound));

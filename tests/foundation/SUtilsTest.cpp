@@ -15,13 +15,15 @@ using Cases = std::vector<std::pair<std::string, std::string>>;
 
 TEST(SUtilsTest, DisplayUnitsKeepCharactersTagsAndLineFeedsTogether) {
     const std::vector<std::vector<std::string>> cases = {
-        {"a", "é", "灯", "😀"}, {"<red>灯", "b", "</red>"}, {"\na", "\n\nb", "\n<i>c"}, {"\n\n<", "i", ">c"},
-        {"<a><", "b", ">"},    {"<a>>", "b"},             {"a", "<open"},            {"a", "\xE7\x81"},
+        {"a", "é", "灯", "😀"}, {"<red>灯", "b", "</red>"}, {"\na", "\n\nb", "\n<i>c"},
+        {"\n\n<", "i", ">c"},  {"<a><", "b", ">"},         {"<a>>", "b"},
+        {"a", "<open"},        {"a", "\xE7\x81"},
     };
     for (const auto& units : cases) {
         std::string text;
         for (const std::string& unit : units) text += unit;
-        for (std::size_t i = 0; i < units.size(); ++i) EXPECT_EQ(SUtils::substr(text, i, 1), units[i]) << text;
+        for (std::size_t i = 0; i < units.size(); ++i)
+            EXPECT_EQ(SUtils::substr(text, i, 1), units[i]) << text;
         EXPECT_EQ(SUtils::substr(text, units.size(), 1), "") << text;
     }
 }
@@ -78,12 +80,14 @@ TEST(SUtilsTest, RecognisesTheShapeOfAnEmailAddress) {
 
 TEST(SUtilsTest, PercentEncoding) {
     EXPECT_EQ(SUtils::urlEncode("aZ9 -é\n"), "aZ9%20%2D%C3%A9%0A");
-    const Cases cases = {{"a%20b+", "a b+"}, {"%c3%A9", "é"}, {"a%00%zzb", "ab"}, {"%9zb", "\tb"}, {"a%A", "a\n"}, {"a%", "a"}};
+    const Cases cases = {{"a%20b+", "a b+"}, {"%c3%A9", "é"}, {"a%00%zzb", "ab"},
+                         {"%9zb", "\tb"},    {"a%A", "a\n"},  {"a%", "a"}};
     for (const auto& [text, decoded] : cases) EXPECT_EQ(SUtils::urlDecode(text), decoded) << text;
 }
 
 TEST(SUtilsTest, Base64) {
-    const Cases pairs = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\0\xFB\xFF"s, "APv/"}};
+    const Cases pairs = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\0\xFB\xFF"s, "APv/"}};
     for (const auto& [bytes, text] : pairs) {
         EXPECT_EQ(SUtils::base64Encode(bytes), text);
         EXPECT_EQ(SUtils::base64Decode(text), bytes);

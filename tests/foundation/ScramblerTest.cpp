@@ -21,7 +21,8 @@ TEST_F(ScramblerTest, ReadsTheStoredFormat) {
 }
 
 TEST_F(ScramblerTest, RoundTripsInWholeWords) {
-    const std::pair<std::string, std::size_t> cases[] = {{"", 0}, {"a", 12}, {"four", 12}, {"fives", 16}, {"灯火", 16}};
+    const std::pair<std::string, std::size_t> cases[] = {
+        {"", 0}, {"a", 12}, {"four", 12}, {"fives", 16}, {"灯火", 16}};
     for (const auto& [text, bytes] : cases) {
         EXPECT_EQ(qvencrypt(text, kKey).size(), bytes) << text;
         EXPECT_EQ(qvdencrypt(qvencrypt(text, kKey), kKey), text);

@@ -24,19 +24,23 @@ protected:
             {"type": "button", "name": "btn_cancel", "size": [100, 80], "position": [200, 60]}]}})");
     }
 
-    static WeakPtr<Node> show(const std::string& message, const Callback& onOk = {}, const Callback& onCancel = {}) {
+    static WeakPtr<Node> show(const std::string& message, const Callback& onOk = {},
+                              const Callback& onCancel = {}) {
         Node* box = TwoBtnMsgBox::create(message, onOk, onCancel);
         director().runningScene()->addChild(box);
         return box;
     }
 
-    static float heightOf(const char* name) { return find(director().runningScene(), name)->contentSize().height; }
+    static float heightOf(const char* name) {
+        return find(director().runningScene(), name)->contentSize().height;
+    }
 };
 
 TEST_F(TwoBtnMsgBoxTest, EachButtonRunsItsOwnActionAndClosesTheBox) {
     std::string answers;
     for (const Vec2 button : {kOk, kCancel}) {
-        const auto box = show("Sure?", [&] { answers += "ok "; }, [&] { answers += "cancel"; });
+        const auto box = show(
+            "Sure?", [&] { answers += "ok "; }, [&] { answers += "cancel"; });
         stage.drag(button, {10, 10});
         EXPECT_TRUE(box);
         stage.tap(button);

@@ -16,7 +16,9 @@ using testing::HasSubstr;
 
 class ZipArchiveTest : public testing::Test {
 protected:
-    bool unpack(const std::string& zip) { return ZipArchive().decompress(folder.write("games/room.zip", zip)); }
+    bool unpack(const std::string& zip) {
+        return ZipArchive().decompress(folder.write("games/room.zip", zip));
+    }
 
     void expectFailure(const std::string& zip, const std::string& message) {
         SCOPED_TRACE(message);
@@ -33,7 +35,8 @@ protected:
 TEST_F(ZipArchiveTest, UnpacksBesideTheArchiveAndRemovesIt) {
     const std::string big = std::string(20'000, 'x') + "\0\r\n"s;
     folder.write("games/Bed/old.txt", "a longer, older text");
-    EXPECT_TRUE(unpack(zipOf({{"Bed/"}, {"Bed/empty/"}, {"Bed/old.txt", "new"}, {"Bed/img/ui/big.png", big}, {"a..b"}})));
+    EXPECT_TRUE(unpack(
+        zipOf({{"Bed/"}, {"Bed/empty/"}, {"Bed/old.txt", "new"}, {"Bed/img/ui/big.png", big}, {"a..b"}})));
     EXPECT_TRUE(std::filesystem::is_directory(folder.path("games/Bed/empty")));
     EXPECT_EQ(folder.read("games/Bed/old.txt"), "new");
     EXPECT_EQ(folder.read("games/Bed/img/ui/big.png"), big);
@@ -49,12 +52,15 @@ TEST_F(ZipArchiveTest, AnArchiveWithoutEntriesIsRemoved) {
 
 TEST_F(ZipArchiveTest, NeedsAFolderInThePath) {
     EXPECT_FALSE(ZipArchive().decompress("room.zip"));
-    EXPECT_THAT(log.faults(), testing::ElementsAre("ResPackManager : no root path specified for zip file room.zip"));
+    EXPECT_THAT(log.faults(),
+                testing::ElementsAre("ResPackManager : no root path specified for zip file room.zip"));
 }
 
 TEST_F(ZipArchiveTest, RefusesHostileNames) {
-    const std::string names[] = {"../evil", "a/../../evil", "../evil/", "..\\evil", "a\\..\\..\\evil", "\\evil",
-                                 folder.path("evil"), "evil\0.png"s, std::string(512, 'n'), "room.zip", "./room.zip"};
+    const std::string names[] = {"../evil",           "a/../../evil",    "../evil/",
+                                 "..\\evil",          "a\\..\\..\\evil", "\\evil",
+                                 folder.path("evil"), "evil\0.png"s,     std::string(512, 'n'),
+                                 "room.zip",          "./room.zip"};
     for (const std::string& name : names) {
         expectFailure(zipOf({{name, "boo"}}), "can not extract file " + name.substr(0, 4));
     }
@@ -63,12 +69,15 @@ TEST_F(ZipArchiveTest, RefusesHostileNames) {
 }
 
 TEST_F(ZipArchiveTest, ALinkBecomesAPlainFile) {
-    expectFailure(zipOf({{.name = "up", .contents = "..", .isLink = true}, {"up/evil", "boo"}}), "can not create directory");
+    expectFailure(zipOf({{.name = "up", .contents = "..", .isLink = true}, {"up/evil", "boo"}}),
+                  "can not create directory");
     EXPECT_FALSE(folder.has("evil"));
 }
 
 TEST_F(ZipArchiveTest, DamageIsAFailureThatKeepsTheArchive) {
-    const auto damaged = [](ZipDamage damage) { return zipOf({{"good", "fine"}, {"bad", "contents", damage}}); };
+    const auto damaged = [](ZipDamage damage) {
+        return zipOf({{"good", "fine"}, {"bad", "contents", damage}});
+    };
     expectFailure("<html>Not found</html>", "can not open downloaded zip file");
     expectFailure(damaged(ZipDamage::None).substr(0, 100), "can not open downloaded zip file");
     expectFailure(zipOf({{"bad", "", ZipDamage::BrokenRecord}}), "can not read compressed file info");

@@ -1,4 +1,5 @@
-// A test fixture: a headless stage with an empty scene, fresh folders, a stepped wall clock and a captured log.
+// A test fixture: a headless stage with an empty scene, fresh folders, a stepped wall clock and a captured
+// log.
 #pragma once
 
 #include <gtest/gtest.h>
