@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "stage/scene/Director.h"
 #include "stage/services/Files.h"
 #include "stage/services/Log.h"
 
@@ -20,6 +21,8 @@ constexpr int kBufferSamples = 1024;
 constexpr int kVoices = 16;
 constexpr int kAnyVoice = -1;
 constexpr int kForever = -1;
+constexpr float kSilenceSeconds = 10;
+constexpr const char* kSilenceTimer = "audio_silence";
 constexpr std::size_t kEffectBudgetBytes = std::size_t{16} * 1024 * 1024;
 
 using Effect = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
@@ -34,14 +37,7 @@ bool isSounding(const Mix_Chunk* effect) {
 
 class MixerAudio final : public Audio {
 public:
-    ~MixerAudio() override {
-        if (device_ != Device::Open) return;
-        music_.reset();
-        effects_.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    ~MixerAudio() override { closeDevice(); }
 
     // Decoding needs the device's format, and a preload is no reason to open the device.
     void preloadEffect(std::string_view file) override {
@@ -51,7 +47,7 @@ public:
 
     void playEffect(std::string_view file) override {
         const auto path = files().require(file);
-        if (!path || !openDevice()) return;
+        if (!path || !prepareToPlay()) return;
         Mix_Chunk* effect = effectAt(*path);
         if (!effect) return;
         // When every voice is taken, the oldest gives way.
@@ -62,7 +58,7 @@ public:
     void playMusic(std::string_view file) override {
         stopMusic();
         const auto path = files().require(file);
-        if (!path || !openDevice()) return;
+        if (!path || !prepareToPlay()) return;
         music_.reset(Mix_LoadMUS(path->c_str()));
         applyMusicVolume();
         if (!music_ || Mix_PlayMusic(music_.get(), kForever) != 0) {
@@ -70,7 +66,10 @@ public:
         }
     }
 
-    void stopMusic() override { music_.reset(); }
+    void stopMusic() override {
+        music_.reset();
+        if (device_ == Device::Open) closeAfterSilence();
+    }
 
     float musicVolume() const override { return musicVolume_; }
 
@@ -80,10 +79,37 @@ public:
     }
 
 private:
-    enum class Device { Untried, Open, Missing };
+    enum class Device { Closed, Open, Missing };
+
+    bool prepareToPlay() {
+        if (!openDevice()) return false;
+        closeAfterSilence();
+        return true;
+    }
+
+    // An open device mixes silence all the time, and keeps the sound card awake.
+    void closeAfterSilence() {
+        Node& overlay = director().overlay();
+        overlay.unschedule(kSilenceTimer);
+        overlay.schedule(kSilenceTimer, kSilenceSeconds, [this, &overlay] {
+            if (Mix_Playing(kAnyVoice) > 0) return;
+            overlay.unschedule(kSilenceTimer);
+            if (!music_) closeDevice();
+        });
+    }
+
+    void closeDevice() {
+        if (device_ != Device::Open) return;
+        music_.reset();
+        effects_.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        device_ = Device::Closed;
+    }
 
     bool openDevice() {
-        if (device_ != Device::Untried) return device_ == Device::Open;
+        if (device_ != Device::Closed) return device_ == Device::Open;
         const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (started && Mix_OpenAudio(kSamplesPerSecond, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
             Mix_AllocateChannels(kVoices);
@@ -116,7 +142,7 @@ private:
         Mix_VolumeMusic(static_cast<int>(std::lround(musicVolume_ * MIX_MAX_VOLUME)));
     }
 
-    Device device_ = Device::Untried;
+    Device device_ = Device::Closed;
     // By full path: rooms use the same names for different sounds.
     std::map<std::string, Effect> effects_;
     Music music_;

@@ -1,4 +1,5 @@
-// Audio through the sound card. The device is opened at the first sound; without one, all is silent.
+// Audio through the sound card. The device is opened for a sound and closed after a while of silence;
+// without one, all is silent.
 #pragma once
 
 #include <memory>

@@ -2,21 +2,47 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <system_error>
 
 namespace vaultlark {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A killed program leaves its temporary file behind. One that is still being written is locked.
+void removeAbandoned(const fs::path& prefix) {
+    std::error_code error;
+    for (fs::directory_iterator entry(prefix.parent_path(), error), end; entry != end;
+         entry.increment(error)) {
+        const fs::path& path = entry->path();
+        if (!path.filename().native().starts_with(prefix.filename().native())) continue;
+        const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) continue;
+        if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) unlink(path.c_str());
+        close(descriptor);
+    }
+}
+
+}  // namespace
 
 // The temporary name is unique, so two running copies never write into one file.
-PendingFile::PendingFile(std::string path)
-    : path_(std::move(path)),
-      temporaryPath_(path_ + ".part-XXXXXX"),
-      descriptor_(mkostemp(temporaryPath_.data(), O_CLOEXEC)) {
-    if (descriptor_ < 0) failWithSystemError();
+PendingFile::PendingFile(std::string path) : path_(std::move(path)) {
+    const std::string prefix = path_ + ".part-";
+    removeAbandoned(prefix);
+    temporaryPath_ = prefix + "XXXXXX";
+    descriptor_ = mkostemp(temporaryPath_.data(), O_CLOEXEC);
+    if (descriptor_ < 0) {
+        failWithSystemError();
+    } else {
+        flock(descriptor_, LOCK_EX);
+    }
 }
 
 PendingFile::~PendingFile() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "ServicesFixture.h"
+#include "stage/services/PendingFile.h"
 
 namespace vaultlark {
 namespace {
@@ -58,6 +59,16 @@ TEST_F(FilesTest, ReplacingLeavesTheWholeFileOrNothing) {
     EXPECT_FALSE(replaceFile(writable.path("nowhere/note"), "x"));
     EXPECT_THAT(log.faults(), ElementsAre(HasSubstr("folder"), HasSubstr("nowhere/note")));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(writable.path()), {}), 2);
+}
+
+TEST_F(FilesTest, WritingClearsAwayAnAbandonedAttemptButNotALiveOne) {
+    writable.write("note.part-killed", "half");
+    PendingFile other(writable.path("note"));
+    EXPECT_FALSE(writable.has("note.part-killed"));
+
+    EXPECT_TRUE(replaceFile(writable.path("note"), "first"));
+    EXPECT_TRUE(other.append("second") && other.publish());
+    EXPECT_EQ(writable.read("note"), "second");
 }
 
 TEST_F(FilesTest, FoldersAreMadeMovedAndRemoved) {

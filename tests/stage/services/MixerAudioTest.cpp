@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <cstdlib>
+#include <limits>
 
 #include "ServicesFixture.h"
 #include "stage/services/Files.h"
@@ -55,6 +56,20 @@ TEST_F(MixerAudioTest, TheDeviceOpensAtTheFirstSoundWithTheVolumeSetBefore) {
     EXPECT_FALSE(Mix_PlayingMusic());
     context.reset();
     EXPECT_FALSE(isDeviceOpen());
+}
+
+TEST_F(MixerAudioTest, TheDeviceClosesInSilenceAndOpensAgain) {
+    audio().playMusic("tap.wav");
+    step(1000);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    audio().stopMusic();
+    step(1000);
+    EXPECT_FALSE(isDeviceOpen());
+    EXPECT_EQ(director().secondsUntilNextEvent(), std::numeric_limits<double>::infinity());
+
+    audio().playEffect("tap.wav");
+    ASSERT_TRUE(isDeviceOpen());
+    EXPECT_EQ(Mix_GetChunk(0)->alen, 4000U);
 }
 
 TEST_F(MixerAudioTest, NewSearchPathsBringNewEffectsAndLeaveTheMusicOn) {
