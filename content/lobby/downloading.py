@@ -7,7 +7,7 @@ from content.lobby.room_list import icon_mount
 from content.shared import draw as d
 from content.shared import icons
 from content.shared import widgets as w
-from content.shared.widgets import HEIGHT, MIDDLE
+from content.shared.widgets import MIDDLE
 
 _BAR_SIZE = (520, 16)
 _ICON_SIDE = 340
@@ -46,6 +46,21 @@ def _flying_lark(bundle):
     return bundle.scene("game_download_bar", kit.node("lark_flight", kit.sprite("lark", down)), timeline)
 
 
+def _halo(bundle):
+    twinkles = (
+        d.sparkle(*d.polar(360, 360, distance, angle), r, w.HONEY)
+        for angle, distance, r in (
+            (52, 330, 24),
+            (68, 300, 13),
+            (100, 290, 17),
+            (262, 300, 22),
+            (284, 285, 12),
+            (325, 315, 16),
+        )
+    )
+    return w.add_picture(bundle, "waiting_halo", 720, 720, d.glow(360, 360, 360, "#ffd98c", 0.9), twinkles)
+
+
 def build(bundle):
     width, height = _BAR_SIZE
     fill = w.add_picture(
@@ -55,6 +70,19 @@ def build(bundle):
     icon_place, bar_place = (MIDDLE, 930), (MIDDLE - width / 2, 300)
     page = kit.centred_layout(
         "page",
+        kit.image("halo", _halo(bundle), position=icon_place),
+        # A second print of the icon peeps out from under the first.
+        w.plate(
+            bundle, "under_card", d.WHITE, 44, position=icon_place, size=(_ICON_SIDE + 52,) * 2, rotation=-11
+        ),
+        kit.image(
+            "top_backgroud",
+            None,
+            position=icon_place,
+            size=(_ICON_SIDE, _ICON_SIDE),
+            rotation=-11,
+            opacity=150,
+        ),
         w.plate(bundle, "icon_card", d.WHITE, 44, position=icon_place, size=(_ICON_SIDE + 36,) * 2),
         kit.image("icon_dlgame", None, position=icon_place, size=(_ICON_SIDE, _ICON_SIDE)),
         icon_mount(bundle, _ICON_SIDE, icon_place),
@@ -65,20 +93,11 @@ def build(bundle):
         kit.image("dl_loading_bar", fill, position=bar_place, anchor=(0, 0.5), size=_BAR_SIZE),
         kit.bitmap_text("dl_loading_text", "0%", _percent_font(bundle), position=(MIDDLE, 240)),
     )
-    side = w.BACKDROP_SIZE[1]
     bundle.scene(
         "lobby_downloading",
         kit.root(
             "lobby_downloading",
             kit.full_layout("paper", background="#fdeedd"),
-            kit.image(
-                "top_backgroud",
-                None,
-                position=(MIDDLE, HEIGHT / 2),
-                size=(side, side),
-                pin=(0.5, 0.5),
-                opacity=22,
-            ),
             kit.image(
                 "footer", "img/ui/lobby_footer.png", position=(MIDDLE, 0), anchor=(0.5, 0), pin=(0.5, 0)
             ),

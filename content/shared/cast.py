@@ -287,8 +287,8 @@ def _torso(person):
     waist, hem, half = -build.hip - 56, -build.hip * 0.42, build.waist
     skirt = person.skirt and d.join(
         d.path(
-            f"M{-half} {waist}H{half}Q{half + 30} {hem - 80} {half + 40} {hem}Q0 {hem + 30} {-half - 40} {hem}"
-            f"Q{-half - 30} {hem - 80} {-half} {waist}Z",
+            f"M{-half} {waist}H{half}Q{half + 30} {hem - 80} {half + 40} {hem}"
+            f"Q0 {hem + 30} {-half - 40} {hem}Q{-half - 30} {hem - 80} {-half} {waist}Z",
             d.rounded(person.skirt, 0.12),
         ),
         d.curve(f"M{-half - 34} {hem - 12}Q0 {hem + 16} {half + 34} {hem - 12}", d.CREAM, 6, dash=(1, 13)),

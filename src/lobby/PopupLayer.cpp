@@ -38,6 +38,7 @@ Node* PopupLayer::createPopupLayer(const std::string& text) {
 
     auto* message = create<Text>(text, model->fontSize());
     message->setAnchor({0.5F, 0.5F});
+    message->setBold(true);
     message->setTextColor(model->textColor());
     message->setAlignment(Align::Center, Align::Center);
     message->setTextArea({model->contentSize().width, 0});
