@@ -66,7 +66,7 @@ public:
         auto* card = create<TestCard>();
         card->listenToTouches([](const Touch& touch) { reportTouch(touch); });
         card->listenToAcceleration([this](const Acceleration& reading) { onReading(reading); });
-        card->runAction(call([] {
+        card->runAction(act::call([] {
             Viewport(kScreen).screenshot().savePng(files().writablePath() + "card.png");
             report(fmt::format("launch {}", store().getInt("launches")));
         }));

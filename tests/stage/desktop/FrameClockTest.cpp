@@ -18,7 +18,7 @@ protected:
 TEST_F(FrameClockTest, WhatInputStartsAfterALongSleepRunsFromItsBeginning) {
     EXPECT_TRUE(std::isinf(clock_.nextFrameTime(false)));
     clock_.catchUp(100);
-    node_->runAction(moveBy(1, {100, 0}));
+    node_->runAction(act::moveBy(1, {100, 0}));
     clock_.noteInput();
     EXPECT_LE(clock_.nextFrameTime(false), 100);
     clock_.stepFrame(100.01);
@@ -37,7 +37,7 @@ TEST_F(FrameClockTest, ATimerKeepsItsTimeThroughSleepsAndPosts) {
 }
 
 TEST_F(FrameClockTest, LateFramesKeepTheBeatAndAStallSkipsLittle) {
-    node_->runAction(moveBy(10, {1000, 0}));
+    node_->runAction(act::moveBy(10, {1000, 0}));
     clock_.noteInput();
     for (int frame = 0; frame < 30; ++frame) clock_.stepFrame(clock_.nextFrameTime(false) + 0.005);
     EXPECT_NEAR(clock_.nextFrameTime(false), 31.0 / 30, 1e-6);
