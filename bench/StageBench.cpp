@@ -29,7 +29,8 @@ Scene* busyScene() {
     for (int i = 0; i < kSprites; ++i) {
         auto* sprite = create<Sprite>(discPicture(kSpriteRadius, kSpriteRadius));
         const std::div_t cell = std::div(i, 5);
-        sprite->setPosition({static_cast<float>(95 + 140 * cell.rem), static_cast<float>(160 + 200 * cell.quot)});
+        sprite->setPosition(
+            {static_cast<float>(95 + 140 * cell.rem), static_cast<float>(160 + 200 * cell.quot)});
         scene->addChild(sprite);
     }
     return scene;
@@ -63,8 +64,8 @@ private:
     };
 
     SDL_Texture* upload(const Bitmap& pixels) const {
-        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                                 pixels.width(), pixels.height());
+        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_STATIC, pixels.width(), pixels.height());
         SDL_UpdateTexture(texture, nullptr, pixels.data(), pixels.bytesPerRow());
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         SDL_SetTextureBlendMode(texture, pixels.isOpaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -148,7 +149,8 @@ void stillScreen(benchmark::State& state) {
     while (state.KeepRunning()) {
         const TempFolder folder;
         StillGame game;
-        if (runOnDesktop(game, {.packagePath = folder.path(), .writablePath = folder.path()}, {.title = "Bench"}) != 0) {
+        if (runOnDesktop(game, {.packagePath = folder.path(), .writablePath = folder.path()},
+                         {.title = "Bench"}) != 0) {
             return state.SkipWithError("needs a display");
         }
         state.counters["percent_of_core"] = 100 * game.coreShare();

@@ -80,7 +80,8 @@ private:
     static void reportTouch(const Touch& touch) {
         if (touch.phase != TouchPhase::Ended) return;
         report(fmt::format("touch {:.0f} {:.0f}", touch.position.x / 50, touch.position.y / 50));
-        if (touch.position.y < 100) showMessageBox("The disk is full, so the game can't be saved.", "Vaultlark");
+        if (touch.position.y < 100)
+            showMessageBox("The disk is full, so the game can't be saved.", "Vaultlark");
     }
 
     void onReading(const Acceleration& reading) {

@@ -1,8 +1,10 @@
 #include "stage/render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <span>
@@ -45,13 +47,37 @@ void premultiply(std::span<std::uint32_t> pixels) {
     }
 }
 
-Surface loadSurface(std::string_view contents) {
-    SDL_RWops* stream = SDL_RWFromConstMem(contents.data(), static_cast<int>(contents.size()));
-    Surface surface(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
-    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+std::optional<Bitmap> damaged(std::string_view name, std::string_view fault) {
+    logFault("{}: the picture is damaged: {}", name, fault);
+    return std::nullopt;
+}
+
+// Not through SDL_image, which prints a PNG's fault instead of returning it, and takes a copy more.
+std::optional<Bitmap> decodePng(std::string_view contents, std::string_view name) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, contents.data(), contents.size())) {
+        return damaged(name, image.message);
     }
-    return surface;
+    const bool hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.data(), 0, nullptr))
+        return damaged(name, image.message);
+    if (hasAlpha) premultiply({bitmap.data(), std::size_t{image.width} * image.height});
+    return bitmap;
+}
+
+std::optional<Bitmap> decodeJpeg(std::string_view contents, std::string_view name) {
+    SDL_RWops* stream = SDL_RWFromConstMem(contents.data(), static_cast<int>(contents.size()));
+    const Surface surface(IMG_LoadTyped_RW(stream, SDL_TRUE, "JPG"), SDL_FreeSurface);
+    if (!surface) return damaged(name, SDL_GetError());
+    Bitmap bitmap(surface->w, surface->h);
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_ARGB8888, bitmap.data(), bitmap.bytesPerRow()) != 0) {
+        return damaged(name, SDL_GetError());
+    }
+    return bitmap;
 }
 
 }  // namespace
@@ -71,16 +97,7 @@ Bitmap::Bitmap(int width, int height, Color fill)
       pixels_(static_cast<std::size_t>(width_) * height_, wordOf(premultiplied(fill))) {}
 
 std::optional<Bitmap> Bitmap::decode(std::string_view contents, std::string_view name) {
-    const Surface surface = loadSurface(contents);
-    Bitmap bitmap = surface ? Bitmap(surface->w, surface->h) : Bitmap();
-    if (!surface ||
-        SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                          SDL_PIXELFORMAT_ARGB8888, bitmap.data(), bitmap.bytesPerRow()) != 0) {
-        logFault("{}: the picture is damaged: {}", name, SDL_GetError());
-        return std::nullopt;
-    }
-    if (surface->format->Amask != 0) premultiply(bitmap.pixels_);
-    return bitmap;
+    return contents.starts_with("\x89PNG") ? decodePng(contents, name) : decodeJpeg(contents, name);
 }
 
 Color Bitmap::colorAt(int x, int y) const {
@@ -97,7 +114,7 @@ bool Bitmap::isOpaque() const {
     return std::ranges::all_of(pixels_, [](std::uint32_t pixel) { return pixel >= kOpaque; });
 }
 
-Bitmap Bitmap::cropped(const Rect& region) const {
+Bitmap Bitmap::reduced(const Rect& region, int halvings) const {
     const auto within = [](float value, int limit) {
         return static_cast<int>(std::fmin(std::fmax(std::round(value), 0.F), static_cast<float>(limit)));
     };
@@ -108,6 +125,7 @@ Bitmap Bitmap::cropped(const Rect& region) const {
     for (std::ptrdiff_t y = 0; y < part.height_; ++y) {
         std::copy_n(data() + (top + y) * width_ + left, part.width_, part.data() + y * part.width_);
     }
+    while (halvings-- > 0) part = part.halved();
     return part;
 }
 

@@ -29,10 +29,8 @@ public:
     // Not premultiplied. Transparent outside the bitmap.
     Color colorAt(int x, int y) const;
     bool isOpaque() const;
-    // The part of the region, in pixels from the top left corner, that lies in the bitmap.
-    Bitmap cropped(const Rect& region) const;
-    // Half as wide and high, each pixel the mean of four.
-    Bitmap halved() const;
+    // The part of the region, in pixels from the top left corner, that lies in the bitmap, halved that often.
+    Bitmap reduced(const Rect& region, int halvings) const;
     // Multiplies every pixel by the colour.
     void tint(Color color);
     // The contents of a PNG file; empty when that fails.
@@ -41,6 +39,9 @@ public:
     bool savePng(const std::string& path) const;
 
 private:
+    // Half as wide and high, each pixel the mean of four.
+    Bitmap halved() const;
+
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;

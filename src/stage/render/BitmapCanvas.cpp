@@ -34,7 +34,7 @@ CairoSurface regionOf(const Bitmap& bitmap, const Rect& region) {
 }
 
 // Fills the unit square with the surface, whose edge pixels reach outwards so that smoothing can't thin them.
-void setSource(cairo_t* cairo, cairo_surface_t* surface, float magnification) {
+void setSource(cairo_t* cairo, cairo_surface_t* surface) {
     cairo_set_source_surface(cairo, surface, 0, 0);
     cairo_pattern_t* pattern = cairo_get_source(cairo);
     cairo_matrix_t fromUnitSquare;
@@ -42,9 +42,7 @@ void setSource(cairo_t* cairo, cairo_surface_t* surface, float magnification) {
                             cairo_image_surface_get_height(surface));
     cairo_pattern_set_matrix(pattern, &fromUnitSquare);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(pattern, magnification < Canvas::kLeastBilinearMagnification
-                                          ? CAIRO_FILTER_GOOD
-                                          : CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
 }
 
 }  // namespace
@@ -58,9 +56,10 @@ void BitmapCanvas::paintQuad(const Quad& quad) {
     if (pixels.isEmpty()) return;
     // Cairo can fade a picture, but not colour it.
     const Color hue{quad.tint.r, quad.tint.g, quad.tint.b, 255};
-    Bitmap tinted = hue == kWhite ? Bitmap() : pixels.cropped(quad.region);
-    tinted.tint(hue);
-    const CairoSurface source = tinted.isEmpty() ? regionOf(pixels, quad.region) : surfaceOf(tinted);
+    const int halvings = quad.halvings();
+    Bitmap copy = hue == kWhite && halvings == 0 ? Bitmap() : pixels.reduced(quad.region, halvings);
+    if (hue != kWhite) copy.tint(hue);
+    const CairoSurface source = copy.isEmpty() ? regionOf(pixels, quad.region) : surfaceOf(copy);
 
     const CairoContext context = beginShape(target_, clipBox(), quad.blend);
     cairo_t* cairo = context.get();
@@ -71,7 +70,7 @@ void BitmapCanvas::paintQuad(const Quad& quad) {
     cairo_set_antialias(cairo, isUpright || quad.isSlice ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
     cairo_rectangle(cairo, 0, 0, 1, 1);
     cairo_clip(cairo);
-    setSource(cairo, source.get(), quad.magnification());
+    setSource(cairo, source.get());
     cairo_paint_with_alpha(cairo, quad.tint.a / 255.0);
 }
 

@@ -58,9 +58,13 @@ std::array<float, 4> sourceCuts(float start, float length, float firstBorder, fl
 
 }  // namespace
 
-float Canvas::Quad::magnification() const {
-    return std::max(Vec2{placement.a, placement.b}.length() / region.size.width,
-                    Vec2{placement.c, placement.d}.length() / region.size.height);
+int Canvas::Quad::halvings() const {
+    constexpr int kMostHalvings = 3;
+    float magnification = std::max(Vec2{placement.a, placement.b}.length() / region.size.width,
+                                   Vec2{placement.c, placement.d}.length() / region.size.height);
+    int count = 0;
+    for (; magnification < 0.5F && count < kMostHalvings; ++count) magnification *= 2;
+    return count;
 }
 
 Canvas::Canvas(Size pixels, const Affine& worldToPixels) : states_{{worldToPixels, kWhite, {{}, pixels}}} {}
@@ -126,7 +130,11 @@ void Canvas::fillTriangles(std::span<const Vec2> corners, Color color, Blend ble
 }
 
 void Canvas::fillRect(const Rect& rect, Color color) {
-    fillTriangles(trianglesOf(rect), color);
+    if (toPixels().b != 0 || toPixels().c != 0) return fillTriangles(trianglesOf(rect), color);
+    // In whole pixels, as upright pictures are, so that neighbours meet without a seam.
+    const Rect box = inWholePixels(overlap(toPixels().bounds(rect), clipBox()));
+    color = multiplied(states_.back().tint, color);
+    if (color.a > 0 && hasArea(box)) paintTriangles(trianglesOf(box), color, Blend::Normal);
 }
 
 void Canvas::fillClip(Color color) {

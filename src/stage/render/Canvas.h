@@ -13,9 +13,6 @@ enum class Blend { Normal, Additive, Replace };
 
 class Canvas {
 public:
-    // Below this, looking at the four nearest pixels would skip others.
-    static constexpr float kLeastBilinearMagnification = 0.5F;
-
     virtual ~Canvas() = default;
 
     // Multiplies a transform and a tint (alpha is the opacity) into the current ones, until `pop`.
@@ -49,8 +46,9 @@ protected:
         // One of several that meet edge to edge: a softened edge would show as a seam.
         bool isSlice;
 
-        // Pixels of the target for each pixel of the texture, along the side that is stretched most.
-        float magnification() const;
+        // How often the region is to be halved before it is drawn. Smoothing only looks at the four nearest
+        // pixels, so at less than half the size it would skip some.
+        int halvings() const;
     };
 
     Canvas(Size pixels, const Affine& worldToPixels);

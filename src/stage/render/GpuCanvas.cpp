@@ -80,7 +80,7 @@ GpuCanvas::~GpuCanvas() {
 }
 
 void GpuCanvas::paintQuad(const Quad& quad) {
-    const GpuPicture picture = gpuPictureOf(renderer_, quad.texture, quad.region, quad.magnification());
+    const GpuPicture picture = gpuPictureOf(renderer_, quad.texture, quad.region, quad.halvings());
     if (!picture.texture) return;
     const Blend blend = cheapest(quad.blend, picture.isOpaque && quad.tint.a == 255);
     batch_->switchTo({picture.texture, blend, clipBox()}, renderer_.get());

@@ -4,13 +4,10 @@
 
 #include <algorithm>
 
-#include "stage/render/Canvas.h"
 #include "stage/services/Log.h"
 
 namespace vaultlark {
 namespace {
-
-constexpr int kMostHalvings = 3;
 
 struct Copy {
     Rect region;
@@ -41,12 +38,6 @@ GpuPicture upload(const std::shared_ptr<SDL_Renderer>& renderer, const Bitmap& p
     return {{texture, destroy}, {{0, 0}, {1, 1}}, pixels.isOpaque()};
 }
 
-Bitmap reduced(const Bitmap& pixels, const Rect& region, int halvings) {
-    Bitmap result = pixels.cropped(region);
-    while (halvings-- > 0) result = result.halved();
-    return result;
-}
-
 GpuPicture copyOf(const std::shared_ptr<SDL_Renderer>& renderer, Texture& texture, const Rect& region,
                   int halvings) {
     auto* copies = dynamic_cast<Copies*>(texture.upload());
@@ -61,7 +52,7 @@ GpuPicture copyOf(const std::shared_ptr<SDL_Renderer>& renderer, Texture& textur
 
     const Bitmap& pixels = texture.pixels();
     GpuPicture picture =
-        halvings == 0 ? upload(renderer, pixels) : upload(renderer, reduced(pixels, region, halvings));
+        halvings == 0 ? upload(renderer, pixels) : upload(renderer, pixels.reduced(region, halvings));
     copies->made.push_back({region, halvings, picture});
     // A sheet that is drawn small keeps its pixels, or each of its frames would decode it anew.
     if (region.size == texture.size()) texture.releasePixels();
@@ -71,11 +62,7 @@ GpuPicture copyOf(const std::shared_ptr<SDL_Renderer>& renderer, Texture& textur
 }  // namespace
 
 GpuPicture gpuPictureOf(const std::shared_ptr<SDL_Renderer>& renderer, Texture& texture, const Rect& region,
-                        float magnification) {
-    int halvings = 0;
-    for (; magnification < Canvas::kLeastBilinearMagnification && halvings < kMostHalvings; ++halvings) {
-        magnification *= 2;
-    }
+                        int halvings) {
     if (halvings > 0) return copyOf(renderer, texture, region, halvings);
 
     const Size whole = texture.size();

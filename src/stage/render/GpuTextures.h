@@ -18,9 +18,8 @@ struct GpuPicture {
     bool isOpaque = false;
 };
 
-// Uploads on first use. A region that is drawn at less than half its size gets a reduced copy of its own,
-// since the card only looks at the four nearest pixels and would skip the others.
+// Uploads on first use. A region that is to be halved gets a reduced copy of its own.
 GpuPicture gpuPictureOf(const std::shared_ptr<SDL_Renderer>& renderer, Texture& texture, const Rect& region,
-                        float magnification);
+                        int halvings);
 
 }  // namespace vaultlark

@@ -22,16 +22,16 @@ constexpr float kMarginShare = 0.25F;
 
 struct Script {
     const char* language;
-    const char* families;
+    const char* fallbackFamily;
 };
 
 // The same character has other shapes in Chinese, Japanese and Korean.
 Script scriptOf(Language language) {
     switch (language) {
-        case Language::Chinese: return {"zh-cn", "Quicksand,Noto Sans CJK SC"};
-        case Language::Japanese: return {"ja", "Quicksand,Noto Sans CJK JP"};
-        case Language::Korean: return {"ko", "Quicksand,Noto Sans CJK KR"};
-        default: return {"en", "Quicksand,Noto Sans CJK SC"};
+        case Language::Chinese: return {"zh-cn", "Noto Sans CJK SC"};
+        case Language::Japanese: return {"ja", "Noto Sans CJK JP"};
+        case Language::Korean: return {"ko", "Noto Sans CJK KR"};
+        default: return {"en", "Noto Sans CJK SC"};
     }
 }
 
@@ -51,7 +51,9 @@ GlibPtr<PangoContext> newContext(PangoFontMap* fonts, const Script& script) {
 
 void setFont(PangoLayout* layout, const Script& script, const TextStyle& style) {
     PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family_static(font, script.families);
+    // The medium weight is installed as a family of its own.
+    const std::string families = style.bold ? "Quicksand," : "Quicksand Medium,Quicksand,";
+    pango_font_description_set_family(font, (families + script.fallbackFamily).c_str());
     pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
     pango_font_description_set_absolute_size(font, style.fontSize * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);

@@ -83,7 +83,8 @@ TEST_F(DesktopTest, InputReachesTheGameAlsoAfterAResize) {
     EXPECT_EQ(probe.readLine(), "shaken");
 
     // Half as high, between bars; the click on a bar is no touch.
-    xdotool("search --name Probe windowsize --sync 562 500 mousemove 110 150 click 1 mousemove 278 150 click 1");
+    xdotool(
+        "search --name Probe windowsize --sync 562 500 mousemove 110 150 click 1 mousemove 278 150 click 1");
     EXPECT_EQ(probe.readLine(), "touch 2 24");
 
     xdotool("search --name Probe windowunmap --sync");

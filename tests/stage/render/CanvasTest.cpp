@@ -31,7 +31,8 @@ TEST(Canvas, TintsMultiplyAndClipsNarrowUntilTheyArePopped) {
 }
 
 TEST(Canvas, SlicesMeetWithoutSeamsAtAnyPlaceAndAngle) {
-    for (const Affine& place : {Affine{0.77F, 0, 0, 0.77F, 50.3F, 50.6F}, Affine{0.8F, 0.6F, -0.6F, 0.8F, 50, 50}}) {
+    for (const Affine& place :
+         {Affine{0.77F, 0, 0, 0.77F, 50.3F, 50.6F}, Affine{0.8F, 0.6F, -0.6F, 0.8F, 50, 50}}) {
         Bitmap bitmap(100, 100, kBlack);
         BitmapCanvas canvas(bitmap, kUpright);
         canvas.push(place, kWhite);
@@ -46,7 +47,8 @@ TEST(Canvas, SlicedBordersKeepTheirSizeAndSide) {
     Bitmap source(10, 10, kWhite);
     std::fill_n(source.data(), 2 * 10, 0xffff0000);
     Bitmap bitmap(100, 100);
-    BitmapCanvas(bitmap, kUpright).drawSliced(wholePicture(new Texture(source)), {{}, {100, 100}}, {0, 3, 0, 1});
+    BitmapCanvas(bitmap, kUpright)
+        .drawSliced(wholePicture(new Texture(source)), {{}, {100, 100}}, {0, 3, 0, 1});
     EXPECT_EQ(bitmap.colorAt(50, 1), kRed);
     EXPECT_EQ(bitmap.colorAt(50, 2), kWhite);
     EXPECT_EQ(bitmap.colorAt(50, 99), kWhite);
@@ -60,7 +62,8 @@ TEST(Canvas, SmoothingLeavesNoDarkFringe) {
 
 TEST(Canvas, WhatIsOutOfSightIsNeverDecoded) {
     int decoded = 0;
-    const Picture picture = wholePicture(new Texture({10, 10}, [&decoded] { return ++decoded, Bitmap(10, 10); }));
+    const Picture picture =
+        wholePicture(new Texture({10, 10}, [&decoded] { return ++decoded, Bitmap(10, 10); }));
     Bitmap bitmap(100, 100);
     BitmapCanvas canvas(bitmap, kUpright);
     canvas.drawPicture(picture, {{200, 0}, {10, 10}});

@@ -11,7 +11,8 @@ class ParticlesTest : public DrawingTest {
 protected:
     Particles* load(const std::map<std::string, std::string>& values) {
         std::string entries;
-        for (const auto& [key, value] : values) entries += "<key>" + key + "</key><string>" + value + "</string>";
+        for (const auto& [key, value] : values)
+            entries += "<key>" + key + "</key><string>" + value + "</string>";
         writeList("fire.plist", entries);
         return Particles::load("fire.plist");
     }
@@ -48,8 +49,13 @@ TEST_F(ParticlesTest, ABurstShorterThanAFrameEmitsAndRemovesItself) {
 
 TEST_F(ParticlesTest, TheyFlyFromWhereTheyWereBorn) {
     folder_.write("spark.png", plainPng(4, 4));
-    Particles* fire = add(load({{"picture", "spark.png"}, {"count", "1"}, {"rate", "1000"}, {"life", "5"},
-                                {"speed", "200"}, {"gravityX", "100"}, {"startColor", "#ff0000"}}),
+    Particles* fire = add(load({{"picture", "spark.png"},
+                                {"count", "1"},
+                                {"rate", "1000"},
+                                {"life", "5"},
+                                {"speed", "200"},
+                                {"gravityX", "100"},
+                                {"startColor", "#ff0000"}}),
                           {100, 100});
     stage_.step();
     fire->setPosition({500, 100});
@@ -58,8 +64,9 @@ TEST_F(ParticlesTest, TheyFlyFromWhereTheyWereBorn) {
 }
 
 TEST_F(ParticlesTest, ABadFileGivesNoneAndOneLine) {
-    const std::map<std::string, std::string> faults{{"count", "1e9"},    {"life", "0"},         {"speed", "fast"},
-                                                    {"angle", "nan"},    {"startColor", "red"}, {"colour", "1"}};
+    const std::map<std::string, std::string> faults{{"count", "1e9"},      {"life", "0"},
+                                                    {"speed", "fast"},     {"angle", "nan"},
+                                                    {"startColor", "red"}, {"colour", "1"}};
     for (const auto& [key, value] : faults) {
         EXPECT_EQ(load({{key, value}}), nullptr);
         expectOneFaultAbout('"' + key + '"');

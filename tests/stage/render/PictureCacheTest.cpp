@@ -81,7 +81,8 @@ TEST_F(PictureCacheTest, ABadSheetAddsNothing) {
     writeSheet("outside.plist", "sheet.png", "60 0 10 10");
     writeSheet("words.plist", "sheet.png", "0 0 ten 10");
     writeSheet("far.plist", "../sheet.png", "0 0 10 10");
-    for (const char* name : {"missing.plist", "xml.plist", "odd.plist", "outside.plist", "words.plist", "far.plist"}) {
+    for (const char* name :
+         {"missing.plist", "xml.plist", "odd.plist", "outside.plist", "words.plist", "far.plist"}) {
         EXPECT_FALSE(pictures().addSheet(name));
         expectOneFaultAbout(name);
     }

@@ -35,8 +35,9 @@ int count(const Bitmap& bitmap, int leastAlpha, int mostAlpha, int fromX, int to
 }
 
 TEST_F(TextBlockTest, EveryScriptWraps) {
-    for (const char* text : {"The lamp in the lighthouse is out", "灯塔里的灯已经熄灭了快点亮它",
-                             "灯台の灯りが消えてしまった", "등대의 불이 꺼져 버렸어요 빨리", "Wwwwwwwwwwwwwwwwww"}) {
+    for (const char* text :
+         {"The lamp in the lighthouse is out", "灯塔里的灯已经熄灭了快点亮它", "灯台の灯りが消えてしまった",
+          "등대의 불이 꺼져 버렸어요 빨리", "Wwwwwwwwwwwwwwwwww"}) {
         const Size line = block(text).size();
         const Size wrapped = block(text, {.wrapWidth = 200}).size();
         EXPECT_GT(line.width, 300) << text;
