@@ -1,8 +1,10 @@
 #include "stage/render/Bitmap.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "support/PlainPng.h"
+#include "support/TempFolder.h"
 
 namespace vaultlark {
 namespace {
@@ -16,6 +18,19 @@ TEST(Bitmap, ComesBackFromItsPng) {
         EXPECT_EQ(bitmap->colorAt(2, 1), color);
         EXPECT_EQ(bitmap->isOpaque(), color.a == 255);
     }
+}
+
+TEST(Bitmap, DecodesAJpeg) {
+    const TempFolder folder;
+    SDL_Surface* orange = SDL_CreateRGBSurfaceWithFormat(0, 9, 5, 32, SDL_PIXELFORMAT_XRGB8888);
+    SDL_FillRect(orange, nullptr, 0xf08010);
+    IMG_SaveJPG(orange, folder.path("orange.jpg").c_str(), 95);
+    SDL_FreeSurface(orange);
+
+    const Color color = Bitmap::decode(folder.read("orange.jpg"), "orange.jpg").value().colorAt(8, 4);
+    EXPECT_NEAR(color.r, 0xf0, 3);
+    EXPECT_NEAR(color.b, 0x10, 3);
+    EXPECT_EQ(color.a, 255);
 }
 
 }  // namespace
