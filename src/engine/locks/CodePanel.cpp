@@ -43,6 +43,7 @@ std::vector<CodePanel::Key> CodePanel::keys(bool (*accepts)(const Widget&)) cons
 }
 
 void CodePanel::onPress(const Key& key, Callback press) {
+    buttons_.emplace_back(key.widget);
     key.widget->setTouchEnabled(true);
     onTap(key.widget, [this, press = std::move(press)] {
         mirrorInput();
@@ -87,7 +88,7 @@ std::string CodePanel::settingOf(const Key& key, std::string_view list) const {
 }
 
 ImageView* CodePanel::faceOf(const Key& key) const {
-    if (!config_.has("otherNodes")) return dynamic_cast<ImageView*>(key.widget.get());
+    if (!config_.has("otherNodes")) return dynamic_cast<ImageView*>(key.widget);
     return find<ImageView>(&site_.sceneNode, config_.at("otherNodes", key.position).as_string());
 }
 

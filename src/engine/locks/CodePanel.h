@@ -29,7 +29,7 @@ protected:
     enum class Mirror { Main, Own };
 
     struct Key {
-        RefPtr<Widget> widget;
+        Widget* widget;
         // Among the panel's children: the index into the configuration's lists.
         std::size_t position;
         // Among the buttons: its place in the input.
@@ -84,6 +84,8 @@ private:
 
     Mirror mirror_;
     std::string input_;
+    // Kept alive for the continuations. A key can't own its widget, whose listener holds the key.
+    std::vector<RefPtr<Widget>> buttons_;
 };
 
 }  // namespace vaultlark

@@ -82,12 +82,12 @@ void SwapPanel::press(const Key& key) {
     if (site_.room.getAnimating()) return;
     playPressSound(key);
     playPressAnimation(key);
-    if (const RefPtr<Widget> first = std::exchange(picked_, nullptr)) {
+    if (Widget* first = std::exchange(onSelectButton_, nullptr)) {
         first->setEnabled(true);
         swap(*first, *key.widget);
     } else {
-        picked_ = key.widget;
-        picked_->setEnabled(false);
+        onSelectButton_ = key.widget;
+        onSelectButton_->setEnabled(false);
     }
 }
 

@@ -29,7 +29,8 @@ private:
     void press(const Key& key);
     void swap(Widget& first, Widget& second);
 
-    RefPtr<Widget> picked_;
+    // The tile that was picked first.
+    Widget* onSelectButton_ = nullptr;
 };
 
 // "clocking": each button steps a dial, which may move, turn, scale or fade a node of the scene.

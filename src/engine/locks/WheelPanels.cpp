@@ -77,7 +77,7 @@ void PicturePanel::showValue(const Key& key) const {
     const Picture picture = pictureOfValue(config_, key.widget->userValue());
     if (ImageView* face = faceOf(key)) {
         face->setPicture(picture);
-    } else if (auto* layout = dynamic_cast<Layout*>(key.widget.get())) {
+    } else if (auto* layout = dynamic_cast<Layout*>(key.widget)) {
         layout->setBackgroundPicture(picture);
     }
 }

@@ -27,17 +27,17 @@ NoteBook::~NoteBook() = default;
 bool NoteBook::init() {
     Node* sheet = find(addSceneFile(*this, "NoteBook"), "item_panel");
     if (!sheet) return false;
-    surface_ = create<RenderTexture>(contentSize());
-    surface_->setAnchor({0.5F, 0.5F});
-    surface_->setPosition(contentSize().center());
-    sheet->addChild(surface_);
+    render_ = create<RenderTexture>(contentSize());
+    render_->setAnchor({0.5F, 0.5F});
+    render_->setPosition(contentSize().center());
+    sheet->addChild(render_);
     restoreDrawing();
 
     listenToTouches([this](const Touch& touch) { follow(touch); });
-    onTap(find<Button>(this, "btn_pen"), [this] { choose(Tool::Pen); });
-    onTap(find<Button>(this, "btn_eraser"), [this] { choose(Tool::Eraser); });
+    onTap(find<Button>(this, "btn_pen"), [this] { choose(DrawState::Pen); });
+    onTap(find<Button>(this, "btn_eraser"), [this] { choose(DrawState::Eraser); });
     onTap(find<Button>(this, "btn_close"), [this] { removeFromParent(); });
-    choose(Tool::Pen);
+    choose(DrawState::Pen);
     return true;
 }
 
@@ -46,15 +46,15 @@ void NoteBook::restoreDrawing() {
     if (!files().isFile(drawingPath())) return;
     auto* saved = create<Sprite>(pictures().uncachedFile(drawingPath()));
     saved->setAnchor({0, 0});
-    saved->setContentSize(surface_->contentSize());
-    surface_->paint(*saved);
+    saved->setContentSize(render_->contentSize());
+    render_->paint(*saved);
 }
 
 // The chosen tool's button is the disabled one.
-void NoteBook::choose(Tool tool) {
-    tool_ = tool;
-    if (auto* pen = find<Button>(this, "btn_pen")) pen->setEnabled(tool != Tool::Pen);
-    if (auto* eraser = find<Button>(this, "btn_eraser")) eraser->setEnabled(tool != Tool::Eraser);
+void NoteBook::choose(DrawState tool) {
+    drawState_ = tool;
+    if (auto* pen = find<Button>(this, "btn_pen")) pen->setEnabled(tool != DrawState::Pen);
+    if (auto* eraser = find<Button>(this, "btn_eraser")) eraser->setEnabled(tool != DrawState::Eraser);
 }
 
 void NoteBook::follow(const Touch& touch) {
@@ -63,12 +63,12 @@ void NoteBook::follow(const Touch& touch) {
         case TouchPhase::Began: lastPoint_ = point; break;
         case TouchPhase::Moved: strokeTo(point); break;
         case TouchPhase::Ended:
-        case TouchPhase::Cancelled: surface_->savePng(drawingPath()); break;
+        case TouchPhase::Cancelled: render_->savePng(drawingPath()); break;
     }
 }
 
 void NoteBook::strokeTo(Vec2 point) {
-    if (tool_ == Tool::Pen) {
+    if (drawState_ == DrawState::Pen) {
         drawNode_->setBlend(Blend::Normal);
         drawNode_->drawLine(lastPoint_, point, kBlack);
         lastPoint_ = point;
@@ -76,7 +76,7 @@ void NoteBook::strokeTo(Vec2 point) {
         drawNode_->setBlend(Blend::Replace);
         drawNode_->drawDot(point, kEraserRadius, kTransparent);
     }
-    surface_->paint(*drawNode_);
+    render_->paint(*drawNode_);
     drawNode_->clear();
 }
 

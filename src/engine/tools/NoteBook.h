@@ -10,7 +10,7 @@ class RenderTexture;
 
 class NoteBook : public Layer {
 public:
-    enum class Tool { Eraser, Pen };
+    enum class DrawState { Eraser, Pen };
 
     explicit NoteBook(Size size);
     ~NoteBook() override;
@@ -19,15 +19,15 @@ public:
 
 private:
     void restoreDrawing();
-    void choose(Tool tool);
+    void choose(DrawState tool);
     void follow(const Touch& touch);
     void strokeTo(Vec2 point);
 
-    Tool tool_ = Tool::Pen;
+    DrawState drawState_ = DrawState::Pen;
     Vec2 lastPoint_;
     // Never on the stage: it is only painted into the surface.
     RefPtr<DrawNode> drawNode_;
-    RenderTexture* surface_ = nullptr;
+    RenderTexture* render_ = nullptr;
 };
 
 }  // namespace vaultlark
