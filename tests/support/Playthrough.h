@@ -1,0 +1,22 @@
+// Plays a walkthrough by touch. Every failure is a `PlayError` that names the walkthrough's line.
+#pragma once
+
+#include <functional>
+
+#include "support/Player.h"
+#include "support/Walkthrough.h"
+
+namespace vaultlark {
+
+// Called for the commands "hint" and "answer".
+using Photographer = std::function<void(const Walkthrough::Command&)>;
+
+void perform(Player& player, const Walkthrough::Command& command, Then then = Then::Settle);
+// The step must be the one that the hints offer, every command must work, and it must spend its hint and answer.
+void playStep(Player& player, const Walkthrough::Step& step, const Photographer& photographer = {});
+// Finishes a step of which any part may have been done, by passing over the commands that no longer apply.
+void redoStep(Player& player, const Walkthrough::Step& step);
+// Taps through the closing dialog, up to the end scene.
+void tapThroughEnding(Player& player);
+
+}  // namespace vaultlark

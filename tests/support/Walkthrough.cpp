@@ -1,0 +1,93 @@
+#include "support/Walkthrough.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "support/Player.h"
+
+namespace vaultlark {
+namespace {
+
+using Verb = Walkthrough::Verb;
+using Words = std::vector<std::string>;
+
+constexpr std::size_t kAnyNumber = 99;
+
+struct Form {
+    std::string_view word;
+    Verb verb;
+    std::size_t fewestArguments;
+    std::size_t mostArguments;
+};
+
+constexpr Form kForms[] = {
+    {"tap", Verb::Tap, 1, 3},         {"select", Verb::Select, 1, 1},         {"view", Verb::View, 1, 1},
+    {"combine", Verb::Combine, 2, 2}, {"close", Verb::Close, 0, 0},           {"walk", Verb::Walk, 1, 1},
+    {"hint", Verb::Hint, 0, kAnyNumber}, {"answer", Verb::Answer, 0, kAnyNumber}};
+
+Words wordsOf(const std::string& line) {
+    std::istringstream text(line.substr(0, line.find('#')));
+    return {std::istream_iterator<std::string>(text), {}};
+}
+
+bool addTap(Walkthrough::Step& step, const Words& arguments, const std::string& place) {
+    if (arguments.size() == 3) {
+        step.commands.push_back({Verb::TapAt, {arguments[0], arguments[2]}, place});
+        return arguments[1] == "at";
+    }
+    int times = 1;
+    if (arguments.size() == 2) std::istringstream(arguments[1]) >> times;
+    for (int i = 0; i < times; ++i) step.commands.push_back({Verb::Tap, {arguments[0]}, place});
+    return times > 0;
+}
+
+bool addLine(Walkthrough& walkthrough, const Words& words, const std::string& place) {
+    if (words.size() == 4 && words[0] == "step" && words[2] == "in") {
+        walkthrough.steps.push_back({words[1], {{Verb::Walk, {words[3]}, place}}});
+        return true;
+    }
+    const Words arguments(words.begin() + 1, words.end());
+    const auto* form = std::ranges::find(kForms, words[0], &Form::word);
+    if (walkthrough.steps.empty() || form == std::end(kForms)) return false;
+    if (arguments.size() < form->fewestArguments || arguments.size() > form->mostArguments) return false;
+    if (form->verb == Verb::Tap) return addTap(walkthrough.steps.back(), arguments, place);
+    walkthrough.steps.back().commands.push_back({form->verb, arguments, place});
+    return true;
+}
+
+}  // namespace
+
+Walkthrough Walkthrough::load(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) throw PlayError("Can't read " + path);
+    Walkthrough walkthrough;
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number) {
+        const std::string place = fmt::format("{}:{}", path, number);
+        const Words words = wordsOf(line);
+        if (!words.empty() && !addLine(walkthrough, words, place)) {
+            throw PlayError(fmt::format("{}: not a command: {}", place, line));
+        }
+    }
+    return walkthrough;
+}
+
+Walkthrough Walkthrough::of(const std::string& roomName) {
+    return load(fmt::format("{}/{}/walkthrough.txt", VAULTLARK_ROOM_SOURCES, roomName));
+}
+
+std::vector<std::string> shippedRooms() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(VAULTLARK_ROOM_SOURCES)) {
+        if (std::filesystem::exists(entry.path() / "__init__.py")) names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+}  // namespace vaultlark

@@ -1,0 +1,157 @@
+#!/usr/bin/python3
+"""Makes a room's hint and answer pictures out of screenshots of its walkthrough, so that they can't go stale."""
+
+import argparse
+import json
+import plistlib
+import shutil
+import subprocess
+import sys
+from collections import defaultdict
+from pathlib import Path
+
+from PIL import Image, ImageDraw, ImageFont
+
+WIDTH = 600
+GAP = 10
+# The rows of a screenshot that the room's interface leaves free.
+FREE_TOP, FREE_BOTTOM = 232, 1212
+# The least of the surroundings that a view shows when it shares the picture with others.
+SHORTEST_SHARED_VIEW = 470
+UNMARKED_SHARED_VIEW = 760
+RING_MARGIN = 12
+BADGE = 190
+# Marks are drawn this many times too large, to come out smooth.
+OVERSIZE = 2
+CORAL, PAPER, WHITE = "#f0506e", "#fff9f3", "#ffffff"
+
+Box = tuple[float, float, float, float]
+
+
+def item_picture(room: Path, item: str) -> Image.Image:
+    frame = "img/items/" + item.replace("_i.png", "_p.png")
+    for path in room.glob("*.plist"):
+        sheet = plistlib.loads(path.read_bytes())
+        if frame in sheet["regions"]:
+            x, y, width, height = map(int, sheet["regions"][frame].split())
+            return Image.open(room / sheet["picture"]).convert("RGBA").crop((x, y, x + width, y + height))
+    sys.exit(f"{room.name}: there is no item {item}")
+
+
+def rows_to_show(boxes: list[Box], alone: bool) -> tuple[int, int]:
+    if alone:
+        return FREE_TOP, FREE_BOTTOM
+    top = min((y for _, y, _, _ in boxes), default=(FREE_TOP + FREE_BOTTOM) / 2)
+    bottom = max((y + height for _, y, _, height in boxes), default=top)
+    wanted = max(bottom - top + 160, SHORTEST_SHARED_VIEW) if boxes else UNMARKED_SHARED_VIEW
+    height = min(wanted, FREE_BOTTOM - FREE_TOP)
+    first = min(max((top + bottom - height) / 2, FREE_TOP), FREE_BOTTOM - height)
+    return round(first), round(first + height)
+
+
+def ring_round(box: Box, view: Image.Image) -> Box:
+    """Left, top, right and bottom, kept inside the view."""
+    x, y, width, height = box
+    return (max(x - RING_MARGIN, 4), max(y - RING_MARGIN, 4),
+            min(x + width + RING_MARGIN, view.width - 4), min(y + height + RING_MARGIN, view.height - 4))
+
+
+def draw_number(pen: ImageDraw.ImageDraw, x: float, y: float, label: str) -> None:
+    font = ImageFont.truetype("Quicksand-Bold.ttf", 38 * OVERSIZE)
+    half_height = 27 * OVERSIZE
+    half_width = max(font.getlength(label) / 2 + 12 * OVERSIZE, half_height)
+    y = max(y, half_height)
+    pen.rounded_rectangle((x - half_width, y - half_height, x + half_width, y + half_height), half_height - 1,
+                          fill=CORAL, outline=WHITE, width=3 * OVERSIZE)
+    pen.text((x, y), label, fill=WHITE, font=font, anchor="mm")
+
+
+def draw_rings(view: Image.Image, rings: list[Box], numbered: bool) -> None:
+    """A node that is named several times gets one ring, with all its numbers."""
+    layer = Image.new("RGBA", (view.width * OVERSIZE, view.height * OVERSIZE))
+    pen = ImageDraw.Draw(layer)
+    turns = defaultdict(list)
+    for turn, ring in enumerate(rings, 1):
+        turns[tuple(round(edge * OVERSIZE) for edge in ring)].append(str(turn))
+    for left, top, right, bottom in turns:
+        radius = min(right - left, bottom - top, 150 * OVERSIZE) // 3
+        pen.rounded_rectangle((left - 6, top - 6, right + 6, bottom + 6), radius + 6, outline=WHITE, width=26)
+        pen.rounded_rectangle((left, top, right, bottom), radius, outline=CORAL, width=14)
+    for (left, top, right, _), labels in turns.items() if numbered else ():
+        draw_number(pen, (left + right) / 2, top - 8 * OVERSIZE, ",".join(labels))
+    view.alpha_composite(layer.resize(view.size, Image.LANCZOS))
+
+
+def badge_of(item: Image.Image) -> Image.Image:
+    side = BADGE * OVERSIZE
+    badge = Image.new("RGBA", (side, side))
+    ImageDraw.Draw(badge).rounded_rectangle((0, 0, side - 1, side - 1), side // 4, fill=PAPER, outline=CORAL, width=14)
+    item = item.crop(item.getbbox())
+    scale = side * 0.78 / max(item.size)
+    item = item.resize((round(item.width * scale), round(item.height * scale)), Image.LANCZOS)
+    badge.alpha_composite(item, ((side - item.width) // 2, (side - item.height) // 2))
+    return badge.resize((BADGE, BADGE), Image.LANCZOS)
+
+
+def draw_items(view: Image.Image, items: list[Image.Image], rings: list[Box]) -> None:
+    """In a row: in the corner that covers least of the rings, or in the middle when there are none."""
+    edge = 16
+    width = len(items) * (BADGE + edge) - edge
+
+    def covered(corner: tuple[int, int]) -> float:
+        x, y = corner
+        return sum(max(0, min(x + width, right) - max(x, left)) * max(0, min(y + BADGE, bottom) - max(y, top))
+                   for left, top, right, bottom in rings)
+
+    corners = [(x, y) for y in (edge, view.height - BADGE - edge) for x in (edge, view.width - width - edge)]
+    x, y = min(corners, key=covered) if rings else ((view.width - width) // 2, (view.height - BADGE) // 2)
+    for index, item in enumerate(items):
+        view.alpha_composite(badge_of(item), (x + index * (BADGE + edge), y))
+
+
+def draw_view(shot: dict, room: Path, alone: bool) -> Image.Image:
+    screen = Image.open(shot["shot"]).convert("RGBA")
+    top, bottom = rows_to_show(shot["boxes"], alone)
+    view = screen.crop((0, top, screen.width, bottom))
+    rings = [ring_round((x, y - top, width, height), view) for x, y, width, height in shot["boxes"]]
+    if shot["items"] and not rings:
+        view = Image.blend(view, Image.new("RGBA", view.size, PAPER), 0.75)
+    draw_rings(view, rings, shot["numbered"])
+    draw_items(view, [item_picture(room, item) for item in shot["items"]], rings)
+    return view.resize((WIDTH, round(view.height * WIDTH / view.width)), Image.LANCZOS)
+
+
+def stack(views: list[Image.Image]) -> Image.Image:
+    picture = Image.new("RGB", (WIDTH, sum(view.height + GAP for view in views) - GAP), PAPER)
+    y = 0
+    for view in views:
+        picture.paste(view, (0, y))
+        y += view.height + GAP
+    return picture
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("rehearse", help="the program that plays the walkthrough")
+    parser.add_argument("room", type=Path, help="the room's built folder")
+    parser.add_argument("shots", type=Path, help="a folder for the screenshots")
+    options = parser.parse_args()
+
+    shutil.rmtree(options.shots, ignore_errors=True)
+    options.shots.mkdir(parents=True)
+    played = subprocess.run([options.rehearse, options.room.name, options.shots], stdout=subprocess.PIPE, text=True)
+    if played.returncode != 0:
+        return 1
+
+    pictures = defaultdict(list)
+    for shot in map(json.loads, played.stdout.splitlines()):
+        pictures[options.room / shot["picture"]].append(shot)
+    shutil.rmtree(options.room / "img/hint_images", ignore_errors=True)
+    for path, shots in pictures.items():
+        path.parent.mkdir(parents=True, exist_ok=True)
+        stack([draw_view(shot, options.room, len(shots) == 1) for shot in shots]).save(path, quality=85)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
