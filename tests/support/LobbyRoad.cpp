@@ -26,6 +26,8 @@ void LobbyRoad::start(Player& player, const std::string& /*roomName*/) {
     player.tap(player.sees("Button_1") ? "Button_1" : "btn_continue");
 }
 
-void LobbyRoad::quit() { application_.reset(); }
+void LobbyRoad::quit() {
+    application_.reset();
+}
 
 }  // namespace vaultlark

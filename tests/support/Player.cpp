@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/SettingsKeys.h"
 #include "foundation/JsonValue.h"
@@ -85,6 +86,16 @@ Player& Player::skipOpening() {
 Player& Player::quit() {
     if (stage_) road_->quit();
     stage_.reset();
+    return *this;
+}
+
+Player& Player::kill() {
+    namespace fs = std::filesystem;
+    const TempFolder snapshot;
+    fs::copy(writable_.path(), snapshot.path(), fs::copy_options::recursive);
+    quit();
+    fs::remove_all(writable_.path());
+    fs::copy(snapshot.path(), writable_.path(), fs::copy_options::recursive);
     return *this;
 }
 

@@ -52,6 +52,8 @@ public:
     Player& skipOpening();
     // Ends the program. The writable folder, with the saved games, stays.
     Player& quit();
+    // The same, but the writable folder stays as it is at this moment: nothing is saved on the way out.
+    Player& kill();
     // Starts the program anew, after quitting it if it runs.
     Player& relaunch();
     // Relaunches, and continues the room that was opened last.

@@ -40,7 +40,8 @@ void act(Player& player, const Walkthrough::Command& command, Then then) {
 }
 
 bool offers(const JsonValue& order, const std::string& id) {
-    return std::ranges::any_of(order.children(), [&](const JsonValue* open) { return open->as_string() == id; });
+    return std::ranges::any_of(order.children(),
+                               [&](const JsonValue* open) { return open->as_string() == id; });
 }
 
 bool isSpent(const Player& player, const Walkthrough::Step& step) {

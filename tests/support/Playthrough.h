@@ -12,7 +12,8 @@ namespace vaultlark {
 using Photographer = std::function<void(const Walkthrough::Command&)>;
 
 void perform(Player& player, const Walkthrough::Command& command, Then then = Then::Settle);
-// The step must be the one that the hints offer, every command must work, and it must spend its hint and answer.
+// The step must be the one that the hints offer, every command must work, and it must spend its hint and
+// answer.
 void playStep(Player& player, const Walkthrough::Step& step, const Photographer& photographer = {});
 // Finishes a step of which any part may have been done, by passing over the commands that no longer apply.
 void redoStep(Player& player, const Walkthrough::Step& step);

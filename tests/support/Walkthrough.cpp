@@ -25,10 +25,14 @@ struct Form {
     std::size_t mostArguments;
 };
 
-constexpr Form kForms[] = {
-    {"tap", Verb::Tap, 1, 3},         {"select", Verb::Select, 1, 1},         {"view", Verb::View, 1, 1},
-    {"combine", Verb::Combine, 2, 2}, {"close", Verb::Close, 0, 0},           {"walk", Verb::Walk, 1, 1},
-    {"hint", Verb::Hint, 0, kAnyNumber}, {"answer", Verb::Answer, 0, kAnyNumber}};
+constexpr Form kForms[] = {{"tap", Verb::Tap, 1, 3},
+                           {"select", Verb::Select, 1, 1},
+                           {"view", Verb::View, 1, 1},
+                           {"combine", Verb::Combine, 2, 2},
+                           {"close", Verb::Close, 0, 0},
+                           {"walk", Verb::Walk, 1, 1},
+                           {"hint", Verb::Hint, 0, kAnyNumber},
+                           {"answer", Verb::Answer, 0, kAnyNumber}};
 
 Words wordsOf(const std::string& line) {
     std::istringstream text(line.substr(0, line.find('#')));

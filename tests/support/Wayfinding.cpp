@@ -47,7 +47,8 @@ std::vector<Exit> exitsOf(const std::string& place, const MainScene& room) {
     return exits;
 }
 
-std::vector<std::string> tapsToReach(const std::string& goal, const std::string& from, const MainScene& room) {
+std::vector<std::string> tapsToReach(const std::string& goal, const std::string& from,
+                                     const MainScene& room) {
     std::map<std::string, std::vector<std::string>> tapsTo{{from, {}}};
     for (std::deque<std::string> open{from}; !open.empty(); open.pop_front()) {
         const std::string& place = open.front();
@@ -77,7 +78,8 @@ void closeEverything(Player& player) {
 void walkTo(Player& player, const std::string& scene) {
     closeEverything(player);
     for (const std::string& node : tapsToReach(scene, player.currentScene(), player.room())) player.tap(node);
-    if (player.currentScene() != scene) throw PlayError("The way to " + scene + " led to " + player.currentScene());
+    if (player.currentScene() != scene)
+        throw PlayError("The way to " + scene + " led to " + player.currentScene());
 }
 
 }  // namespace vaultlark

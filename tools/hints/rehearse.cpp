@@ -1,5 +1,5 @@
-// Plays a shipped room's walkthrough on the real engine and takes the screenshots that its hint pictures are made
-// of. For each it prints one line of JSON, which compose.py reads.
+// Plays a shipped room's walkthrough on the real engine and takes the screenshots that its hint pictures are
+// made of. For each it prints one line of JSON, which compose.py reads.
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
@@ -33,8 +33,8 @@ public:
             play();
         } catch (const PlayError& error) {
             player_.screenshot(shotFolder_ + "/stuck.png");
-            throw PlayError(fmt::format("{}\n{}\nSee {}/stuck.png", error.what(), fmt::join(log_.faults(), "\n"),
-                                        shotFolder_));
+            throw PlayError(fmt::format("{}\n{}\nSee {}/stuck.png", error.what(),
+                                        fmt::join(log_.faults(), "\n"), shotFolder_));
         }
     }
 
@@ -82,8 +82,9 @@ private:
         const std::string shot = fmt::format("{}/{}.png", shotFolder_, ++shots_);
         player_.screenshot(shot);
         photographed_.insert(id);
-        fmt::print(R"({{"picture":"{}","shot":"{}","numbered":{},"items":[{}],"boxes":[{}]}})" "\n", pictureOf(id),
-                   shot, numbered, fmt::join(items, ","), fmt::join(boxes, ","));
+        fmt::print(R"({{"picture":"{}","shot":"{}","numbered":{},"items":[{}],"boxes":[{}]}})"
+                   "\n",
+                   pictureOf(id), shot, numbered, fmt::join(items, ","), fmt::join(boxes, ","));
     }
 
     std::string roomName_;

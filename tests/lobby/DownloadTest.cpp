@@ -1,0 +1,143 @@
+// Downloads from a real HTTPS server on the loopback address.
+
+#include <chrono>
+#include <thread>
+
+#include "LobbyFixture.h"
+#include "stage/services/Files.h"
+#include "stage/widgets/GlyphText.h"
+#include "support/TestServer.h"
+#include "support/ZipWriter.h"
+
+namespace vaultlark {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Download : public LobbyFixture {
+protected:
+    Player& connect() {
+        return launch({.certificateFile = server_.certificateFile()}, {.contentUrl = server_.url()});
+    }
+
+    std::string archiveWith(std::vector<ZipEntry> entries = {}) const {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(room_.path())) {
+            if (!file.is_regular_file()) continue;
+            const std::string name = "Bed/" + file.path().lexically_relative(room_.path()).string();
+            entries.insert(entries.begin(), {name, files().read(file.path().string()).value()});
+        }
+        return zipOf(entries);
+    }
+
+    // The downloader runs on the real clock.
+    bool comesTo(const std::function<bool()>& condition) {
+        for (int attempt = 0; attempt < 6000 && !condition(); ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            player_->step();
+        }
+        return condition();
+    }
+
+    bool reachesTitle() {
+        return comesTo([&] { return player_->sees("Button_1"); });
+    }
+
+    bool reachesHalfWay() {
+        return comesTo([&] {
+            const float share = player_->node("dl_loading_bar").contentSize().width /
+                                player_->node("dl_loading_bg").contentSize().width;
+            return std::abs(share - 0.5F) < 0.01F;
+        });
+    }
+
+    void expectFailure() {
+        ASSERT_TRUE(comesTo([&] { return isInLobby(); }));
+        EXPECT_THAT(messages(), ElementsAre(kNetworkError));
+        EXPECT_FALSE(player_->writableFolder().has("games/Bed"));
+        EXPECT_FALSE(player_->writableFolder().has("incoming/Bed"));
+    }
+
+    TestServer server_;
+};
+
+TEST_F(Download, ShowsItsProgressThenOpensTheRoomAndKeepsIt) {
+    Player& player = connect();
+    server_.serveHeld("Bed.zip", archiveWith());
+    player.open("Bed");
+    ASSERT_TRUE(reachesHalfWay());
+    EXPECT_THAT(player.node<GlyphText>("dl_loading_text").text(),
+                testing::MatchesRegex("(49|50)\\.[0-9][0-9]%"));
+    server_.release();
+    ASSERT_TRUE(reachesTitle());
+
+    player.start().skipOpening().tap("mat").quitAndContinue();
+    EXPECT_THAT(player.bag(), ElementsAre("key_i.png"));
+    EXPECT_THAT(server_.requests(), ElementsAre("Bed.zip"));
+}
+
+TEST_F(Download, EachFailureEndsInTheLobbyAndTheNextTryWorks) {
+    const std::pair<const char*, std::function<void()>> failures[] = {
+        {"not found", [] {}},
+        {"cut connection", [&] { server_.serveCut("Bed.zip", archiveWith()); }},
+        {"no archive", [&] { server_.serve("Bed.zip", "<html>"); }},
+        {"damaged last entry",
+         [&] {
+             server_.serve("Bed.zip", archiveWith({{"Bed/z", "z", ZipDamage::WrongChecksum}}));
+         }},
+        {"parent step",
+         [&] {
+             server_.serve("Bed.zip", archiveWith({{"../../games/Attic/bgm.mp3", "noise"}}));
+         }},
+        {"only another room", [&] {
+             server_.serve("Bed.zip", zipOf({{"Attic/bgm.mp3", "noise"}}));
+         }}};
+    for (const auto& [name, arrange] : failures) {
+        SCOPED_TRACE(name);
+        Player& player = connect();
+        player.writableFolder().write("games/Attic/bgm.mp3", "tune");
+        arrange();
+        player.open("Bed");
+        expectFailure();
+
+        server_.serve("Bed.zip", archiveWith({{"Attic/bgm.mp3", "noise"}}));
+        player.open("Bed");
+        EXPECT_TRUE(reachesTitle());
+        EXPECT_EQ(player.writableFolder().read("games/Attic/bgm.mp3"), "tune");
+    }
+}
+
+TEST_F(Download, AnUntrustedServerIsNeverAsked) {
+    Player& player = launch({}, {.contentUrl = server_.url()});
+    server_.serve("Bed.zip", archiveWith());
+    player.open("Bed");
+    expectFailure();
+    EXPECT_THAT(server_.requests(), IsEmpty());
+}
+
+TEST_F(Download, WithoutAServerTheLogNamesTheOption) {
+    launch().open("Bed");
+    expectFailure();
+    EXPECT_THAT(log_.faults(), Contains(HasSubstr("--content-url")));
+}
+
+TEST_F(Download, AfterAKillHalfWayTheRoomIsFetchedAgain) {
+    Player& player = connect();
+    server_.serveHeld("Bed.zip", archiveWith());
+    player.open("Bed");
+    ASSERT_TRUE(reachesHalfWay());
+    player.kill();
+    // As a kill during the unpacking would leave it.
+    player.writableFolder().write("incoming/Bed/Bed/stale.csb", "{");
+
+    server_.release();
+    player.open("Bed");
+    EXPECT_TRUE(reachesTitle());
+    EXPECT_THAT(server_.requests(), ElementsAre("Bed.zip", "Bed.zip"));
+    EXPECT_FALSE(player.writableFolder().has("games/Bed/stale.csb"));
+}
+
+}  // namespace
+}  // namespace vaultlark

@@ -1,0 +1,96 @@
+// The rooms that ship, played from their walkthroughs.
+
+#include <gmock/gmock.h>
+
+#include "engine/SettingsKeys.h"
+#include "foundation/JsonValue.h"
+#include "stage/services/SettingsStore.h"
+#include "support/LobbyRoad.h"
+#include "support/LogCapture.h"
+#include "support/Playthrough.h"
+
+namespace vaultlark {
+namespace {
+
+using testing::IsEmpty;
+
+std::vector<Walkthrough::Command> movesOf(const Walkthrough::Step& step) {
+    auto moves = step.commands;
+    std::erase_if(moves, [](const auto& command) { return command.isPicture(); });
+    return moves;
+}
+
+std::size_t mostMovesIn(const Walkthrough& walkthrough) {
+    std::size_t most = 0;
+    for (const auto& step : walkthrough.steps) most = std::max(most, movesOf(step).size());
+    return most;
+}
+
+void expectFinished(Player& player, const std::string& room) {
+    tapThroughEnding(player);
+    EXPECT_EQ(store().getInt(roomKey(room, keys::kGameState)), kGameCleared);
+    EXPECT_EQ(store().getFloat(roomKey(room, keys::kGameProgress)), 1);
+    EXPECT_TRUE(player.room().getHintOrder()->empty());
+    EXPECT_TRUE(player.room().getAnswerOrder()->empty());
+}
+
+class ShippedRoom : public testing::TestWithParam<std::string> {
+protected:
+    // In every step, the game is killed some frames after the step's move of that index, and then continued.
+    static void playWithKills(std::size_t fatalMove, int framesLater) {
+        Player player(std::make_shared<LobbyRoad>());
+        player.open(GetParam()).start().skipOpening();
+        for (const auto& step : Walkthrough::of(GetParam()).steps) {
+            const auto moves = movesOf(step);
+            if (fatalMove >= moves.size()) {
+                playStep(player, step);
+                continue;
+            }
+            for (std::size_t i = 0; i < fatalMove; ++i) perform(player, moves[i]);
+            perform(player, moves[fatalMove], Then::Hurry);
+            player.step(framesLater).kill().quitAndContinue().skipOpening();
+            redoStep(player, step);
+        }
+        expectFinished(player, GetParam());
+    }
+
+    static void playWithKillsAfterEveryMove(int framesLater) {
+        const std::size_t moves = mostMovesIn(Walkthrough::of(GetParam()));
+        for (std::size_t move = 0; move < moves; ++move) {
+            ASSERT_NO_THROW(playWithKills(move, framesLater))
+                << "when killed after each step's move " << move;
+        }
+    }
+};
+
+TEST_P(ShippedRoom, IsPlayedFromTheLobbyToItsEndSceneAndBackOnEveryScreen) {
+    for (const Size screen : {Size{750, 1334}, Size{1080, 2400}, Size{1536, 2048}}) {
+        const LogCapture log;
+        Player player(std::make_shared<LobbyRoad>(), {.screen = screen});
+        player.open(GetParam()).start().skipOpening();
+        for (const auto& step : Walkthrough::of(GetParam()).steps) playStep(player, step);
+        expectFinished(player, GetParam());
+
+        player.tap("btn_next");
+        EXPECT_TRUE(player.sees("game_name"));
+        EXPECT_THAT(log.faults(), IsEmpty());
+    }
+}
+
+TEST_P(ShippedRoom, SurvivesBeingKilledRightAfterAnyTap) {
+    playWithKillsAfterEveryMove(0);
+}
+
+TEST_P(ShippedRoom, SurvivesBeingKilledInMidAnimation) {
+    playWithKillsAfterEveryMove(8);
+}
+
+TEST_P(ShippedRoom, SurvivesBeingKilledOnceATapHasPlayedOut) {
+    playWithKillsAfterEveryMove(90);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ShippedRoom, testing::ValuesIn(shippedRooms()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace vaultlark
