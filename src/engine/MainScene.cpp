@@ -134,6 +134,15 @@ void MainScene::setTempPWD2(std::string input) {
 void MainScene::setTempPWD3(std::string input) {
     tempPwd3_ = std::move(input);
 }
+std::string MainScene::rememberedInput(const std::string& sceneName) const {
+    const JsonValue* remembered = pwdInputs_->objectForKey(sceneName, false);
+    return remembered ? remembered->as_string() : "";
+}
+
+void MainScene::rememberInput(const std::string& sceneName, const std::string& input) {
+    pwdInputs_->set(sceneName, JsonValue::node(true, input));
+}
+
 void MainScene::setMultiPassWordTS(bool open) {
     multiPassWordTs_ = open;
 }

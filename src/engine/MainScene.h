@@ -165,6 +165,9 @@ public:
     void setTempPWD3(std::string input);
     // An object from a scene's name to the input that its lock was left with.
     JsonValue* getPwdInputs() const { return pwdInputs_; }
+    // One entry of it; empty when there is none.
+    std::string rememberedInput(const std::string& sceneName) const;
+    void rememberInput(const std::string& sceneName, const std::string& input);
     // False for a second after a lock with several passwords has accepted one.
     bool getMultiPassWordTS() const { return multiPassWordTs_; }
     void setMultiPassWordTS(bool open);
@@ -184,6 +187,10 @@ public:
     Node* getHintNode() const { return hintNode_; }
 
 protected:
+    // The first half of `popNode`: the pop-up shows, loops if its name says so and can be closed, but is not
+    // wired.
+    Node* openPopup(const std::string& name);
+
     void onEnter() override;
     void onExit() override;
 

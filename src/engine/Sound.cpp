@@ -54,11 +54,15 @@ void playBackgroundMusic() {
 void playSoundOverMusic(std::string_view file, Node& timekeeper) {
     if (!isSoundEnabled()) return;
     if (isMusicEnabled() && audio().musicVolume() > kAudibleVolume) {
-        audio().setMusicVolume(kLoweredVolume);
+        lowerMusicVolume();
         timekeeper.stopActionByTag(kRestoreVolumeTag);
         timekeeper.runAction(act::after(kLoweredSeconds, restoreMusicVolume)->withTag(kRestoreVolumeTag));
     }
     audio().playEffect(file);
+}
+
+void lowerMusicVolume() {
+    audio().setMusicVolume(kLoweredVolume);
 }
 
 void restoreMusicVolume() {

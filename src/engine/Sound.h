@@ -23,6 +23,7 @@ void playBackgroundMusic();
 
 // Plays an effect that is a clue: the music gives way to it for ten seconds, timed on `timekeeper`.
 void playSoundOverMusic(std::string_view file, Node& timekeeper);
+void lowerMusicVolume();
 void restoreMusicVolume();
 
 // Wires the switches "btn_effect0", "btn_effect1", "btn_sound0" and "btn_sound1" below the node, and shows

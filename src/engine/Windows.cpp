@@ -16,7 +16,19 @@ constexpr FixedText kResetQuestion{.en = "Saved game date will be deleted. Is it
                                    .zh = "重置后您之前的游戏数据会丢失。确定重置吗？",
                                    .ja = "これまでのデータは失われます。よろしいですか？"};
 
+bool contains(const std::string& name, std::string_view part) {
+    return name.find(part) != std::string::npos;
+}
+
 }  // namespace
+
+bool loopsByName(const std::string& name) {
+    return contains(name, "_loopAction") || contains(name, "_LoopAction");
+}
+
+bool playsOnceByName(const std::string& name) {
+    return contains(name, "_onceAction") || contains(name, "_OnceAction");
+}
 
 std::string sceneFileOf(std::string_view name) {
     return fmt::format("{}.csb", name);

@@ -6,6 +6,10 @@
 
 namespace vaultlark {
 
+// Whether the name of a scene or pop-up asks for its timeline to loop, or to play once.
+bool loopsByName(const std::string& name);
+bool playsOnceByName(const std::string& name);
+
 // The scene file of a scene, pop-up or mini-game.
 std::string sceneFileOf(std::string_view name);
 // Loads that file and lays it over `parent`, at the parent's size. None when it doesn't load.

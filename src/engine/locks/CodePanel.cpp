@@ -73,13 +73,12 @@ void CodePanel::mirrorInput() const {
 }
 
 std::string CodePanel::rememberedInput() const {
-    const JsonValue* remembered = site_.room.getPwdInputs()->objectForKey(site_.sceneName, false);
-    return remembered ? remembered->as_string() : "";
+    return site_.room.rememberedInput(site_.sceneName);
 }
 
 void CodePanel::turnWheel(std::size_t place, char character) {
     setInputAt(place, character);
-    site_.room.getPwdInputs()->set(site_.sceneName, JsonValue::node(true, input_));
+    site_.room.rememberInput(site_.sceneName, input_);
     checkInput();
 }
 

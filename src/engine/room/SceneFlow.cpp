@@ -19,18 +19,6 @@ constexpr float kRemovalDelaySeconds = 1.0F / 120;
 constexpr std::uint8_t kDimmerOpacity = 178;
 constexpr std::string_view kTurnSound = "leftright.mp3";
 
-bool contains(const std::string& name, std::string_view part) {
-    return name.find(part) != std::string::npos;
-}
-
-bool loopsByName(const std::string& name) {
-    return contains(name, "_loopAction") || contains(name, "_LoopAction");
-}
-
-bool playsOnceByName(const std::string& name) {
-    return contains(name, "_onceAction") || contains(name, "_OnceAction");
-}
-
 void stopTouches(Node& node) {
     if (auto* widget = dynamic_cast<Widget*>(&node)) widget->setTouchEnabled(false);
     for (Node* child : node.children()) stopTouches(*child);
@@ -88,8 +76,7 @@ void MainScene::closeWindow(Node& window) {
     window.removeFromParent();
 }
 
-Node* MainScene::popNode(const std::string& name) {
-    XBridge::hideNativeAD();
+Node* MainScene::openPopup(const std::string& name) {
     Node* popup = openWindow(name);
     if (!popup) return nullptr;
     onTap(find<Button>(popup, "btn_close"), [this, popup] {
@@ -97,7 +84,15 @@ Node* MainScene::popNode(const std::string& name) {
         playSound(kTurnSound);
         closeWindow(*popup);
     });
-    if (name == "action_s_14_window" || loopsByName(name)) loopTimeline(popup, name);
+    if (loopsByName(name)) loopTimeline(popup, name);
+    return popup;
+}
+
+Node* MainScene::popNode(const std::string& name) {
+    XBridge::hideNativeAD();
+    Node* popup = openPopup(name);
+    if (!popup) return nullptr;
+    if (name == "action_s_14_window") loopTimeline(popup, name);
     if (playsOnceByName(name)) playAnimation(popup, name, "");
     dealClickAbledNodes(popup, name);
     return popup;

@@ -63,8 +63,10 @@ void playDialog(MainScene& room, Node& node, const std::string& name, Callback w
     text->setTextColor(kWhite);
     text->setText("");
     tellNextLine(room, *text);
-    onTap(panel, [&room, &node, panel, text, whenOver, fadesOut = style.fadesOut] {
+    onTap(panel, [&room, &node, panel, text, whenOver, fadesOut = style.fadesOut,
+                  beforeFading = style.beforeFading] {
         if (tellNextLine(room, *text)) return;
+        if (beforeFading) beforeFading();
         fadesOut ? fadeAway(node, *panel, whenOver) : whenOver();
     });
 

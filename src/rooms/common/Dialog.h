@@ -22,6 +22,8 @@ struct DialogStyle {
     // Whether the tap after the last line fades the panel out. If not, every further tap ends the dialog
     // again.
     bool fadesOut = true;
+    // Runs at that tap.
+    Callback beforeFading = {};
 };
 
 // Puts the lines into the room's `TempInfos`.

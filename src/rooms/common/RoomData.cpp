@@ -140,7 +140,7 @@ std::string answerOrderOf(const RoomSheet& sheet) {
 
 std::string hintPicturesOf(const RoomSheet& sheet) {
     Table entries = picturesOf(sheet);
-    entries.merge(labelsOf(sheet));
+    if (sheet.hasLabels) entries.merge(labelsOf(sheet));
     return toJson(entries)->str();
 }
 

@@ -101,6 +101,8 @@ struct RoomSheet {
     bool hasKorean = true;
     // Unless named here, lines of the opening are "开场", those of the ending "结束" and the rest "过场".
     List<LineLabel> labels = {};
+    // The oldest rooms have none at all.
+    bool hasLabels = true;
 
     // The order of the hints, and of the answers.
     IdList steps;
