@@ -122,6 +122,7 @@ class Action:
     needs: frozenset[str] = frozenset()
     miss: Play = field(default_factory=dict)
     miss_sound: str | None = None
+    miss_tip: str | None = None
     pause: float = 0
     script: dict = field(default_factory=dict)
 

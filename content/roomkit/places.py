@@ -101,15 +101,15 @@ class Place:
 
     def act(self, fact: str, area: Area, uses: Item | None = None, after: Facts = (), until: Facts = (),
             needs: Facts = (), miss: Play | None = None, miss_sound: str | None = "locked.mp3",
-            **outcome) -> None:
+            miss_tip: str | None = None, **outcome) -> None:
         """A tap, the node PLACE_FACT, that works once. The other keywords are those of `Outcome`.
 
         With `uses` that item must be selected; it leaves the bag with its last use. Without it, or while
-        a fact of `needs` is missing, the tap only plays `miss` and `miss_sound`.
+        a fact of `needs` is missing, the tap only plays `miss` and `miss_sound` and shows the text `miss_tip`.
         """
         action = self._action(Outcome(fact, **outcome), When.of(after, until))
         action.uses, action.needs = uses, frozenset(several(needs))
-        action.miss, action.miss_sound = miss or {}, miss_sound
+        action.miss, action.miss_sound, action.miss_tip = miss or {}, miss_sound, miss_tip
         self.taps.append(Tap(f"{self.name}_{fact}", area, action))
 
     def take(self, item: Item, *shapes, after: Facts = (), until: Facts = (), shared: bool = True,

@@ -100,7 +100,9 @@ class ScriptWriter:
             return
         script["force_fail_anim"] = True
         _put(script, "miss_effect", action.miss_sound)
-        if action.miss:
+        if action.miss_tip:
+            script["miss_anim_callback"] = {"tip": [action.miss_tip]}
+        if action.miss or action.miss_tip:
             script["miss_anim"] = [f"{action.outcome.fact}_miss"]
             add_animation(self._stages[action.place], script["miss_anim"][0], action.miss)
 
@@ -117,7 +119,11 @@ class ScriptWriter:
 
     def _write_reaction(self, tap: Tap) -> None:
         reaction, script = tap.deed, tap.deed.script
-        _put(script, "tip", reaction.tip)
+        if reaction.tip and reaction.play:
+            # The script's own tip would be typed twice, before the animation and after it.
+            script |= {"n_trigger": [], "n_triggervalue": [], "n_triggercallback": {"tip": [reaction.tip]}}
+        else:
+            _put(script, "tip", reaction.tip)
         if reaction.play:
             add_animation(self._stages[reaction.place], tap.name, reaction.play, shielded=bool(reaction.go))
             script["anim"] = [tap.name]
