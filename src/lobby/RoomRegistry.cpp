@@ -13,6 +13,7 @@ const RoomClass kClasses[] = {
     // Fourth series
 
     // Fifth series
+    describe<class Bed>(),
 
     // Sixth series
     describe<class FireStation>(), describe<class Spa2022>(), describe<class Ship2022>(),
