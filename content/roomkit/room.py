@@ -79,6 +79,9 @@ class Room:
             self._write_place(stage)
         for item in self.items:
             self._write_item(item)
+        self.bundle.moments = {
+            step: {node: when.holds(facts) for stage in stages.values() for node, when in stage.conditions.items()}
+            for step, facts in solver.facts_at_step.items()}
         room_parts.add_bag_boxes(self.bundle, self.palette)
         self.bundle.rules = kit.RoomRules(self.steps, self._item_rules(), self.first_scene,
                                           self.end.name if self.end else "")

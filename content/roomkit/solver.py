@@ -100,6 +100,8 @@ class Solver:
     def __init__(self, room: Room) -> None:
         self._room = room
         self.facts_before: dict[Action, set[frozenset[str]]] = defaultdict(set)
+        # In the order of the hints: the facts just before the deed that spends each step, and at the "end".
+        self.facts_at_step: dict[str, frozenset[str]] = {}
         made = self._play(None)
         for move in [*room.actions, *room.combinations]:
             if move not in made:
@@ -115,9 +117,12 @@ class Solver:
                                                 self._urgency(move)))
             if isinstance(move, Action):
                 self.facts_before[move].add(frozenset(game.facts))
+            if not put_off:
+                self.facts_at_step |= dict.fromkeys(steps_of(move), frozenset(game.facts))
             game.make(move)
             made.append(move)
         self._judge(game, put_off)
+        self.facts_at_step.setdefault("end", frozenset(game.facts))
         return made
 
     def _urgency(self, move: Move) -> int:

@@ -9,11 +9,11 @@ from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
 from kit import Bundle, ContentError, RoomRules
+from kit.bundle import CACHE
 from kit.checks import check_room
 
 REPOSITORY = Path(__file__).resolve().parents[2]
 LOBBY = "lobby"
-CACHE = "content-cache"
 
 sys.path.insert(0, str(REPOSITORY))
 

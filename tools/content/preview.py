@@ -3,11 +3,13 @@
 
 A VIEW is a scene file's name, or several joined by "/" and drawn over each other, then any number of ",+NODE"
 to show and ",-NODE" to hide (wildcards allowed): s01/s01_p02,+s01_p02_open,-s01_p02_lid
+With "@STEP" after the names, a room is shown just before that hint step is spent: s01/s01_p02@7, or s01@end
 Without a VIEW, every scene file of the folder is drawn.
 """
 
 import argparse
 import fnmatch
+import json
 import sys
 from pathlib import Path
 
@@ -16,6 +18,7 @@ from PIL import Image, ImageDraw
 
 from kit import DESIGN_SIZE, ContentError
 from kit.built import BuiltContent, walk
+from kit.bundle import CACHE
 from kit.painter import Painter
 
 DIMMER_OPACITY = 178
@@ -23,8 +26,17 @@ CAPTION_HEIGHT = 16
 COVERED_TOP, COVERED_BOTTOM = 230, 120
 
 
+def visibility_at(step: str, options: argparse.Namespace) -> dict[str, bool]:
+    moments = json.loads((options.out / CACHE / f"{options.name}.moments").read_text())
+    if step not in moments:
+        raise ContentError(f'{options.name} has no step "{step}"')
+    return moments[step]
+
+
 def draw_view(content: BuiltContent, view: str, options: argparse.Namespace) -> Image.Image:
     files, *switches = view.split(",")
+    files, _, step = files.partition("@")
+    visibility = visibility_at(step, options) if step else {}
     size = tuple(round(length * options.scale) for length in options.size)
     surface = cairo.ImageSurface(cairo.FORMAT_RGB24, *size)
     context = cairo.Context(surface)
@@ -36,6 +48,7 @@ def draw_view(content: BuiltContent, view: str, options: argparse.Namespace) -> 
         for node in walk(root):
             if node.get("name") == "black_bg":
                 node["opacity"] = DIMMER_OPACITY
+            node["visible"] = visibility.get(node.get("name"), node.get("visible", True))
             for switch in switches:
                 if fnmatch.fnmatchcase(node.get("name", ""), switch[1:]):
                     node["visible"] = switch[0] == "+"

@@ -70,7 +70,8 @@ def build(room: Room, items: Items) -> None:
     _milk_machine(bakery, items)
 
     upright = d.group(items.umbrella.art, rotate=-46)
-    bakery.take(items.umbrella, d.put(452, 850, upright, scale=1.05), area=Box(405, 715, 105, 270), step=1)
+    bakery.take(items.umbrella, d.put(452, 850, upright, scale=1.05), area=Box(405, 715, 105, 270),
+                shared=False, step=1)
     stand = d.rect(-36, -96, 72, 96, d.rounded("#e9c06a"), (4, 4, 12, 12))
     bakery.draw(d.put(462, 990, d.contact_shadow(0, 0, 56), stand, d.rect(-41, -102, 82, 15, d.rounded(BRASS), 7),
                       d.drop(0, -44, 17, d.CREAM)), shared=False)

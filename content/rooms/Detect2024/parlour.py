@@ -10,17 +10,17 @@ from content.shared import draw as d
 
 SOFA = "#6fa8a0"
 
-_SLUMPED = cast.Pose((38, 20), (14, -70), (6, 4), (16, 10), tilt=-20, seated=True)
+_SWOONING = cast.Pose((42, 70), (14, -70), (0, -4), (3, 0), tilt=28)
 _LEATHER = "#9a5f44"
 
 
 def interior():
     return d.join(props.wall("#f0c4bc", 880, "stripes", panelling="#f6e8d6"), props.ceiling(y=110),
                   props.floor("#c48d5e", 880),
-                  d.put(375, 430, props.window(250, 300), props.curtains("#d9737a", 250, 300)),
-                  d.put(84, 380, props.frame(84, 110, d.put(0, 6, cast.portrait(cast.GRANNY, radius=72), scale=0.9))),
-                  d.put(668, 360, props.clock(54, time=(4, 0))),
-                  d.put(668, 510, props.frame(84, 66)), d.put(375, 1060, props.round_rug("#d98a86", 680)),
+                  d.put(400, 430, props.window(250, 300), props.curtains("#d9737a", 250, 300)),
+                  d.put(100, 380, props.frame(84, 110, d.put(0, 6, cast.portrait(cast.GRANNY, radius=72), scale=0.9))),
+                  d.put(676, 360, props.clock(54, time=(4, 0))),
+                  d.put(680, 510, props.frame(84, 66)), d.put(375, 1060, props.round_rug("#d98a86", 680)),
                   d.put(-50, 940, props.floor_lamp(lit=True)), d.put(810, 950, props.plant(height=320)))
 
 
@@ -28,27 +28,28 @@ def _dream():
     puffs = [(-170, 6, 78), (-96, -58, 84), (10, -76, 88), (116, -54, 82), (176, 14, 74), (110, 66, 70), (0, 72, 76),
              (-110, 66, 70)]
     bubble = d.join((d.circle(x, y, r, d.WHITE) for x, y, r in puffs), d.ellipse(0, 0, 170, 80, d.WHITE),
-                    d.circle(-150, 164, 20, d.WHITE), d.circle(-124, 204, 12, d.WHITE))
+                    d.circle(-186, 140, 20, d.WHITE), d.circle(-206, 178, 12, d.WHITE))
     fruit = (d.put(x, y, food.FRUIT[kind], scale=0.82) for (x, y), kind in zip(row(36, 62, 4, 78), DREAMT_FRUIT))
     return d.join(d.drop_shadow(bubble), d.put(0, -62, food.pancakes(topped=True), scale=0.88),
                   d.rect(-200, 18, 400, 88, "#e2f2fa", 30), d.put(-158, 62, snowflake("#5b9be0"), scale=0.8), fruit)
 
 
 def _mary(parlour, items: Items) -> None:
-    view = parlour.close_up("s02_p01", Box(160, 400, 430, 600), (630, 879), tap=Box(230, 560, 290, 420))
-    view.draw(d.put(315, 816, props.sofa(470, SOFA, "#f6d488"), scale=1.36))
-    mary = view.thing("mary", d.put(340, 650, cast.figure(cast.MARY, _SLUMPED, "asleep"), scale=1.08, rotate=-5),
-                      pivot=(340, 700), loop=motion.pulse(1, 1.012, 4))
-    stars = (d.star(x, y, 13, d.YELLOW) for x, y in ((200, 300), (262, 250), (340, 256)))
+    view = parlour.close_up("s02_p01", Box(175, 420, 510, 600), (660, 776), tap=Box(215, 660, 440, 230))
+    view.draw(d.put(330, 700, props.sofa(500, SOFA, None), scale=1.27),
+              d.put(120, 490, d.rect(-80, -48, 160, 96, d.ball("#f6d488", 0.12), 40), rotate=35))
+    mary = view.thing("mary", d.put(618, 512, cast.figure(cast.MARY, _SWOONING, "asleep", shadow=False), rotate=-83),
+                      pivot=(500, 560), loop=motion.pulse(1, 1.02, 4))
+    stars = (d.star(x, y, 14, d.GOLD, stroke=d.WHITE) for x, y in ((80, 340), (140, 306), (206, 326)))
     view.draw(stars, until="mary_heard", loop=motion.bob(6, -8, 2))
-    rumble = d.mirrored(d.curve("M96-22q10 11 0 22t0 22M118-32q13 16 0 32t0 32", d.WHITE, 6))
-    view.draw(d.put(334, 590, rumble), loop=motion.flicker(0, 2))
-    dream = view.thing("dream", d.put(330, 152, _dream(), scale=0.92), after="mary_heard", pivot=(220, 330))
-    scope = view.prop("stethoscope", d.put(262, 570, items.stethoscope.art))
+    rumble = d.curve("M-26 0q-11-10 0-20t0-20M0-6q-11-10 0-20t0-20M26 0q-11-10 0-20t0-20", d.WHITE, 6)
+    view.draw(d.put(400, 404, rumble), loop=motion.flicker(0, 2))
+    dream = view.thing("dream", d.put(372, 178, _dream(), scale=0.95), after="mary_heard", pivot=(200, 360))
+    scope = view.prop("stethoscope", d.put(310, 440, items.stethoscope.art))
     view.act("mary_heard", mary, uses=items.stethoscope, step=11, miss={mary: motion.shake(3)}, miss_sound="rumble.mp3",
              miss_tip="rumble", sound="rumble.mp3",
              play={scope: motion.arrive(-90, 60).then(motion.shake(4, 0.8)), dream: motion.pop_in().delayed(1.3)})
-    plate = view.prop("treat", d.put(340, 570, items.treat.art, scale=1.1))
+    plate = view.prop("treat", d.put(340, 420, items.treat.art, scale=1.1))
     view.act("mary_fed", mary, uses=items.treat, after="mary_heard", step=22, go="s02_over",
              miss={mary: motion.shake(3)}, miss_sound="rumble.mp3", miss_tip="craving", sound="fanfare.mp3",
              play={plate: motion.arrive(0, 200, 0.6).then(motion.wiggle(3, 0.8)), mary: motion.hop(20).delayed(1)})
@@ -64,29 +65,28 @@ def _bag_body():
 
 
 def _doctors_bag(parlour, items: Items) -> None:
-    view = parlour.close_up("s02_p02", Box(540, 850, 200, 242))
+    view = parlour.close_up("s02_p02", Box(500, 915, 190, 205), (660, 712))
     clasp = d.rect(-244, -318, 488, 34, d.shaded(BRASS, 0.25), 16)
-    parlour.draw(d.put(640, 1130, props.stool(seat="#d9737a", height=84), scale=(1.45, 1)))
     shut = d.join(d.curve("M-110-380C-110-510 110-510 110-380", d.darker(_LEATHER, 0.3), 30),
                   d.path("M-232-300Q-220-390-150-390H150Q220-390 232-300Z", d.shaded(d.lighter(_LEATHER, 0.1))),
                   d.mirrored(d.rect(90, -402, 40, 34, d.shaded(BRASS), 8)))
     gaping = d.rect(-226, -400, 452, 110, d.linear("#3d2630", "#6a3a40"), 40, stroke=BRASS, sw=20)
-    view.draw(d.put(330, 660, shut), until="bag_open")
-    view.draw(d.put(330, 660, gaping), after="bag_open")
-    view.take(items.stethoscope, d.put(300, 262, items.stethoscope.art, scale=1.35, rotate=-10), after="bag_open", step=10)
-    view.draw(d.put(330, 660, _bag_body(), clasp))
-    view.lock(Letters(row(330, 566, 4, 106), (96, 120), [BRASS]), THREAD_WORD, "bag_open", stays=True)
+    view.draw(d.put(330, 620, shut), until="bag_open")
+    view.draw(d.put(330, 620, gaping), after="bag_open")
+    view.take(items.stethoscope, d.put(300, 222, items.stethoscope.art, scale=1.35, rotate=-10), after="bag_open", step=10)
+    view.draw(d.put(330, 620, _bag_body(), clasp))
+    view.lock(Letters(row(330, 526, 4, 106), (96, 120), [BRASS]), THREAD_WORD, "bag_open", stays=True)
 
 
 def _sheet(room: Room, parlour, items: Items) -> None:
-    parlour.take(items.sheet, d.put(400, 1040, d.group(music_sheet(), rotate=14), scale=(0.62, 0.42)), shared=False, step=7)
+    parlour.take(items.sheet, d.put(360, 1040, d.group(music_sheet(), rotate=14), scale=(0.62, 0.42)), shared=False, step=7)
     view = room.item_view(items.sheet, "sheet_view", (660, 800), framed=False)
     view.draw(d.put(330, 400, music_sheet(), scale=4))
     notes = (d.line(x + 21, y - 22 * note, x + 21, y - 22 * note - 70, d.INK, 5) + NOTES[note][0](x, y - 22 * note, 26, NOTES[note][1])
              for (x, y), note in zip(row(0, 56, len(TUNE), 88), TUNE))
     enlarged = d.join(d.drop_shadow(d.circle(0, 0, 262, "#f6fcfd", stroke=BRASS, sw=20), blur=8),
                       d.put(0, -176, quaver(), scale=1.1), d.put(0, 10, stave(456)), notes)
-    tune = view.thing("tune", d.put(330, 440, enlarged), after="tune_read")
+    tune = view.thing("tune", d.put(330, 396, enlarged), after="tune_read")
     glass = view.prop("glass", d.put(330, 504, magnifier(d.circle(0, 0, 54, "#dff4fb", opacity=0.5)), scale=2, rotate=-30))
     view.act("tune_read", Box(130, 360, 400, 290), uses=items.magnifier, step=8, miss_sound="paper.mp3",
              miss_tip="too_small", sound="magic.mp3",
@@ -101,7 +101,7 @@ def build(room: Room, items: Items) -> None:
     _doctors_bag(parlour, items)
     for name, pose, mood, tip, when in (("detective", "think", "thinking", "detective", {"until": "mary_heard"}),
                                         ("detective_amazed", "shrug", "surprised", "craving", {"after": "mary_heard"})):
-        figure = d.put(112, 1085, cast.figure(cast.DETECTIVE, pose, mood), scale=0.8)
+        figure = d.put(104, 1075, cast.figure(cast.DETECTIVE, pose, mood), scale=0.8)
         detective = parlour.thing(name, figure, shared=False, **when)
         parlour.react(name, detective, {detective: motion.hop(10)}, "pop.mp3", tip, **when)
     parlour.arrow("back", "s00")

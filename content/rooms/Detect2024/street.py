@@ -116,8 +116,9 @@ def _footprints(room: Room, street, items: Items) -> None:
     dust += d.scatter(d.circle(0, 0, 4, d.WHITE), 90, -280, -130, 560, 260, seed=2)
     prints = d.join(d.put(x, y, footprint("#6b5a6e"), rotate=90 * turns, scale=1.15)
                     for (x, y), turns in zip(row(0, 0, 4, 138), FOOTPRINTS))
+    smudges = d.join(d.circle(x, y, 66, d.radial(("#6b5a6e", 0.5), ("#6b5a6e", 0))) for x, y in row(0, 0, 4, 138))
     marker = d.polygon([(-34, 0), (-22, -58), (22, -58), (34, 0)], d.shaded(d.YELLOW), 6) + d.text(0, -29, "?", 44)
-    street.draw(d.put(400, 1066, dust, d.group(prints, opacity=0.2), scale=(0.38, 0.32)),
+    street.draw(d.put(400, 1066, dust, smudges, scale=(0.38, 0.32)),
                 d.put(478, 1040, d.contact_shadow(0, 0, 44), marker, scale=0.7))
     street.draw(d.put(400, 1066, prints, scale=(0.32, 0.24), opacity=0.7), after="prints_found")
 
@@ -129,12 +130,11 @@ def _footprints(room: Room, street, items: Items) -> None:
               d.put(330, 340, dust, scale=1.15), d.put(540, 150, d.contact_shadow(0, 0, 48), marker, scale=1.5),
               d.put(90, 540, d.leaf(0, 0, 30, d.ORANGE), d.leaf(60, 20, 20, d.YELLOW, rotate=100)),
               d.vignette(0, 0, 660, 620))
-    smudges = view.thing("smudges", (d.ellipse(x, y, 62, 62, d.radial(("#6b5a6e", 0.3), ("#6b5a6e", 0)))
-                                    for x, y in row(330, 340, 4, 138)), until="prints_found")
+    traces = view.thing("traces", d.put(330, 340, smudges), until="prints_found")
     view.thing("prints", d.put(330, 340, prints), after="prints_found")
     glass = view.prop("glass", d.put(120, 340, magnifier(d.circle(0, 0, 54, "#dff4fb", opacity=0.5)), scale=1.6, rotate=-30))
     view.act("prints_found", Box(40, 220, 580, 240), uses=items.magnifier, step=13, sound="magic.mp3",
-             miss={smudges: motion.flicker(0.3, 0.3)}, miss_sound="paper.mp3", miss_tip="too_faint",
+             miss={traces: motion.flicker(0.3, 0.3)}, miss_sound="paper.mp3", miss_tip="too_faint",
              play={glass: motion.slide(420, 0, 1.1)})
 
 

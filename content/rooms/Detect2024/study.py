@@ -63,11 +63,11 @@ def _safe(study, items: Items) -> None:
         view.draw(d.put(350, 670, props.safe(230, 250, _SAFE, opened, dial=False), scale=2.4), **when)
     view.draw(d.ellipse(360, 536, 120, 36, d.shaded("#c9505a", 0.2)), after="safe_open")
     view.take(items.coin, d.glow(360, 430, 150), d.put(360, 440, items.coin.art, scale=1.1), after="safe_open", step=14)
-    centres = row(334, 350, 4, 98)
+    centres = row(342, 350, 4, 100)
     hand = d.circle(0, 0, 45, d.ball(d.CREAM, 0.08), stroke=BRASS, sw=5) + d.group(footprint("#6b5a6e"), scale=0.72)
-    view.draw(d.put(334, 350, props.metal_plate(410, 136, d.darker(_SAFE, 0.3), screws=False)),
-              d.crown(334, 206, 40, BRASS), until="safe_open")
-    view.lock(Dials(centres, [hand] * len(centres), size=(96, 96), confirm=(334, 490)), FOOTPRINTS, "safe_open",
+    view.draw(d.put(342, 352, props.metal_plate(430, 176, d.darker(_SAFE, 0.3), screws=False)),
+              d.crown(342, 196, 40, BRASS), until="safe_open")
+    view.lock(Dials(centres, [hand] * len(centres), size=(96, 96), confirm=(342, 506)), FOOTPRINTS, "safe_open",
               sound="unlock.mp3")
 
 

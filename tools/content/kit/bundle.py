@@ -21,6 +21,7 @@ from .nodes import Node
 from .rules import RoomRules
 from .timeline import Timeline
 
+CACHE = "content-cache"
 SHEETS = ("Pic01", "Pic02")
 
 # Composed later, from screenshots of the running game.
@@ -45,6 +46,8 @@ class Bundle:
     def __init__(self, name: str, cache: Path, always_has_sheets: bool = False) -> None:
         self.name = name
         self.rules: RoomRules | None = None
+        # For previews: whether each switched node is shown, at moments of play.
+        self.moments: dict[str, dict[str, bool]] = {}
         self._manifest = cache / f"{name}.json"
         self._ink_file = cache / f"{name}.ink"
         self._ink_meter = InkMeter(_load(self._ink_file))
@@ -99,6 +102,7 @@ class Bundle:
         """
         self._add_sheets()
         _save(self._ink_file, self._ink_meter.used)
+        _save(self._manifest.with_suffix(".moments"), self.moments)
         known = _load(self._manifest)
         stale = [
             path
