@@ -1,11 +1,9 @@
 // Downloads from a real HTTPS server on the loopback address.
 
-#include <chrono>
-#include <thread>
-
 #include "LobbyFixture.h"
 #include "stage/services/Files.h"
 #include "stage/widgets/GlyphText.h"
+#include "support/Patience.h"
 #include "support/TestServer.h"
 #include "support/ZipWriter.h"
 
@@ -34,11 +32,10 @@ protected:
 
     // The downloader runs on the real clock.
     bool comesTo(const std::function<bool()>& condition) {
-        for (int attempt = 0; attempt < 6000 && !condition(); ++attempt) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return eventually([&] {
             player_->step();
-        }
-        return condition();
+            return condition();
+        });
     }
 
     bool reachesTitle() {

@@ -36,12 +36,16 @@ ChildProcess::~ChildProcess() {
     close(output_);
 }
 
-std::string ChildProcess::readLine() const {
+std::string ChildProcess::readLine() const { return readUntil('\n'); }
+
+std::string ChildProcess::readAll() const { return readUntil('\0'); }
+
+std::string ChildProcess::readUntil(char end) const {
     constexpr int kPatienceMilliseconds = 60000;
     pollfd waiting{output_, POLLIN, 0};
     std::string line;
     char next = 0;
-    while (poll(&waiting, 1, kPatienceMilliseconds) > 0 && read(output_, &next, 1) == 1 && next != '\n') {
+    while (poll(&waiting, 1, kPatienceMilliseconds) > 0 && read(output_, &next, 1) == 1 && next != end) {
         line += next;
     }
     return line;

@@ -147,6 +147,7 @@ Player& Player::tapOver(std::string_view name, Then then) {
 }
 
 Player& Player::tapPoint(Vec2 world, Then then) {
+    if (options_.beforeTap) options_.beforeTap(world);
     stage().touch(TouchPhase::Began, world);
     stage().touch(TouchPhase::Ended, world);
     return finish(then);

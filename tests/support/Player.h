@@ -32,6 +32,8 @@ struct PlayerOptions {
     std::uint32_t seed = 1;
     std::string packagePath = builtPackagePath();
     std::string certificateFile{};
+    // Told of every tap just before it lands.
+    std::function<void(Vec2 world)> beforeTap{};
 };
 
 // What follows a touch: waiting until nothing moves, or no time at all, so as to act in mid-animation.

@@ -1,0 +1,35 @@
+// An X server of the test's own, on which real programs get real mouse and key events.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "stage/render/Bitmap.h"
+#include "support/ChildProcess.h"
+#include "support/TempFolder.h"
+
+namespace vaultlark {
+
+class VirtualDisplay {
+public:
+    VirtualDisplay(int width, int height);
+
+    // The command may begin with settings of its environment, such as "SDL_RENDER_DRIVER=software".
+    ChildProcess start(const std::vector<std::string>& command) const;
+    // Throws when it fails.
+    void xdotool(const std::string& commands) const;
+
+    // The share of the picture's pixels that differ visibly from the middle of the screen, where windows open.
+    double differenceFrom(const Bitmap& expected) const;
+    // Waits for the difference to fall below the tolerance.
+    bool comesToShow(const Bitmap& expected, double tolerance) const;
+
+private:
+    int width_;
+    int height_;
+    TempFolder folder_;
+    ChildProcess server_;
+    std::string variable_;
+};
+
+}  // namespace vaultlark
