@@ -20,14 +20,10 @@ TEST(Program, SaysWhatIsWrongWithItsOptions) {
         const char* options;
         const char* message;
         bool succeeds = false;
-    } cases[] = {{"--help", "--content-url URL", true},
-                 {"--colour", "--colour"},
-                 {"--language fr", "fr not in {en,zh,ja,ko}"},
-                 {"--size 750", "is not a portrait size"},
-                 {"--size 750x1334x", "is not a portrait size"},
-                 {"--size 0x0", "is not a portrait size"},
-                 {"--room ../Bed", "is not a room name"},
-                 {"--content-url ftp://rooms", "https://"},
+    } cases[] = {{"--help", "--content-url URL", true},           {"--colour", "--colour"},
+                 {"--language fr", "fr not in {en,zh,ja,ko}"},    {"--size 750", "is not a portrait size"},
+                 {"--size 750x1334x", "is not a portrait size"},  {"--size 0x0", "is not a portrait size"},
+                 {"--room ../Bed", "is not a room name"},         {"--content-url ftp://rooms", "https://"},
                  {"--content-dir /dev", "holds no lobby/ folder"}};
     for (const auto& [options, message, succeeds] : cases) {
         ChildProcess program({"sh", "-c", fmt::format("exec \"$0\" {} 2>&1", options), VAULTLARK_PROGRAM});
@@ -36,8 +32,8 @@ TEST(Program, SaysWhatIsWrongWithItsOptions) {
     }
 }
 
-// The test player plays headless, and the mouse repeats each of its taps in the real window once that shows the
-// same picture.
+// The test player plays headless, and the mouse repeats each of its taps in the real window once that shows
+// the same picture.
 class ProgramInAWindow : public testing::Test {
 protected:
     static constexpr int kWidth = 750;
@@ -46,8 +42,8 @@ protected:
     static constexpr double kTolerance = 0.02;
 
     ChildProcess startProgram() const {
-        return display_.start({VAULTLARK_PROGRAM, "--language", "en", "--size", fmt::format("{}x{}", kWidth, kHeight),
-                               "--data-dir", data_.path()});
+        return display_.start({VAULTLARK_PROGRAM, "--language", "en", "--size",
+                               fmt::format("{}x{}", kWidth, kHeight), "--data-dir", data_.path()});
     }
 
     void awaitSamePicture() {
@@ -64,7 +60,9 @@ protected:
     }
 
     // Of the real program.
-    std::string savedBag() const { return SettingsStore(data_.path("settings.db")).getString("Detect2024bagItemsString"); }
+    std::string savedBag() const {
+        return SettingsStore(data_.path("settings.db")).getString("Detect2024bagItemsString");
+    }
 
     TempFolder data_;
     TempFolder shots_;

@@ -65,15 +65,13 @@ protected:
 
 TEST_P(ShippedRoom, IsPlayedFromTheLobbyToItsEndSceneAndBackOnEveryScreen) {
     for (const Size screen : {Size{750, 1334}, Size{1080, 2400}, Size{1536, 2048}}) {
-        const LogCapture log;
         Player player(std::make_shared<LobbyRoad>(), {.screen = screen});
+        const LogCapture log;
         player.open(GetParam()).start().skipOpening();
         for (const auto& step : Walkthrough::of(GetParam()).steps) playStep(player, step);
         expectFinished(player, GetParam());
-
-        player.tap("btn_next");
-        EXPECT_TRUE(player.sees("game_name"));
         EXPECT_THAT(log.faults(), IsEmpty());
+        EXPECT_TRUE(player.tap("btn_next").sees("game_name"));
     }
 }
 

@@ -36,9 +36,13 @@ ChildProcess::~ChildProcess() {
     close(output_);
 }
 
-std::string ChildProcess::readLine() const { return readUntil('\n'); }
+std::string ChildProcess::readLine() const {
+    return readUntil('\n');
+}
 
-std::string ChildProcess::readAll() const { return readUntil('\0'); }
+std::string ChildProcess::readAll() const {
+    return readUntil('\0');
+}
 
 std::string ChildProcess::readUntil(char end) const {
     constexpr int kPatienceMilliseconds = 60000;

@@ -30,7 +30,8 @@ ChildProcess VirtualDisplay::start(const std::vector<std::string>& command) cons
 }
 
 void VirtualDisplay::xdotool(const std::string& commands) const {
-    if (start({"sh", "-c", "xdotool " + commands}).wait() != 0) throw std::runtime_error("xdotool " + commands);
+    if (start({"sh", "-c", "xdotool " + commands}).wait() != 0)
+        throw std::runtime_error("xdotool " + commands);
 }
 
 double VirtualDisplay::differenceFrom(const Bitmap& expected) const {
@@ -48,7 +49,8 @@ double VirtualDisplay::differenceFrom(const Bitmap& expected) const {
         for (int x = 0; x < expected.width(); ++x) {
             const Color a = expected.colorAt(x, y);
             const Color b = screen.colorAt(x + left, y + top);
-            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > kVisibleDifference) ++different;
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > kVisibleDifference)
+                ++different;
         }
     }
     return static_cast<double>(different) / (expected.width() * expected.height());

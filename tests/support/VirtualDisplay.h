@@ -19,7 +19,8 @@ public:
     // Throws when it fails.
     void xdotool(const std::string& commands) const;
 
-    // The share of the picture's pixels that differ visibly from the middle of the screen, where windows open.
+    // The share of the picture's pixels that differ visibly from the middle of the screen, where windows
+    // open.
     double differenceFrom(const Bitmap& expected) const;
     // Waits for the difference to fall below the tolerance.
     bool comesToShow(const Bitmap& expected, double tolerance) const;

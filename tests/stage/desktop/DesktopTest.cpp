@@ -28,7 +28,8 @@ TEST_F(DesktopTest, TheWindowShowsWhatTheHeadlessStageDraws) {
         ChildProcess probe = startProbe(renderer);
         ASSERT_THAT(probe.readLine(), testing::StartsWith("launch"));
         const Bitmap card = Bitmap::decode(folder_.read("card.png"), "card.png").value();
-        EXPECT_TRUE(display_.comesToShow(card, 0.002)) << renderer << " differs by " << display_.differenceFrom(card);
+        EXPECT_TRUE(display_.comesToShow(card, 0.002))
+            << renderer << " differs by " << display_.differenceFrom(card);
     }
 }
 
