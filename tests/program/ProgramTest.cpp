@@ -38,6 +38,8 @@ class ProgramInAWindow : public testing::Test {
 protected:
     static constexpr int kWidth = 750;
     static constexpr int kHeight = 1334;
+    // Round the window, which never fills the screen.
+    static constexpr int kMargin = 100;
     // Leaves room for what moves by itself.
     static constexpr double kTolerance = 0.02;
 
@@ -56,7 +58,8 @@ protected:
 
     void click(Vec2 world) {
         awaitSamePicture();
-        display_.xdotool(fmt::format("mousemove {:.0f} {:.0f} click 1", world.x, kHeight - world.y));
+        display_.xdotool(
+            fmt::format("mousemove {:.0f} {:.0f} click 1", kMargin + world.x, kMargin + kHeight - world.y));
     }
 
     // Of the real program.
@@ -66,7 +69,7 @@ protected:
 
     TempFolder data_;
     TempFolder shots_;
-    VirtualDisplay display_{kWidth, kHeight};
+    VirtualDisplay display_{kWidth + 2 * kMargin, kHeight + 2 * kMargin};
     Player player_{std::make_shared<LobbyRoad>(), {.beforeTap = [this](Vec2 world) { click(world); }}};
 };
 

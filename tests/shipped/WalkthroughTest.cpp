@@ -55,6 +55,7 @@ protected:
     }
 
     static void playWithKillsAfterEveryMove(int framesLater) {
+        const LogCapture log;
         const std::size_t moves = mostMovesIn(Walkthrough::of(GetParam()));
         for (std::size_t move = 0; move < moves; ++move) {
             ASSERT_NO_THROW(playWithKills(move, framesLater))
