@@ -50,6 +50,11 @@ void hide(Node* node) {
     show(node, false);
 }
 
+void stopTouches(Node& node) {
+    if (auto* widget = dynamic_cast<Widget*>(&node)) widget->setTouchEnabled(false);
+    for (Node* child : node.children()) stopTouches(*child);
+}
+
 void setText(Node* root, std::string_view name, std::string text) {
     if (auto* widget = find<Text>(root, name)) widget->setText(std::move(text));
 }

@@ -18,6 +18,8 @@ Node* addSceneFile(Node& parent, std::string_view name);
 // Both do nothing without a node.
 void show(Node* node, bool visible = true);
 void hide(Node* node);
+// Turns touch off for every widget of the subtree.
+void stopTouches(Node& node);
 // Sets the text widget of that name below `root`, if there is one.
 void setText(Node* root, std::string_view name, std::string text);
 // Loads the file into the image view of that name below `root`, if there is one.

@@ -19,11 +19,6 @@ constexpr float kRemovalDelaySeconds = 1.0F / 120;
 constexpr std::uint8_t kDimmerOpacity = 178;
 constexpr std::string_view kTurnSound = "leftright.mp3";
 
-void stopTouches(Node& node) {
-    if (auto* widget = dynamic_cast<Widget*>(&node)) widget->setTouchEnabled(false);
-    for (Node* child : node.children()) stopTouches(*child);
-}
-
 }  // namespace
 
 Node* MainScene::topNode() const {

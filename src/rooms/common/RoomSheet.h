@@ -77,6 +77,8 @@ struct Interlude {
     const char* node;
     List<DialogLine> lines;
     const char* nextScene;
+    // The name of its text widget.
+    const char* text = "end_dialog";
 };
 
 // What comes between the last line of the ending and the end scene.

@@ -1,6 +1,8 @@
 #include "rooms/games/MiniGame.h"
 
 #include "engine/MainScene.h"
+#include "engine/Windows.h"
+#include "stage/loading/SceneLoader.h"
 #include "stage/services/Log.h"
 
 namespace vaultlark {
@@ -16,6 +18,11 @@ void MiniGame::runScriptOf(Node& panel) const {
 
 void MiniGame::play(const std::string& animation, Callback then) const {
     room().playAnimation(&root(), name(), animation, std::move(then));
+}
+
+void MiniGame::loop(Node& node, const std::string& sceneName, std::string_view animation, int tag) {
+    Timeline* timeline = loadTimeline(sceneFileOf(sceneName));
+    if (timeline && timeline->play(animation, Playback::Loop)) node.runAction(timeline->withTag(tag));
 }
 
 void MiniGame::reportMissing(std::string_view nodeName) {

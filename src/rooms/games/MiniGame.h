@@ -55,6 +55,8 @@ protected:
     void runScriptOf(Node& panel) const;
     // Plays one of the pop-up's animations once.
     void play(const std::string& animation, Callback then = {}) const;
+    // Loops an animation of that scene file on the node, as an action with that tag.
+    static void loop(Node& node, const std::string& sceneName, std::string_view animation, int tag = 0);
 
 private:
     void reportMissing(std::string_view nodeName);

@@ -1,7 +1,5 @@
 #include "rooms/games/TimingGame.h"
 
-#include "engine/Windows.h"
-#include "stage/loading/SceneLoader.h"
 #include "stage/services/Device.h"
 #include "stage/widgets/Button.h"
 #include "stage/widgets/Layout.h"
@@ -49,10 +47,7 @@ void TimingGame::startTry() {
     button_->setEnabled(true);
     setY(*zone_, static_cast<float>(randomNumber() % kZonePlaces));
     marker_->schedule(kTimer, kTickSeconds, [this] { setY(*marker_, sweptMarkerY(marker_->position().y)); });
-    Timeline* waiting = loadTimeline(sceneFileOf(name()));
-    if (waiting && waiting->play("anim_s00_p03_game_wait", Playback::Loop)) {
-        root().runAction(waiting->withTag(kWaitingLoopTag));
-    }
+    loop(root(), name(), "anim_s00_p03_game_wait", kWaitingLoopTag);
 }
 
 void TimingGame::stopMarker() {

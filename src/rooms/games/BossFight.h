@@ -1,0 +1,37 @@
+// Four heroes against a boss, who strikes back after each attack. Six attacks in the right order end the
+// room; any other six start the fight over.
+#pragma once
+
+#include "rooms/games/MiniGame.h"
+
+namespace vaultlark {
+
+class Layout;
+
+class BossFight : public MiniGame {
+public:
+    explicit BossFight(Opening opening);
+
+private:
+    struct Hero {
+        // Animated by the scene file of its name, as the boss is.
+        Node* figure;
+        Layout* tapArea;
+    };
+
+    void start() override;
+    void attack(int hero);
+    void landBlow(int hero);
+    void strikeBack();
+    void hitHeroes();
+    void showResult();
+    void leaveAsVictors();
+    void startOver();
+    void perform(Node& figure, const std::string& animation, Callback then);
+    void stand(Node& figure);
+
+    Node* boss_;
+    std::vector<Hero> heroes_;
+};
+
+}  // namespace vaultlark

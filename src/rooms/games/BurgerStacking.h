@@ -1,0 +1,31 @@
+// Five buttons each fly an ingredient onto a burger, which is judged when it has eight.
+#pragma once
+
+#include "rooms/games/MiniGame.h"
+
+namespace vaultlark {
+
+class ImageView;
+class Layout;
+
+class BurgerStacking : public MiniGame {
+public:
+    explicit BurgerStacking(Opening opening);
+
+private:
+    void start() override;
+    void add(int ingredient);
+    void flyIn(int ingredient, Callback landed);
+    void serve();
+    void reject();
+    void clearAway();
+
+    Layout* panel_;
+    std::vector<Layout*> buttons_;
+    std::vector<ImageView*> tapIcons_;
+    Layout* stack_;
+    ImageView* topBun_;
+    ImageView* wrongMark_;
+};
+
+}  // namespace vaultlark
