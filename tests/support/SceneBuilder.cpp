@@ -42,11 +42,11 @@ Sketch& Sketch::size(Size size) {
 }
 
 Sketch& Sketch::custom(std::string_view text) {
-    return with("custom", inQuotes(text));
+    return withText("custom", text);
 }
 
 Sketch& Sketch::picture(std::string_view file) {
-    return with("picture", inQuotes(file));
+    return withText("picture", file);
 }
 
 Sketch& Sketch::frame(std::string_view name) {
@@ -56,6 +56,10 @@ Sketch& Sketch::frame(std::string_view name) {
 Sketch& Sketch::with(std::string_view key, std::string_view json) {
     members_[std::string(key)] = json;
     return *this;
+}
+
+Sketch& Sketch::withText(std::string_view key, std::string_view text) {
+    return with(key, inQuotes(text));
 }
 
 Sketch& Sketch::add(Sketch child) {
@@ -102,7 +106,7 @@ Sketch sprite(std::string_view name) {
 }
 
 Sketch text(std::string_view name, std::string_view text) {
-    return Sketch("text", name).with("text", inQuotes(text));
+    return Sketch("text", name).withText("text", text);
 }
 
 Sketch spot(std::string_view name, std::string_view script) {

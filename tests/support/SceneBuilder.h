@@ -29,6 +29,8 @@ public:
     Sketch& frame(std::string_view name);
     // Any other key of the scene file format, with its value as JSON text.
     Sketch& with(std::string_view key, std::string_view json);
+    // The same for a key whose value is a text.
+    Sketch& withText(std::string_view key, std::string_view text);
     Sketch& add(Sketch child);
 
 private:
