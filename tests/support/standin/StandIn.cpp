@@ -69,6 +69,9 @@ private:
 
     void writePictures() {
         files_.picture(kPlainPicture, {8, 8});
+        // Empty, unless a game fills it.
+        files_.file("Pic02.plist", "<plist><dict><key>picture</key><string>Pic01.png</string>"
+                                   "<key>regions</key><dict/></dict></plist>");
         for (const JsonValue* entry : JsonValue::parse(hintPicturesOf(sheet_))->children()) {
             if (entry->as_string().starts_with("img/")) files_.picture(entry->as_string(), {64, 64}, {150, 200, 220});
         }

@@ -2,6 +2,7 @@
 
 #include "foundation/JsonValue.h"
 #include "lobby/RoomRegistry.h"
+#include "stage/widgets/Layout.h"
 #include "support/TitleRoad.h"
 
 namespace vaultlark::standin {
