@@ -1,4 +1,5 @@
-// What every mini-game and effect of every room must stand: rough handling, and a scene file without its nodes.
+// What every mini-game and effect of every room must stand: rough handling, and a scene file without its
+// nodes.
 #include <gmock/gmock.h>
 
 #include <random>

@@ -78,7 +78,8 @@ protected:
             }
             player.returnToBoard();
             // Taking the next item leaves this one selected, and a tap on its partner would combine them.
-            if (!JsonValue::parse(sheet.items)->objectForKeys(item, "combine")->empty()) player.quitAndContinue();
+            if (!JsonValue::parse(sheet.items)->objectForKeys(item, "combine")->empty())
+                player.quitAndContinue();
         }
     }
 
@@ -182,7 +183,8 @@ std::vector<std::string> registeredRooms() {
     return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryRoom, testing::ValuesIn(registeredRooms()), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(, EveryRoom, testing::ValuesIn(registeredRooms()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace vaultlark::standin

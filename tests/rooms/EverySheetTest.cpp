@@ -39,7 +39,9 @@ public:
     }
 
 private:
-    void note(std::string_view subject, std::string_view complaint) { gaps_.insert(fmt::format("{} {}", subject, complaint)); }
+    void note(std::string_view subject, std::string_view complaint) {
+        gaps_.insert(fmt::format("{} {}", subject, complaint));
+    }
 
     void checkOrders() {
         for (const std::string& order : {hintOrderOf(sheet_), answerOrderOf(sheet_)}) {
@@ -108,7 +110,8 @@ private:
         };
         if (rule.objectForKey("combineItem")->empty()) note(item, "combines into nothing");
         if (partner->objectForPath("combine/@0")->as_string() != item ||
-            !std::ranges::all_of(std::initializer_list<const char*>{"combineItem/@0", "hints/@0", "hints/@1"}, agreeOn)) {
+            !std::ranges::all_of(std::initializer_list<const char*>{"combineItem/@0", "hints/@0", "hints/@1"},
+                                 agreeOn)) {
             note(item, "combines differently from its partner");
         }
     }
@@ -123,7 +126,8 @@ private:
 
 TEST(EverySheet, AgreesWithItself) {
     for (const RoomClass& room : RoomRegistry::all()) {
-        EXPECT_THAT(Audit(*room.sheet).gaps(), testing::UnorderedElementsAreArray(standin::notesOn(room.name).gaps))
+        EXPECT_THAT(Audit(*room.sheet).gaps(),
+                    testing::UnorderedElementsAreArray(standin::notesOn(room.name).gaps))
             << room.name;
         EXPECT_EQ(RoomRegistry::find(room.name), &room) << room.name << " is registered twice";
         drainAutoreleasePool();
@@ -141,8 +145,9 @@ TEST(EverySheet, WouldBeCaughtOutByTheAudit) {
         .opening = {1},
     };
     EXPECT_THAT(Audit(kCareless).gaps(),
-                testing::UnorderedElementsAre("info1 is blank in table 8", "info1 is not translated", "hint_2 is offered twice",
-                                              "answer_2 is offered twice", "answer_1 has no picture", "answer_3 is in no order",
+                testing::UnorderedElementsAre("info1 is blank in table 8", "info1 is not translated",
+                                              "hint_2 is offered twice", "answer_2 is offered twice",
+                                              "answer_1 has no picture", "answer_3 is in no order",
                                               "hint_9 is in no order", "a_i.png combines into nothing",
                                               "a_i.png combines differently from its partner"));
 }

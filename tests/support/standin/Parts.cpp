@@ -20,7 +20,11 @@ Sketch key(std::string_view name, std::string_view title, Vec2 position, Size si
 }
 
 Sketch label(std::string_view name, std::string_view text, Vec2 position) {
-    return sketch::text(name, text).at(position).with("area", "[540,0]").withText("align", "center").with("fontSize", "28");
+    return sketch::text(name, text)
+        .at(position)
+        .with("area", "[540,0]")
+        .withText("align", "center")
+        .with("fontSize", "28");
 }
 
 Sketch instruction(std::string_view text) {
@@ -32,7 +36,8 @@ std::string paintedPng(Size size, const std::vector<std::pair<Rect, Color>>& rec
     for (const auto& [area, color] : rectangles) {
         const Bitmap row(static_cast<int>(area.size.width), 1, color);
         for (int y = 0; y < static_cast<int>(area.size.height); ++y) {
-            const int start = (static_cast<int>(area.origin.y) + y) * bitmap.width() + static_cast<int>(area.origin.x);
+            const int start =
+                (static_cast<int>(area.origin.y) + y) * bitmap.width() + static_cast<int>(area.origin.x);
             std::copy_n(row.data(), row.width(), bitmap.data() + start);
         }
     }

@@ -7,8 +7,8 @@ namespace {
 
 std::vector<RoomNotes> gatherNotes() {
     std::vector<RoomNotes> all;
-    for (const auto series : {series1Notes, series2Notes, series3Notes, series4Notes, series5Notes, series6Notes,
-                              series7Notes, series8Notes, series9Notes}) {
+    for (const auto series : {series1Notes, series2Notes, series3Notes, series4Notes, series5Notes,
+                              series6Notes, series7Notes, series8Notes, series9Notes}) {
         std::ranges::move(series(), std::back_inserter(all));
     }
     return all;

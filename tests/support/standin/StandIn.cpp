@@ -33,6 +33,17 @@ std::string leadingTo(std::string_view scene) {
     return fmt::format(R"({{"scene":["{}"]}})", scene);
 }
 
+// A second of MP3 frames that hold nothing.
+std::string silentMusic() {
+    constexpr int kFrames = 40;
+    constexpr std::size_t kFrameBytes = 417;
+    std::string frame = "\xFF\xFB\x90";
+    frame.resize(kFrameBytes);
+    std::string music;
+    for (int i = 0; i < kFrames; ++i) music += frame;
+    return music;
+}
+
 // The entries under that key of all the item rules.
 std::set<std::string> namedByRules(const RoomSheet& sheet, std::string_view key) {
     std::set<std::string> names;
@@ -44,7 +55,8 @@ std::set<std::string> namedByRules(const RoomSheet& sheet, std::string_view key)
 
 class Writer {
 public:
-    Writer(const RoomSheet& sheet, SceneBuilder& files) : sheet_(sheet), notes_(notesOn(sheet.name)), files_(files) {}
+    Writer(const RoomSheet& sheet, SceneBuilder& files)
+        : sheet_(sheet), notes_(notesOn(sheet.name)), files_(files) {}
 
     void write() {
         writePictures();
@@ -70,25 +82,32 @@ private:
     void writePictures() {
         files_.picture(kPlainPicture, {8, 8});
         // Empty, unless a game fills it.
-        files_.file("Pic02.plist", "<plist><dict><key>picture</key><string>Pic01.png</string>"
-                                   "<key>regions</key><dict/></dict></plist>");
+        files_.file("Pic02.plist",
+                    "<plist><dict><key>picture</key><string>Pic01.png</string>"
+                    "<key>regions</key><dict/></dict></plist>");
         for (const JsonValue* entry : JsonValue::parse(hintPicturesOf(sheet_))->children()) {
-            if (entry->as_string().starts_with("img/")) files_.picture(entry->as_string(), {64, 64}, {150, 200, 220});
+            if (entry->as_string().starts_with("img/"))
+                files_.picture(entry->as_string(), {64, 64}, {150, 200, 220});
         }
     }
 
     void writeTitle() {
-        files_.picture("img/ui/launch_continue_btn.png");
-        files_.scene("gamestart", {backdrop(), label("name", fmt::format("Stand-in for {}", sheet_.name), {kMiddle.x, 900}),
-                                   key("Button_1", "Start", kMiddle), key("btn_continue", "Continue", kMiddle)});
+        files_.picture("img/ui/launch_continue_btn.png").file("bgm.mp3", silentMusic());
+        files_.scene(
+            "gamestart",
+            {backdrop(), label("name", fmt::format("Stand-in for {}", sheet_.name), {kMiddle.x, 900}),
+             key("Button_1", "Start", kMiddle), key("btn_continue", "Continue", kMiddle)});
     }
 
-    static Sketch backdrop() { return panel("backdrop").withText("background", "#44506a").with("stretch", "[1,1]").touchable(); }
+    static Sketch backdrop() {
+        return panel("backdrop").withText("background", "#44506a").with("stretch", "[1,1]").touchable();
+    }
 
     Vec2 nextPlace() {
         const int row = places_ / 2;
         const int column = places_++ % 2;
-        return kFirstBoardKey + Vec2{kBoardPitch.x * static_cast<float>(column), kBoardPitch.y * static_cast<float>(row)};
+        return kFirstBoardKey +
+               Vec2{kBoardPitch.x * static_cast<float>(column), kBoardPitch.y * static_cast<float>(row)};
     }
 
     // Lies under the keys that are at that place already.
@@ -96,17 +115,21 @@ private:
         board_.insert(board_.begin(), key(name, name, place, kBoardKey).custom(script));
     }
 
-    void addDoor(const std::string& name, std::string_view openedBy, const std::vector<std::string>& grants = {}) {
+    void addDoor(const std::string& name, std::string_view openedBy,
+                 const std::vector<std::string>& grants = {}) {
         if (name == sheet_.firstScene || !doors_.insert(name).second) return;
         pages_[name].isScene = openedBy == "scene";
-        addKey("open_" + name, fmt::format(R"({{"params":{},"{}":["{}"]}})", listOf(grants), openedBy, name), nextPlace());
+        addKey("open_" + name, fmt::format(R"({{"params":{},"{}":["{}"]}})", listOf(grants), openedBy, name),
+               nextPlace());
     }
 
     void addSteps() {
         const Vec2 place = nextPlace();
         for (const std::string& step : expandIds(sheet_.steps)) {
             addKey("step_" + step,
-                   fmt::format(R"({{"params":["step_{0}"],"dis":true,"hints":["hint_{0}","answer_{0}"]}})", step), place);
+                   fmt::format(R"({{"params":["step_{0}"],"dis":true,"hints":["hint_{0}","answer_{0}"]}})",
+                               step),
+                   place);
             exitNeeds_.push_back("step_" + step);
         }
     }
@@ -123,8 +146,9 @@ private:
     }
 
     void addGame(const Game& game) {
-        const std::string script = fmt::format(
-            R"({{"trigger":["{0}"],"triggervalue":[1],"node":["solved"],"params":["{0}"]}})", winMark(game.name));
+        const std::string script =
+            fmt::format(R"({{"trigger":["{0}"],"triggervalue":[1],"node":["solved"],"params":["{0}"]}})",
+                        winMark(game.name));
         addDoor(game.name, game.openedBy, game.requirements);
         Scenery& scenery = pages_[game.name].scenery = game.build(files_, script);
         scenery.nodes.push_back(label("solved", "Solved!", {kMiddle.x, 160}).hidden());
@@ -150,21 +174,25 @@ private:
     void addEnding() {
         std::string exit(sheet_.ending.node);
         if (!exit.empty()) {
-            addDialog(exit).scenery.nodes.push_back(panel("UI_End_anim", {label("UI_End_anim_text", "", kMiddle)}));
+            addDialog(exit).scenery.nodes.push_back(
+                panel("UI_End_anim", {label("UI_End_anim_text", "", kMiddle)}));
             files_.scene("UI_End_anim", {}, kShortTimeline);
         }
         if (const auto& wayOut = notes_.wayOut) {
-            pages_[wayOut->name] = {.isScene = true,
-                                    .hasWayBack = false,
-                                    .scenery = wayOut->build(files_, leadingTo(exit.empty() ? kEndScene : exit))};
+            pages_[wayOut->name] = {
+                .isScene = true,
+                .hasWayBack = false,
+                .scenery = wayOut->build(files_, leadingTo(exit.empty() ? kEndScene : exit))};
             exit = wayOut->name;
         }
-        addKey("exit", fmt::format(R"({{"required":{},"scene":["{}"]}})", listOf(exitNeeds_), exit), nextPlace());
+        addKey("exit", fmt::format(R"({{"required":{},"scene":["{}"]}})", listOf(exitNeeds_), exit),
+               nextPlace());
     }
 
     // Where the next widget of a text case goes. A node that the ending shows gets no door of its own.
     std::pair<std::vector<Sketch>&, Vec2> placeFor(const TextCase& textCase) {
-        if (pages_[textCase.node].hasWayBack) addDoor(textCase.node, pages_[textCase.node].isScene ? "scene" : "pop");
+        if (pages_[textCase.node].hasWayBack)
+            addDoor(textCase.node, pages_[textCase.node].isScene ? "scene" : "pop");
         std::vector<Sketch>& nodes = pages_[textCase.node].scenery.nodes;
         return {nodes, {kMiddle.x, 200 + 80 * static_cast<float>(nodes.size())}};
     }

@@ -27,7 +27,8 @@ Sketch holder(float clawRestY) {
 
 Scenery build(const std::string& answer, float clawRestY, const std::string& winScript) {
     Sketch machine = panel("game_panel", {holder(clawRestY)}).custom(winScript);
-    for (int i = 0; i < 4; ++i) machine.add(key(fmt::format("s06_p09_button_{}", i), kDirections[i], kKeyPlaces[i]));
+    for (int i = 0; i < 4; ++i)
+        machine.add(key(fmt::format("s06_p09_button_{}", i), kDirections[i], kKeyPlaces[i]));
     machine.add(key("s06_p09_button_confirm", "Grab", {620, 310}));
     machine.add(sketch::layout("s06_p09_mask").at({0, 200}).size({kScreen.width, 220}));
 
@@ -45,14 +46,17 @@ void steerClaw(Player& player, std::string_view route) {
     for (const char digit : route) player.tap(fmt::format("s06_p09_button_{}", digit));
 }
 
-Game clawMachine(std::string name, std::string answer, float clawRestY, std::vector<std::string> requirements) {
+Game clawMachine(std::string name, std::string answer, float clawRestY,
+                 std::vector<std::string> requirements) {
     return {.name = std::move(name),
             .requirements = std::move(requirements),
-            .build = [=](SceneBuilder&, const std::string& winScript) { return build(answer, clawRestY, winScript); },
-            .win = [=](Player& player) {
-                steerClaw(player, answer);
-                player.tap("s06_p09_button_confirm");
-            }};
+            .build = [=](SceneBuilder&,
+                         const std::string& winScript) { return build(answer, clawRestY, winScript); },
+            .win =
+                [=](Player& player) {
+                    steerClaw(player, answer);
+                    player.tap("s06_p09_button_confirm");
+                }};
 }
 
 }  // namespace vaultlark::standin

@@ -5,7 +5,8 @@
 
 namespace vaultlark::standin {
 
-Game clawMachine(std::string name, std::string answer, float clawRestY, std::vector<std::string> requirements = {});
+Game clawMachine(std::string name, std::string answer, float clawRestY,
+                 std::vector<std::string> requirements = {});
 
 // Presses the direction buttons of the digits.
 void steerClaw(Player& player, std::string_view route);

@@ -21,19 +21,24 @@ void writeCards(SceneBuilder& files) {
         paint.push_back({{corner, kCard}, isBack ? Color{120, 170, 140} : kWhite});
         for (int dot = 0; !isBack && dot <= face; ++dot) {
             const int row = dot / 3;
-            paint.push_back({{corner + Vec2{static_cast<float>(10 + dot % 3 * 34), static_cast<float>(18 + row * 40)}, {22, 22}}, kBlack});
+            paint.push_back(
+                {{corner + Vec2{static_cast<float>(10 + dot % 3 * 34), static_cast<float>(18 + row * 40)},
+                  {22, 22}},
+                 kBlack});
         }
         regions += fmt::format("<key>img/items/s01_p02_1_card_{}.png</key><string>{} 0 {} {}</string>",
                                isBack ? "back" : std::to_string(face), corner.x, kCard.width, kCard.height);
     }
     files.file("Pic02.png", paintedPng({kCard.width * (kFaces + 1), kCard.height}, paint));
     files.file("Pic02.plist", fmt::format("<plist><dict><key>picture</key><string>Pic02.png</string>"
-                                          "<key>regions</key><dict>{}</dict></dict></plist>", regions));
+                                          "<key>regions</key><dict>{}</dict></dict></plist>",
+                                          regions));
 }
 
 Scenery build(SceneBuilder& files, const std::string& winScript) {
     writeCards(files);
-    return {{sketch::layout("game_panel").at({15, 380}).size({720, 580}).custom(winScript), instruction("Find the nine pairs.")}};
+    return {{sketch::layout("game_panel").at({15, 380}).size({720, 580}).custom(winScript),
+             instruction("Find the nine pairs.")}};
 }
 
 // Peeks at the cards.

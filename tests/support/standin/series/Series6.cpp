@@ -16,7 +16,8 @@ std::vector<RoomNotes> series6Notes() {
         {.room = "Lamian", .games = {flipBoards()}},
         {.room = "Casino", .games = {lightPattern()}},
         {.room = "TeaRoom", .games = {memoryPairs()}},
-        {.room = "GameCenter", .games = {clawMachine("s03_p01_3", "30032", 367, {"p_s03_p03", "p_s04_open"})}},
+        {.room = "GameCenter",
+         .games = {clawMachine("s03_p01_3", "30032", 367, {"p_s03_p03", "p_s04_open"})}},
     };
 }
 
