@@ -2,8 +2,10 @@
 
 #include "foundation/JsonValue.h"
 #include "lobby/RoomRegistry.h"
+#include "stage/services/Files.h"
 #include "stage/widgets/Layout.h"
-#include "support/TitleRoad.h"
+#include "support/LobbyRoad.h"
+#include "support/PlainPng.h"
 
 namespace vaultlark::standin {
 namespace {
@@ -18,6 +20,9 @@ const RoomSheet& sheetOf(const std::string& roomName) {
 }
 
 PlayerOptions withPackage(PlayerOptions options, std::string path) {
+    // Until these rooms have icons of their own.
+    for (const char* icon : {"/icon_police.png", "/icon_fire.png", "/icon_bed.png"})
+        replaceFile(path + icon, plainPng(8, 8));
     options.packagePath = std::move(path);
     return options;
 }
@@ -29,7 +34,7 @@ StandInPlayer::StandInPlayer(const std::string& roomName, PlayerOptions options)
 
 StandInPlayer::StandInPlayer(const RoomSheet& sheet, PlayerOptions options)
     : StandIn(sheet),
-      Player(std::make_shared<TitleRoad>(), withPackage(std::move(options), packagePath())),
+      Player(std::make_shared<LobbyRoad>(), withPackage(std::move(options), packagePath())),
       sheet_(sheet) {}
 
 StandInPlayer& StandInPlayer::enter() {

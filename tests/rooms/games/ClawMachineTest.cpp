@@ -1,0 +1,108 @@
+#include "rooms/games/ClawMachine.h"
+
+#include <gmock/gmock.h>
+
+#include "foundation/JsonValue.h"
+#include "support/standin/StandInPlayer.h"
+#include "support/standin/games/ClawMachine.h"
+
+namespace vaultlark::standin {
+namespace {
+
+constexpr char kGame[] = "s03_p01_3";
+constexpr char kGrab[] = "s06_p09_button_confirm";
+
+TEST(ClawGrid, RefusesMovesOverTheEdgeWithoutATrace) {
+    struct Case {
+        std::string_view presses, route;
+        int column, row;
+    };
+    for (const Case& c : {Case{"1", "", 0, 1},
+                          {"0000", "00", 0, 3},
+                          {"3333", "333", 3, 1},
+                          {"2213", "23", 1, 0},
+                          {"30032", "30032", 2, 2}}) {
+        ClawGrid grid;
+        for (const char press : c.presses) grid.move(static_cast<ClawMove>(press - '0'));
+        EXPECT_EQ(std::tuple(grid.route(), grid.column(), grid.row()), std::tuple(c.route, c.column, c.row))
+            << c.presses;
+    }
+}
+
+class ClawMachineTest : public testing::Test {
+protected:
+    ClawMachineTest() { player.enter().openGame(kGame).settle(); }
+    Vec2 holder() const { return player.node("s06_p09_holder").position(); }
+
+    StandInPlayer player{"GameCenter"};
+};
+
+TEST_F(ClawMachineTest, TakesNoPressWhileItMovesAndPaysOutAfterThePrizeHasFallen) {
+    EXPECT_EQ(holder(), (Vec2{320, 1222}));
+    player.tap("s06_p09_button_3", Then::Hurry).tapOver("s06_p09_button_3");
+    steerClaw(player, "0032");
+    EXPECT_EQ(player.room().getTempPWD(), "30032");
+    EXPECT_EQ(holder(), (Vec2{550, 1207}));
+
+    player.tap(kGrab, Then::Hurry).wait(3.4);
+    EXPECT_FALSE(player.sees("s06_p09_wawa_1"));
+    EXPECT_FALSE(player.canTap(kGrab));
+    player.wait(6);
+    EXPECT_TRUE(player.sees("s06_p09_wawa_1"));
+    EXPECT_EQ(player.winsOf(kGame), 0);
+    player.wait(0.3);
+    EXPECT_EQ(player.winsOf(kGame), 1);
+    EXPECT_EQ(player.node("s06_p09_wawa_1").position().y, -300);
+    EXPECT_FALSE(player.room().getStoredSceneInfos()->objectForKey("s06_p09")->empty());
+}
+
+TEST_F(ClawMachineTest, ResetsAfterAnotherRouteOrWithARequirementMissing) {
+    const auto expectAnEmptyGrab = [this](std::string_view route) {
+        steerClaw(player, route);
+        player.tap(kGrab);
+        EXPECT_EQ(player.winsOf(kGame), 0) << route;
+        EXPECT_FALSE(player.sees("s06_p09_wawa_1"));
+        EXPECT_EQ(player.room().getTempPWD(), "");
+        EXPECT_EQ(holder(), (Vec2{320, 1222}));
+    };
+    for (const char* route : {"", "033", "300321"}) expectAnEmptyGrab(route);
+    player.room().deleteRequire("p_s04_open");
+    expectAnEmptyGrab("30032");
+
+    player.room().getRequire("p_s04_open");
+    steerClaw(player, "30032");
+    player.tap(kGrab);
+    EXPECT_EQ(player.winsOf(kGame), 1);
+}
+
+TEST_F(ClawMachineTest, CanCloseAtTheBottomAndHideItsCloseButton) {
+    static constexpr ClawSetup kSetup{
+        .answer = "3",
+        .grid = {.home = {340, 1200}, .columnStep = {75, 0}, .rowStep = {4, -20}},
+        .clawRestY = 188,
+        .closesAtBottom = true,
+        .swings = 2,
+        .prize = {.node = "s06_p09_wawa_0", .companion = "s06_p09_wawa_1", .dropY = -30, .dropSeconds = 0.5F},
+        .closeButton = "s03_p04_4_btn_close",
+    };
+    attach<ClawMachine>(player.room(), &player.top(), kGame, kSetup);
+    player.settle().tap(kGrab, Then::Hurry).wait(3);
+    EXPECT_EQ(player.node("s06_p09_claw_0").position().y, 0);
+    EXPECT_EQ(player.node("s06_p09_claw_0").opacity(), 0);
+    player.wait(3);
+    EXPECT_EQ(player.node("s06_p09_claw_0").position().y, 188);
+    EXPECT_EQ(player.node("s06_p09_claw_0").opacity(), 255);
+    EXPECT_EQ(player.node("s06_p09_claw_1").opacity(), 0);
+    EXPECT_TRUE(player.sees("s03_p04_4_btn_close"));
+    EXPECT_FALSE(player.wait(0.5).sees("s03_p04_4_btn_close"));
+    EXPECT_TRUE(player.settle().sees("s03_p04_4_btn_close"));
+
+    steerClaw(player, "3");
+    player.tap(kGrab);
+    EXPECT_EQ(player.winsOf(kGame), 1);
+    EXPECT_TRUE(player.sees("s06_p09_wawa_1"));
+    EXPECT_FALSE(player.sees("s03_p04_4_btn_close"));
+}
+
+}  // namespace
+}  // namespace vaultlark::standin
