@@ -251,7 +251,8 @@ def put(x, y, *shapes, **placing):
 
 def mirrored(*shapes, x=0):
     """The shapes and their reflection in the vertical line through x."""
-    return join(shapes, group(shapes, flip=True, about=(x, 0)))
+    half = join(shapes)
+    return half + group(half, flip=True, about=(x, 0))
 
 
 def repeat(shape, count, dx=0, dy=0):
