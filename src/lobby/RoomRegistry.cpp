@@ -5,8 +5,38 @@ namespace rooms {
 
 const RoomClass kClasses[] = {
     // First series
+    describe<class Baby2019>(),
+    describe<class School2019>(),
+    describe<class Summer2019>(),
+    describe<class Sakura2020>(),
+    describe<class Pudao2019>(),
+    describe<class Moon2019>(),
+    describe<class Summer>(),
+    describe<class Halloween>(),
+    describe<class Hanabi>(),
+    describe<class NewYear2019>(),
+    describe<class Sleepy2019>(),
+    describe<class LoveStory>(),
+    describe<class NightPark>(),
+    describe<class FathersDay>(),
+    describe<class CandyShop>(),
 
     // Second series
+    describe<class Halloween2019>(),
+    describe<class Hohoho1>(),
+    describe<class Hohoho2>(),
+    describe<class NewYear2020>(),
+    describe<class Cindy2020>(),
+    describe<class Quiz2020>(),
+    describe<class Wedding2020>(),
+    describe<class Camping>(),
+    describe<class ScreamHouse>(),
+    describe<class Hohoho3>(),
+    describe<class NewYear2021>(),
+    describe<class Office2020>(),
+    describe<class Island2020>(),
+    describe<class Wolf2020>(),
+    describe<class Castle>(),
 
     // Third series
 
