@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "stage/render/Bitmap.h"
 #include "support/PlainPng.h"
 
 namespace vaultlark {
@@ -26,6 +28,10 @@ Vec2 squareNumber(int number) {
     const int row = number / kSquaresInRow;
     return kFirstSquare +
            Vec2{static_cast<float>(number % kSquaresInRow), static_cast<float>(-row)} * kSquarePitch;
+}
+
+std::string sheetOf(std::string_view picture, std::string_view regions) {
+    return fmt::format("<plist><dict><key>picture</key><string>{}</string><key>regions</key><dict>{}</dict></dict></plist>", picture, regions);
 }
 
 }  // namespace
@@ -129,6 +135,19 @@ std::string animations(const std::map<std::string, int>& frameCounts) {
 
 }  // namespace sketch
 
+std::string paintedPng(Size size, const Paint& rectangles) {
+    Bitmap bitmap(static_cast<int>(size.width), static_cast<int>(size.height));
+    for (const auto& [area, color] : rectangles) {
+        const Bitmap row(static_cast<int>(area.size.width), 1, color);
+        for (int y = 0; y < static_cast<int>(area.size.height); ++y) {
+            const int start =
+                (static_cast<int>(area.origin.y) + y) * bitmap.width() + static_cast<int>(area.origin.x);
+            std::copy_n(row.data(), row.width(), bitmap.data() + start);
+        }
+    }
+    return bitmap.encodePng();
+}
+
 SceneBuilder::SceneBuilder() {
     frames({"img/ui/itembox_bg1@2x.png", "img/ui/itembox_bg2@2x.png"});
 }
@@ -167,9 +186,16 @@ SceneBuilder& SceneBuilder::frames(const std::vector<std::string>& names) {
     }
     file("Pic01.png",
          plainPng(kFramesInRow * kFrameSide, (count / kFramesInRow + 1) * kFrameSide, kFrameColor));
-    return file("Pic01.plist", fmt::format("<plist><dict><key>picture</key><string>Pic01.png</string>"
-                                           "<key>regions</key><dict>{}</dict></dict></plist>",
-                                           regions));
+    return file("Pic01.plist", sheetOf("Pic01.png", regions));
+}
+
+SceneBuilder& SceneBuilder::paintedFrame(std::string_view name, Size size, const Paint& paint) {
+    const Vec2 corner{paintedSize_.width, 0};
+    for (const auto& [area, color] : paint) paint_.push_back({{corner + area.origin, area.size}, color});
+    paintedSize_ = {corner.x + size.width, std::max(paintedSize_.height, size.height)};
+    paintedRegions_ += fmt::format("<key>{}</key><string>{} 0 {} {}</string>", name, corner.x, size.width, size.height);
+    file("Pic02.png", paintedPng(paintedSize_, paint_));
+    return file("Pic02.plist", sheetOf("Pic02.png", paintedRegions_));
 }
 
 SceneBuilder& SceneBuilder::items(const std::vector<std::string>& names) {

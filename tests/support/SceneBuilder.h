@@ -59,6 +59,10 @@ std::string animations(const std::map<std::string, int>& frameCounts);
 
 }  // namespace sketch
 
+// Coloured rectangles, in pixels from the top left corner of a picture that is clear elsewhere.
+using Paint = std::vector<std::pair<Rect, Color>>;
+std::string paintedPng(Size size, const Paint& rectangles);
+
 class SceneBuilder {
 public:
     // The folder starts with what every room has: a sheet with the bag's boxes.
@@ -73,6 +77,8 @@ public:
     SceneBuilder& picture(std::string_view file, Size size = {64, 64}, Color color = kWhite);
     // Adds frames to "Pic01.plist", each with a region of its own.
     SceneBuilder& frames(const std::vector<std::string>& names);
+    // Adds a frame to "Pic02.plist".
+    SceneBuilder& paintedFrame(std::string_view name, Size size, const Paint& paint);
     // The bag picture and the large picture of each item.
     SceneBuilder& items(const std::vector<std::string>& names);
     SceneBuilder& file(std::string_view name, std::string_view contents);
@@ -80,6 +86,10 @@ public:
 private:
     TempFolder folder_;
     std::vector<std::string> frames_;
+    // The painted frames lie side by side.
+    Size paintedSize_;
+    Paint paint_;
+    std::string paintedRegions_;
 };
 
 }  // namespace vaultlark

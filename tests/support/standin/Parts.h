@@ -3,6 +3,10 @@
 
 #include "support/SceneBuilder.h"
 
+namespace vaultlark {
+class Player;
+}
+
 namespace vaultlark::standin {
 
 inline constexpr Size kScreen{750, 1334};
@@ -20,7 +24,22 @@ Sketch label(std::string_view name, std::string_view text, Vec2 position);
 // Says how to win, across the top of a mini-game.
 Sketch instruction(std::string_view text);
 
-// A picture of the coloured rectangles, given in pixels from the top left corner, and clear elsewhere.
-std::string paintedPng(Size size, const std::vector<std::pair<Rect, Color>>& rectangles);
+// Covers whatever lies below, for touches too.
+Sketch backdrop();
+
+// For a painted frame: a card with that many black squares, in rows of three.
+Paint dots(int count, Size size, Color color);
+
+// Keys "take_ITEM" for the items that a mini-game asks for, and the items' pictures.
+Sketch itemKeys(SceneBuilder& files, const std::vector<std::string>& items);
+// Takes the item by its key, if that is still there, and selects it.
+void holdItem(Player& player, const std::string& item);
+
+// Silent ones.
+void writeSounds(SceneBuilder& files, const std::vector<std::string>& names);
+// "particle/fireup.plist", which emits without end, and "particle/fireworks.plist", which bursts.
+void writeParticleFiles(SceneBuilder& files);
+// A small emitter of the first of them.
+Sketch sparks(std::string_view name);
 
 }  // namespace vaultlark::standin

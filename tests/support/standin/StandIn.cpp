@@ -33,17 +33,6 @@ std::string leadingTo(std::string_view scene) {
     return fmt::format(R"({{"scene":["{}"]}})", scene);
 }
 
-// A second of MP3 frames that hold nothing.
-std::string silentMusic() {
-    constexpr int kFrames = 40;
-    constexpr std::size_t kFrameBytes = 417;
-    std::string frame = "\xFF\xFB\x90";
-    frame.resize(kFrameBytes);
-    std::string music;
-    for (int i = 0; i < kFrames; ++i) music += frame;
-    return music;
-}
-
 // The entries under that key of all the item rules.
 std::set<std::string> namedByRules(const RoomSheet& sheet, std::string_view key) {
     std::set<std::string> names;
@@ -68,6 +57,7 @@ public:
         for (const Interlude& interlude : sheet_.interludes) addInterlude(interlude);
         addEnding();
         addTextCases();
+        if (notes_.writeMore) notes_.writeMore(files_);
         for (auto& [name, page] : pages_) writePage(name, page);
     }
 
@@ -92,15 +82,12 @@ private:
     }
 
     void writeTitle() {
-        files_.picture("img/ui/launch_continue_btn.png").file("bgm.mp3", silentMusic());
+        files_.picture("img/ui/launch_continue_btn.png");
+        writeSounds(files_, {"bgm.mp3"});
         files_.scene(
             "gamestart",
             {backdrop(), label("name", fmt::format("Stand-in for {}", sheet_.name), {kMiddle.x, 900}),
              key("Button_1", "Start", kMiddle), key("btn_continue", "Continue", kMiddle)});
-    }
-
-    static Sketch backdrop() {
-        return panel("backdrop").withText("background", "#44506a").with("stretch", "[1,1]").touchable();
     }
 
     Vec2 nextPlace() {
