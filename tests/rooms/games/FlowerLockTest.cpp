@@ -1,0 +1,37 @@
+#include <gmock/gmock.h>
+
+#include "support/standin/games/FlowerLock.h"
+#include "stage/widgets/ImageView.h"
+#include "support/standin/StandInPlayer.h"
+
+namespace vaultlark::standin {
+namespace {
+
+TEST(FlowerLock, KeepsItsPaintForTheVisitButNotItsBrush) {
+    constexpr char kGame[] = "s03_3_p02";
+    StandInPlayer player("NightPark");
+    player.enter().openGame(kGame);
+    paintFlower(player, 0, 3);
+    paintFlower(player, 1, 1);
+    EXPECT_TRUE(player.canTap("color_3"));
+    EXPECT_FALSE(player.canTap("color_1"));
+
+    player.returnToBoard().openGame(kGame);
+    EXPECT_EQ(player.room().getTempPWD(), "3100");
+    EXPECT_EQ(player.node<ImageView>("flower_0").picture().region,
+              pictures().frame("img/items/s03_3_p02_flower0_3.png").region);
+    player.tap("flower_area_1");
+    EXPECT_EQ(player.room().getTempPWD(), "3000");
+
+    paintFlower(player, 3, 2);
+    paintFlower(player, 2, 1);
+    EXPECT_EQ(player.winsOf(kGame), 0);
+    paintFlower(player, 1, 4);
+    EXPECT_EQ(player.winsOf(kGame), 1);
+
+    player.quitAndContinue();
+    EXPECT_EQ(player.openGame(kGame).room().getTempPWD(), "0000");
+}
+
+}  // namespace
+}  // namespace vaultlark::standin
