@@ -63,6 +63,8 @@ def build(bundle):
         kit.root(
             "UI_End_Grouped",
             w.backdrop("scene_bg", bundle.picture("img/ui/end_scene.jpg", _picture())),
+            # The sky, for the rooms that end with fireworks.
+            kit.centred_layout("item_panel"),
             kit.centred_layout(
                 "buttons",
                 w.button(bundle, "btn_next", icons.home, w.CORAL, (MIDDLE, 190), (300, 108)),

@@ -31,7 +31,9 @@ Vec2 squareNumber(int number) {
 }
 
 std::string sheetOf(std::string_view picture, std::string_view regions) {
-    return fmt::format("<plist><dict><key>picture</key><string>{}</string><key>regions</key><dict>{}</dict></dict></plist>", picture, regions);
+    return fmt::format(
+        "<plist><dict><key>picture</key><string>{}</string><key>regions</key><dict>{}</dict></dict></plist>",
+        picture, regions);
 }
 
 }  // namespace
@@ -193,7 +195,8 @@ SceneBuilder& SceneBuilder::paintedFrame(std::string_view name, Size size, const
     const Vec2 corner{paintedSize_.width, 0};
     for (const auto& [area, color] : paint) paint_.push_back({{corner + area.origin, area.size}, color});
     paintedSize_ = {corner.x + size.width, std::max(paintedSize_.height, size.height)};
-    paintedRegions_ += fmt::format("<key>{}</key><string>{} 0 {} {}</string>", name, corner.x, size.width, size.height);
+    paintedRegions_ +=
+        fmt::format("<key>{}</key><string>{} 0 {} {}</string>", name, corner.x, size.width, size.height);
     file("Pic02.png", paintedPng(paintedSize_, paint_));
     return file("Pic02.plist", sheetOf("Pic02.png", paintedRegions_));
 }

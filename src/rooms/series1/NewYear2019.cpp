@@ -45,21 +45,51 @@ private:
     void playClosingDialog(Node& node) {
         const auto openTheWay = [&node] { reveal(node, {"s00_p03_to_s05", "s00_p03_open"}); };
         setDialogLines(*this, {{6, Ink::Yellow}, {7, Ink::Yellow}});
-        playDialog(*this, node, kEndNode, openTheWay, {.panel = "s05_dialog_panel", .text = "s05_dialog", .fadesOut = false});
+        playDialog(*this, node, kEndNode, openTheWay,
+                   {.panel = "s05_dialog_panel", .text = "s05_dialog", .fadesOut = false});
     }
 };
 
 constinit const RoomSheet NewYear2019::kSheet{
     .name = "NewYear2019",
-    .story = {
-{1, {.en = "Uncle: It's the last night of the year.", .zh = "叔叔：今天是一年的最后一晚。", .ja = "おじさん：今日は大みそかだね。", .zhHant = "叔叔：今天是一年的最後一晚。"}},
-{2, {.en = "Vudov: May I stay up until midnight?", .zh = "武多夫：我可以守岁到半夜吗？", .ja = "ヴドフ：夜中まで起きていてもいい？", .zhHant = "武多夫：我可以守歲到半夜嗎？"}},
-{3, {.en = "Uncle: Yes, and we'll go to hear the temple bell.", .zh = "叔叔：可以，我们还要去听寺里的钟声。", .ja = "おじさん：いいよ。除夜の鐘を聞きに行こう。", .zhHant = "叔叔：可以，我們還要去聽寺裡的鐘聲。"}},
-{4, {.en = "Vudov: Hooray! I'll bring my spinning top.", .zh = "武多夫：太好啦！我要带上陀螺。", .ja = "ヴドフ：やったあ！こまも持っていこう。", .zhHant = "武多夫：太好啦！我要帶上陀螺。"}},
-{5, {.en = "Vudov: But first I have to get this door open.", .zh = "武多夫：不过我得先把这扇门打开。", .ja = "ヴドフ：でも、まずはこの扉を開けなくちゃ。", .zhHant = "武多夫：不過我得先把這扇門打開。"}},
-{6, {.en = "Uncle: Listen, that was the last stroke of the bell.", .zh = "叔叔：听，这是最后一声钟响。", .ja = "おじさん：ほら、今のが最後の鐘だよ。", .zhHant = "叔叔：聽，這是最後一聲鐘響。"}},
-{7, {.en = "Uncle: Happy New Year, Vudov!", .zh = "叔叔：新年快乐，武多夫！", .ja = "おじさん：あけましておめでとう、ヴドフ！", .zhHant = "叔叔：新年快樂，武多夫！"}},
-},
+    .story =
+        {
+            {1,
+             {.en = "Uncle: It's the last night of the year.",
+              .zh = "叔叔：今天是一年的最后一晚。",
+              .ja = "おじさん：今日は大みそかだね。",
+              .zhHant = "叔叔：今天是一年的最後一晚。"}},
+            {2,
+             {.en = "Vudov: May I stay up until midnight?",
+              .zh = "武多夫：我可以守岁到半夜吗？",
+              .ja = "ヴドフ：夜中まで起きていてもいい？",
+              .zhHant = "武多夫：我可以守歲到半夜嗎？"}},
+            {3,
+             {.en = "Uncle: Yes, and we'll go to hear the temple bell.",
+              .zh = "叔叔：可以，我们还要去听寺里的钟声。",
+              .ja = "おじさん：いいよ。除夜の鐘を聞きに行こう。",
+              .zhHant = "叔叔：可以，我們還要去聽寺裡的鐘聲。"}},
+            {4,
+             {.en = "Vudov: Hooray! I'll bring my spinning top.",
+              .zh = "武多夫：太好啦！我要带上陀螺。",
+              .ja = "ヴドフ：やったあ！こまも持っていこう。",
+              .zhHant = "武多夫：太好啦！我要帶上陀螺。"}},
+            {5,
+             {.en = "Vudov: But first I have to get this door open.",
+              .zh = "武多夫：不过我得先把这扇门打开。",
+              .ja = "ヴドフ：でも、まずはこの扉を開けなくちゃ。",
+              .zhHant = "武多夫：不過我得先把這扇門打開。"}},
+            {6,
+             {.en = "Uncle: Listen, that was the last stroke of the bell.",
+              .zh = "叔叔：听，这是最后一声钟响。",
+              .ja = "おじさん：ほら、今のが最後の鐘だよ。",
+              .zhHant = "叔叔：聽，這是最後一聲鐘響。"}},
+            {7,
+             {.en = "Uncle: Happy New Year, Vudov!",
+              .zh = "叔叔：新年快乐，武多夫！",
+              .ja = "おじさん：あけましておめでとう、ヴドフ！",
+              .zhHant = "叔叔：新年快樂，武多夫！"}},
+        },
     .hasKorean = false,
     .hasLabels = false,
     .steps = "1-29",

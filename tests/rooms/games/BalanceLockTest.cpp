@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "support/standin/games/BalanceLock.h"
 #include "support/standin/Parts.h"
 #include "support/standin/StandInPlayer.h"
+#include "support/standin/games/BalanceLock.h"
 
 namespace vaultlark::standin {
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "support/standin/games/BellLock.h"
 #include "support/standin/StandInPlayer.h"
+#include "support/standin/games/BellLock.h"
 
 namespace vaultlark::standin {
 namespace {
@@ -20,7 +20,10 @@ TEST(BellLock, NeedsItsMiddleBellAndTakesNoTapOnOneThatSwings) {
         ringBells(player, rings);
         EXPECT_EQ(player.room().getTempPWD(), left) << rings;
     }
-    player.tap("s02_p08_bell_0", Then::Hurry).wait(0.5).tapOver("s02_p08_bell_0", Then::Hurry).tap("s02_p08_bell_2");
+    player.tap("s02_p08_bell_0", Then::Hurry)
+        .wait(0.5)
+        .tapOver("s02_p08_bell_0", Then::Hurry)
+        .tap("s02_p08_bell_2");
     EXPECT_EQ(player.room().getTempPWD(), "02");
     EXPECT_EQ(player.stage().playedEffects().back(), "bell.mp3");
     EXPECT_EQ(player.winsOf(kGame), 0);

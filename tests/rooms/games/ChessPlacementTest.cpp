@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "support/standin/games/ChessPlacement.h"
 #include "stage/widgets/Widget.h"
 #include "support/standin/StandInPlayer.h"
+#include "support/standin/games/ChessPlacement.h"
 
 namespace vaultlark::standin {
 namespace {
@@ -12,7 +12,9 @@ constexpr char kGame[] = "s05_p04_game";
 class ChessPlacementTest : public testing::Test {
 protected:
     ChessPlacementTest() { player.enter().openGame(kGame); }
-    Widget& chessman(int number) const { return player.node<Widget>("s05_p04_game_btn_" + std::to_string(number)); }
+    Widget& chessman(int number) const {
+        return player.node<Widget>("s05_p04_game_btn_" + std::to_string(number));
+    }
 
     StandInPlayer player{"Castle"};
 };

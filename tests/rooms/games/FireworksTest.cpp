@@ -5,8 +5,8 @@
 #include "rooms/common/Dialog.h"
 #include "stage/render/Particles.h"
 #include "stage/widgets/ImageView.h"
-#include "support/standin/Parts.h"
 #include "support/LogCapture.h"
+#include "support/standin/Parts.h"
 #include "support/standin/StandInPlayer.h"
 
 namespace vaultlark::standin {
@@ -34,7 +34,9 @@ Sightings watch(Player& player, std::string_view sky, int seconds) {
     Sightings seen;
     std::vector<RefPtr<Node>> known;
     for (int frame = 1; frame <= seconds * kFramesPerSecond; ++frame) {
-        const auto& nodes = find(&player.step().top(), sky)->children();
+        const Node* found = find(&player.step().top(), sky);
+        if (!found) throw PlayError("There is no sky");
+        const auto& nodes = found->children();
         seen.mostNodes = std::max(seen.mostNodes, nodes.size());
         for (const RefPtr<Node>& node : nodes) {
             if (std::ranges::find(known, node.get(), &RefPtr<Node>::get) != known.end()) continue;
@@ -55,12 +57,14 @@ auto at(const std::vector<double>& seconds) {
 }
 
 auto within(Vec2 least, Vec2 most) {
-    return Each(AllOf(Field(&Vec2::x, AllOf(Ge(least.x), Le(most.x))), Field(&Vec2::y, AllOf(Ge(least.y), Le(most.y)))));
+    return Each(AllOf(Field(&Vec2::x, AllOf(Ge(least.x), Le(most.x))),
+                      Field(&Vec2::y, AllOf(Ge(least.y), Le(most.y)))));
 }
 
 TEST(Fireworks, PauseAfterEachRoundOverTheEndScene) {
     const std::pair<const char*, std::vector<double>> shows[] = {
-        {"Summer2019", {1.5, 3, 4.5, 6, 10.5, 12, 13.5, 15}}, {"Camping", {1.5, 3, 4.5, 6, 7.5, 9, 10.5, 12, 16.5}}};
+        {"Summer2019", {1.5, 3, 4.5, 6, 10.5, 12, 13.5, 15}},
+        {"Camping", {1.5, 3, 4.5, 6, 7.5, 9, 10.5, 12, 16.5}}};
     for (const auto& [room, seconds] : shows) {
         StandInPlayer player(room);
         player.enter().room().changeScene(kEndScene);
@@ -80,7 +84,9 @@ TEST(Fireworks, WaitWhenTheirSceneIsBuiltOffStage) {
 
 TEST(Fireworks, SpellTheirLettersInOrderAndStartOverWithTheScene) {
     StandInPlayer player("NightPark");
-    const auto letter = [](const std::string& name) { return pictures().frame("img/items/s05_fire_" + name + ".jpg").region; };
+    const auto letter = [](const std::string& name) {
+        return pictures().frame("img/items/s05_fire_" + name + ".jpg").region;
+    };
     player.enter().openGame("s05").wait(4);
     player.returnToBoard().openGame("s05");
     const Sightings seen = watch(player, "item_panel", 11);
@@ -96,14 +102,16 @@ TEST(Fireworks, RiseOverTheParkOnlyOnceTheyAreEarned) {
     EXPECT_THAT(watch(player, "item_panel", 2).burstPlaces, IsEmpty());
     player.room().getRequire("s05canplayfireworks");
     player.room().changeScene("s02");
-    EXPECT_THAT(watch(player, "item_panel", 7).burstPlaces, AllOf(testing::SizeIs(4), within({380, 1200}, {759, 1449})));
+    EXPECT_THAT(watch(player, "item_panel", 7).burstPlaces,
+                AllOf(testing::SizeIs(4), within({380, 1200}, {759, 1449})));
 }
 
 TEST(Fireworks, FlyTheirFixedCourses) {
     StandInPlayer player("LoveStory");
     const Sightings seen = watch(player.enter().openGame("s02_p01"), "sky", 13);
     EXPECT_THAT(seen.burstSeconds, at({1.45, 2.95, 4.45, 5.95, 7.45, 11.95}));
-    EXPECT_THAT(seen.burstPlaces, ElementsAre(Vec2{0, 80}, Vec2{-100, 250}, Vec2{100, -50}, Vec2{0, 80}, Vec2{-100, 250}, Vec2{0, 80}));
+    EXPECT_THAT(seen.burstPlaces, ElementsAre(Vec2{0, 80}, Vec2{-100, 250}, Vec2{100, -50}, Vec2{0, 80},
+                                              Vec2{-100, 250}, Vec2{0, 80}));
 }
 
 TEST(Fireworks, EndWithALogLineWhenTheRocketDoesNotLoad) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "support/standin/games/FishGame.h"
 #include "rooms/games/FishBoard.h"
 #include "stage/widgets/ImageView.h"
 #include "stage/widgets/Layout.h"
 #include "support/standin/StandInPlayer.h"
+#include "support/standin/games/FishGame.h"
 
 namespace vaultlark::standin {
 namespace {
@@ -46,8 +46,9 @@ protected:
 
     std::ptrdiff_t fullDots() const {
         const Rect full = pictures().frame("img/game_fish_dot_1.png").region;
-        return std::ranges::count_if(player.node("life_panel").children(),
-                                     [&](Node* dot) { return static_cast<ImageView*>(dot)->picture().region == full; });
+        return std::ranges::count_if(player.node("life_panel").children(), [&](Node* dot) {
+            return static_cast<ImageView*>(dot)->picture().region == full;
+        });
     }
 
     bool firstFishShows(std::string_view frame) const {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "support/standin/games/FlowerLock.h"
 #include "stage/widgets/ImageView.h"
 #include "support/standin/StandInPlayer.h"
+#include "support/standin/games/FlowerLock.h"
 
 namespace vaultlark::standin {
 namespace {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "support/standin/games/PicturePuzzle.h"
 #include "support/Aim.h"
 #include "support/standin/StandInPlayer.h"
+#include "support/standin/games/PicturePuzzle.h"
 
 namespace vaultlark::standin {
 namespace {

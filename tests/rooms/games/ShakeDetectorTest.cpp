@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "support/standin/games/ShakeDetector.h"
 #include "rooms/games/ShakeDetector.h"
 #include "support/standin/StandInPlayer.h"
+#include "support/standin/games/ShakeDetector.h"
 
 namespace vaultlark::standin {
 namespace {
@@ -15,9 +15,13 @@ TEST(JoltSensor, ComparesReadingsInPairs) {
     };
     JoltSensor sensor;
     int count = 0;
-    for (const Reading& reading : {Reading{0, 10, false}, {0.3, 10, false},  // too gentle
-                                   {1, 10, false}, {-1, 12, false},          // too late
-                                   {1, 12, false}, {0.69, 13, true}, {-1, 13, false}}) {
+    for (const Reading& reading : {Reading{0, 10, false},
+                                   {0.3, 10, false},  // too gentle
+                                   {1, 10, false},
+                                   {-1, 12, false},  // too late
+                                   {1, 12, false},
+                                   {0.69, 13, true},
+                                   {-1, 13, false}}) {
         EXPECT_EQ(sensor.feelsJolt(reading.x, reading.second), reading.isJolt) << count;
         ++count;
     }

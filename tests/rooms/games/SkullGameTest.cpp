@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "support/standin/games/SkullGame.h"
-#include "support/standin/Parts.h"
 #include "stage/widgets/Layout.h"
+#include "support/standin/Parts.h"
 #include "support/standin/StandInPlayer.h"
+#include "support/standin/games/SkullGame.h"
 
 namespace vaultlark::standin {
 namespace {

@@ -53,7 +53,8 @@ Sketch itemKeys(SceneBuilder& files, const std::vector<std::string>& items) {
     std::vector<Sketch> keys;
     for (const std::string& item : items) {
         const Vec2 place{130 + 245 * static_cast<float>(keys.size()), 320};
-        keys.push_back(key("take_" + item, item, place, {235, 80}).custom(fmt::format(R"({{"dis":true,"item":["{}"]}})", item)));
+        keys.push_back(key("take_" + item, item, place, {235, 80})
+                           .custom(fmt::format(R"({{"dis":true,"item":["{}"]}})", item)));
     }
     return sketch::clickPanel(keys);
 }
@@ -76,16 +77,34 @@ void writeSounds(SceneBuilder& files, const std::vector<std::string>& names) {
 
 void writeParticleFiles(SceneBuilder& files) {
     const auto write = [&files](std::string_view file, const std::map<std::string, double>& numbers) {
-        std::string entries = "<key>startColor</key><string>#ffe060</string><key>endColor</key><string>#ff604000</string>";
-        for (const auto& [key, number] : numbers) entries += fmt::format("<key>{}</key><real>{}</real>", key, number);
+        std::string entries =
+            "<key>startColor</key><string>#ffe060</string><key>endColor</key><string>#ff604000</string>";
+        for (const auto& [key, number] : numbers)
+            entries += fmt::format("<key>{}</key><real>{}</real>", key, number);
         files.file(file, fmt::format("<plist><dict>{}</dict></plist>", entries));
     };
-    write("particle/fireup.plist", {{"count", 20}, {"duration", -1}, {"life", 0.5}, {"speed", 300}, {"angleSpread", 180}, {"startSize", 160}, {"endSize", 40}});
-    write("particle/fireworks.plist", {{"count", 60}, {"rate", 200}, {"duration", 0.3}, {"life", 1}, {"speed", 160}, {"angleSpread", 180}, {"startSize", 24}, {"endSize", 8}});
+    write("particle/fireup.plist", {{"count", 20},
+                                    {"duration", -1},
+                                    {"life", 0.5},
+                                    {"speed", 300},
+                                    {"angleSpread", 180},
+                                    {"startSize", 160},
+                                    {"endSize", 40}});
+    write("particle/fireworks.plist", {{"count", 60},
+                                       {"rate", 200},
+                                       {"duration", 0.3},
+                                       {"life", 1},
+                                       {"speed", 160},
+                                       {"angleSpread", 180},
+                                       {"startSize", 24},
+                                       {"endSize", 8}});
 }
 
 Sketch sparks(std::string_view name) {
-    return Sketch("particles", name).withText("emitter", "particle/fireup.plist").at({0, 0}).with("scale", "[0.1,0.1]");
+    return Sketch("particles", name)
+        .withText("emitter", "particle/fireup.plist")
+        .at({0, 0})
+        .with("scale", "[0.1,0.1]");
 }
 
 }  // namespace vaultlark::standin

@@ -41,7 +41,7 @@ struct RoomNotes {
     // Where the exit leads, if not to the sheet's end node. Its win script shows that node, or else the end
     // scene.
     std::optional<Game> wayOut = {};
-    // Writes further files, such as an end scene of the room's own.
+    // Writes further files, such as the particles of fireworks over the end scene.
     std::function<void(SceneBuilder&)> writeMore = {};
     // Where the room's data is off the rules on purpose, in the words of the test that would complain.
     std::vector<std::string> gaps = {};

@@ -12,7 +12,8 @@ constexpr Vec2 kPivot{375, 760};
 constexpr Vec2 kArm{220, 0};
 
 Sketch pan(std::string_view name, Vec2 beamEnd) {
-    Sketch hanging = sketch::layout(name, {block("cord", "#c0c0c0", {70, 90}, {6, 140}), block("dish", "#ffd040", {70, 12}, {140, 24})});
+    Sketch hanging = sketch::layout(
+        name, {block("cord", "#c0c0c0", {70, 90}, {6, 140}), block("dish", "#ffd040", {70, 12}, {140, 24})});
     return hanging.at(beamEnd).size({140, 160}).with("anchor", "[0.5,1]").touchable();
 }
 

@@ -12,7 +12,9 @@ constexpr char kBell[] = "s04_p05_bell_i.png";
 
 Sketch bell(int number) {
     const Vec2 hook{130 + 170 * static_cast<float>(number), 260};
-    return block(fmt::format("s02_p08_bell_{}", number), "#ffd040", hook, {100, 140}).with("anchor", "[0.5,1]").touchable();
+    return block(fmt::format("s02_p08_bell_{}", number), "#ffd040", hook, {100, 140})
+        .with("anchor", "[0.5,1]")
+        .touchable();
 }
 
 Scenery build(SceneBuilder& files, const std::string& winScript) {

@@ -9,10 +9,13 @@ namespace vaultlark::standin {
 namespace {
 
 Sketch candle(int number) {
-    Sketch flame = sketch::layout("fireParticle", {block("flame", "#ffa020", {0, 22}, {20, 36}), sparks("p")});
+    Sketch flame =
+        sketch::layout("fireParticle", {block("flame", "#ffa020", {0, 22}, {20, 36}), sparks("p")});
     flame.at({25, 220}).with("pin", "[0,1]").hidden();
     Sketch body = sketch::layout(fmt::format("s03_p05_candle_{}", number), {flame});
-    return body.at({100 + 100 * static_cast<float>(number), 560}).size({50, 220}).withText("background", "#fff0d0");
+    return body.at({100 + 100 * static_cast<float>(number), 560})
+        .size({50, 220})
+        .withText("background", "#fff0d0");
 }
 
 Scenery build(SceneBuilder& files, const std::string& winScript) {

@@ -22,7 +22,8 @@ Scenery build(SceneBuilder& /*files*/, const std::string& winScript) {
     for (int row = 0; row < kSide; ++row) {
         for (int column = 0; column < kSide; ++column) {
             const Vec2 cell{static_cast<float>(column), static_cast<float>(row)};
-            board.add(block("cell", (row + column) % 2 == 0 ? "#806040" : "#a08060", middleOfCell(cell), kCell));
+            board.add(
+                block("cell", (row + column) % 2 == 0 ? "#806040" : "#a08060", middleOfCell(cell), kCell));
         }
     }
     const auto letter = [](std::size_t i) { return std::string(1, static_cast<char>('A' + i)); };
@@ -30,7 +31,8 @@ Scenery build(SceneBuilder& /*files*/, const std::string& winScript) {
         board.add(label("target", letter(i), middleOfCell(kTargets[i]) + Vec2{35, 33}));
     }
     for (std::size_t i = 0; i < std::size(kStarts); ++i) {
-        Sketch chessman = key(fmt::format("s05_p04_game_btn_{}", i), letter(i), kStarts[i] * kCell.width, {70, 70});
+        Sketch chessman =
+            key(fmt::format("s05_p04_game_btn_{}", i), letter(i), kStarts[i] * kCell.width, {70, 70});
         board.add(chessman.with("anchor", "[0,0]").with("touch", "false"));
     }
     return {{panel("frame", {board}), instruction("Move each chessman to the cell with its letter.")}};

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "rooms/common/Dialog.h"
 #include "support/standin/Parts.h"
 
 namespace vaultlark::standin {
@@ -12,7 +11,8 @@ Scenery buildLetters(SceneBuilder& files, const std::string& /*winScript*/) {
     writeParticleFiles(files);
     int count = 0;
     for (const char letter : {'R', 'E', 'W', 'A'}) {
-        files.paintedFrame(fmt::format("img/items/s05_fire_{}.jpg", letter), {200, 200}, dots(++count, {200, 200}, kWhite));
+        files.paintedFrame(fmt::format("img/items/s05_fire_{}.jpg", letter), {200, 200},
+                           dots(++count, {200, 200}, kWhite));
     }
     return {{panel("item_panel")}};
 }
@@ -23,11 +23,6 @@ Scenery buildCourses(SceneBuilder& files, const std::string& /*winScript*/) {
 }
 
 }  // namespace
-
-void writeFireworksEndScene(SceneBuilder& files) {
-    writeParticleFiles(files);
-    files.scene(kEndScene, {backdrop(), panel("item_panel"), key("btn_next", "Lobby", {kMiddle.x, 300})});
-}
 
 Game letterFireworks() {
     return {.name = "s05", .openedBy = "scene", .build = buildLetters};

@@ -14,13 +14,16 @@ Scenery build(SceneBuilder& files, const std::string& winScript) {
     for (const int plain : {0, 1}) {
         for (std::size_t type = 0; type < std::size(kColors); ++type) {
             files.paintedFrame(fmt::format("img/game_fish_{}_{}.png", type, plain), {100, 115},
-                               {{{{6, 18}, {88, 79}}, kColors[type]}, {{{32, 40}, {36, 36}}, plain ? kColors[type] : kWhite}});
+                               {{{{6, 18}, {88, 79}}, kColors[type]},
+                                {{{32, 40}, {36, 36}}, plain ? kColors[type] : kWhite}});
         }
-        files.paintedFrame(fmt::format("img/game_fish_dot_{}.png", plain), {30, 30}, {{{{0, 0}, {30, 30}}, plain ? kWhite : kBlack}});
+        files.paintedFrame(fmt::format("img/game_fish_dot_{}.png", plain), {30, 30},
+                           {{{{0, 0}, {30, 30}}, plain ? kWhite : kBlack}});
     }
-    return {{panel("fish_container", {sketch::layout("game_panel").at({25, 400}).size({700, 637}).custom(winScript),
-                                      sketch::layout("life_panel").at({60, 285}).size({420, 50}),
-                                      key("reset_btn", "Reset", {610, 310})}),
+    return {{panel("fish_container",
+                   {sketch::layout("game_panel").at({25, 400}).size({700, 637}).custom(winScript),
+                    sketch::layout("life_panel").at({60, 285}).size({420, 50}),
+                    key("reset_btn", "Reset", {610, 310})}),
              instruction("Tap a shoal, then a fish beside it. Make them all blue in eight moves.")}};
 }
 

@@ -18,8 +18,9 @@ Scenery build(SceneBuilder& files, const std::string& winScript) {
     Sketch palette = panel("colors_panel");
     for (int i = 0; i < 4; ++i) {
         for (std::size_t color = 0; color < std::size(kPaints); ++color) {
-            files.paintedFrame(fmt::format("img/items/s03_3_p02_flower{}_{}.png", i, color), kFlower,
-                               {{{{54, 100}, {12, 120}}, {100, 200, 120}}, {{{10, 0}, {100, 100}}, kPaints[color]}});
+            files.paintedFrame(
+                fmt::format("img/items/s03_3_p02_flower{}_{}.png", i, color), kFlower,
+                {{{{54, 100}, {12, 120}}, {100, 200, 120}}, {{{10, 0}, {100, 100}}, kPaints[color]}});
         }
         const Vec2 place{135 + 160 * static_cast<float>(i), 760};
         flowers.add(sketch::image(fmt::format("flower_{}", i)).at(place).size(kFlower));

@@ -14,7 +14,8 @@ constexpr Size kCard{110, 180};
 void writeCards(SceneBuilder& files) {
     files.paintedFrame("img/items/s01_p02_1_card_back.png", kCard, {{{{0, 0}, kCard}, {120, 170, 140}}});
     for (int face = 0; face < kFaces; ++face) {
-        files.paintedFrame(fmt::format("img/items/s01_p02_1_card_{}.png", face), kCard, dots(face + 1, kCard, kWhite));
+        files.paintedFrame(fmt::format("img/items/s01_p02_1_card_{}.png", face), kCard,
+                           dots(face + 1, kCard, kWhite));
     }
 }
 

@@ -15,7 +15,8 @@ constexpr float kPitch = 250;
 Scenery build(SceneBuilder& files, const std::string& winScript) {
     constexpr Size kBlock{265, 265};
     for (int i = 0; i < 9; ++i) {
-        files.paintedFrame(fmt::format("img/items/puzzle_a_{}{}.png", i % 3, 2 - i / 3), kBlock, dots(i + 1, kBlock, {250, 220, 170}));
+        files.paintedFrame(fmt::format("img/items/puzzle_a_{}{}.png", i % 3, 2 - i / 3), kBlock,
+                           dots(i + 1, kBlock, {250, 220, 170}));
     }
     return {{sketch::layout("game_panel").at(kCorner).size({3 * kPitch, 3 * kPitch}).custom(winScript),
              instruction("Drag the blocks into order, 1 to 9 from the top left.")}};

@@ -30,7 +30,8 @@ Sketch funBoardDiscs() {
     Sketch discs = panel("anim_panel").hidden();
     for (int i = 0; i < 4; ++i) {
         const Vec2 place{135 + 160 * static_cast<float>(i), 760};
-        discs.add(block(fmt::format("click_img_round{}", i), "#ffd040", place, {16, 110}).with("anchor", "[0.5,0]"));
+        discs.add(block(fmt::format("click_img_round{}", i), "#ffd040", place, {16, 110})
+                      .with("anchor", "[0.5,0]"));
         discs.add(key(fmt::format("click_round{}", i), "Turn", {place.x, 540}));
     }
     return discs;
@@ -46,7 +47,10 @@ void readUntil(Player& player, const std::string& dialogPanel, const std::string
 
 Game reviewScene(std::string name) {
     return {.name = std::move(name),
-            .build = [](SceneBuilder&, const std::string& script) { return Scenery{{reviewButtons(), onward(script)}}; },
+            .build =
+                [](SceneBuilder&, const std::string& script) {
+                    return Scenery{{reviewButtons(), onward(script)}};
+                },
             .win = [](Player& player) { player.settle().tap("btn_review").tap("onward"); }};
 }
 
@@ -55,8 +59,14 @@ Game dialogBeforeReview(std::string name, std::string door) {
         files.scene("s05", {backdrop(), reviewButtons(), onward(script)});
         files.popup("fun_board", {label("fun_board_text", "Not yet!", kMiddle), funBoardDiscs()});
         Sketch way = sketch::layout(door, {label("s00_p03_open", "Go on", {100, 50}).hidden()});
-        way.at({275, 250}).size({200, 100}).withText("background", "#60b070").hidden().custom(R"({"scene":["s05"]})");
-        return Scenery{{sketch::clickPanel({way}), dialog("s05_dialog"), label("s05_arrow", "(tap)", {kMiddle.x, 560})}, kTimeline};
+        way.at({275, 250})
+            .size({200, 100})
+            .withText("background", "#60b070")
+            .hidden()
+            .custom(R"({"scene":["s05"]})");
+        return Scenery{
+            {sketch::clickPanel({way}), dialog("s05_dialog"), label("s05_arrow", "(tap)", {kMiddle.x, 560})},
+            kTimeline};
     };
     const auto win = [door](Player& player) {
         readUntil(player, "s05_dialog_panel", door);
@@ -67,7 +77,9 @@ Game dialogBeforeReview(std::string name, std::string door) {
 
 Game dialogOnReviewScene() {
     const auto build = [](SceneBuilder&, const std::string& script) {
-        return Scenery{{block("s06_after", "#60b070", kMiddle, {300, 200}).hidden(), reviewButtons(), onward(script), dialog("s06_dialog")}, kTimeline};
+        return Scenery{{block("s06_after", "#60b070", kMiddle, {300, 200}).hidden(), reviewButtons(),
+                        onward(script), dialog("s06_dialog")},
+                       kTimeline};
     };
     const auto win = [](Player& player) {
         readUntil(player, "s06_dialog_panel", "s06_after");

@@ -11,8 +11,9 @@ constexpr char kTimeline[] = R"({"animations":{"anim_s03_p03_shake":[0,15]},
     "tracks":[{"node":"fruit","property":"position","keys":[[0,[375,700]],[5,[335,700]],[10,[415,700]],[15,[375,700]]]}]})";
 
 Scenery build(SceneBuilder& /*files*/, const std::string& winScript) {
-    return {{block("s01_p05_bg", "#60b070", kMiddle, {400, 500}), block("fruit", "#906040", {375, 700}, {110, 110}),
-             panel("game_panel").custom(winScript), instruction("Shake three times, with the space bar.")},
+    return {{block("s01_p05_bg", "#60b070", kMiddle, {400, 500}),
+             block("fruit", "#906040", {375, 700}, {110, 110}), panel("game_panel").custom(winScript),
+             instruction("Shake three times, with the space bar.")},
             kTimeline};
 }
 

@@ -21,7 +21,8 @@ Scenery build(SceneBuilder& files, const std::string& winScript) {
                                 {{{52, 36}, {20, 24}}, kBlack}});
         }
     }
-    Sketch shelf = sketch::layout("game_panel").at({90, 600}).size({570, 236}).withText("background", "#604830");
+    Sketch shelf =
+        sketch::layout("game_panel").at({90, 600}).size({570, 236}).withText("background", "#604830");
     return {{shelf.touchable().custom(winScript), itemKeys(files, {std::begin(kSkulls), std::end(kSkulls)}),
              instruction("Lay the three skulls. Then move them: white, green, gap, green, gap, white.")}};
 }

@@ -5,7 +5,8 @@
 
 namespace vaultlark::standin {
 
-inline constexpr const char* kSkulls[] = {"s01_p03_skullA_i.png", "s01_p08_skullB_i.png", "s01_p07_skullC_i.png"};
+inline constexpr const char* kSkulls[] = {"s01_p03_skullA_i.png", "s01_p08_skullB_i.png",
+                                          "s01_p07_skullC_i.png"};
 
 Game skullGame();
 

@@ -1,4 +1,5 @@
 #include "rooms/common/RoomData.h"
+#include "support/standin/Parts.h"
 #include "support/standin/RoomNotes.h"
 #include "support/standin/games/BalanceLock.h"
 #include "support/standin/games/BellLock.h"
@@ -36,7 +37,7 @@ std::vector<RoomNotes> series1Notes() {
     return {
         {.room = "Baby2019", .gaps = answersWithoutPicture("29")},
         {.room = "School2019", .gaps = answersWithoutPicture("11 30 33")},
-        {.room = "Summer2019", .writeMore = writeFireworksEndScene},
+        {.room = "Summer2019", .writeMore = writeParticleFiles},
         {.room = "Pudao2019", .gaps = answersWithoutPicture("34")},
         {.room = "Moon2019", .gaps = answersWithoutPicture("40")},
         {.room = "Summer", .wayOut = reviewScene("s05"), .gaps = answersWithoutPicture("7 9 12 19 20 22")},
@@ -52,9 +53,17 @@ std::vector<RoomNotes> series1Notes() {
          .games = {bellTimeline(), gong()},
          .wayOut = dialogBeforeReview("s00_p03_over", "s00_p03_to_s05"),
          .gaps = answersWithoutPicture("2")},
-        {.room = "Sleepy2019", .games = {bellLock()}, .wayOut = dialogOnReviewScene(), .gaps = answersWithoutPicture("11 12 15 28")},
-        {.room = "LoveStory", .games = {courseFireworks()}, .wayOut = dialogBeforeReview("s00_p01_over", "to_UI_END"), .gaps = loveStoryGaps()},
-        {.room = "NightPark", .games = {flowerLock(), letterFireworks()}, .gaps = answersWithoutPicture("2 4-6 9 12 23 26 32 38 39")},
+        {.room = "Sleepy2019",
+         .games = {bellLock()},
+         .wayOut = dialogOnReviewScene(),
+         .gaps = answersWithoutPicture("11 12 15 28")},
+        {.room = "LoveStory",
+         .games = {courseFireworks()},
+         .wayOut = dialogBeforeReview("s00_p01_over", "to_UI_END"),
+         .gaps = loveStoryGaps()},
+        {.room = "NightPark",
+         .games = {flowerLock(), letterFireworks()},
+         .gaps = answersWithoutPicture("2 4-6 9 12 23 26 32 38 39")},
         {.room = "FathersDay", .games = {flowerLock()}, .gaps = answersWithoutPicture("5 23")},
         {.room = "CandyShop", .games = {clawMachine("s06_p09", "033212", 367)}},
     };
