@@ -37,8 +37,8 @@ def _train(x, uncle, vudov):
 def add(room):
     scene = room.scene("s00_startanim")
     scene.draw(park.sky(park.MORNING, 700), d.glow(110, 330, 200), d.sun(110, 330, 70, park.BUTTER),
-               park.cloud(640, 110, 1.2), park.cloud(60, 20), d.put(560, 440, big_wheel.whole(), scale=0.5),
-               park.hills(720), park.far_tent(380, 680, 0.8, park.BERRY), park.far_tent(710, 690, 0.7, park.SKY),
+               park.cloud(640, 110, 1.2), park.cloud(60, 90), park.hills(720),
+               d.put(560, 470, big_wheel.whole(), scale=0.64), park.far_tent(330, 706, 0.8, park.BERRY), park.far_tent(730, 706, 0.7, park.SKY),
                d.rect(-125, 700, 1000, 780, d.shaded(park.LAWN)), park.tree(40, 750, 0.8, park.ROSE),
                park.tree(190, 730, 0.6), park.tree(820, 760, 0.8), park.fence(-110, 830, 28),
                d.rect(-125, _RAILS_Y - 6, 1000, 46, "#ecd9bb"),
@@ -46,7 +46,8 @@ def add(room):
                d.rect(-125, _RAILS_Y - 4, 1000, 12, d.shaded("#8c78bd")),
                d.scatter([d.flower(0, 0, 14, color) for color in (park.ICING, park.ROSE, park.BUTTER)], 60,
                          -125, 970, 1000, 400), park.front_flowers())
-    scene.draw(park.cloud(330, 290, 0.8), loop=motion.bob(40, 0, 12))
+    scene.draw(park.cloud(350, 250, 0.8), loop=motion.bob(40, 0, 12))
+    park.hot_air_balloon(scene, 280, 420, park.LILAC)
 
     waiting = scene.thing("waiting", _train(260, "smile", "happy"), until="set_off")
     rolling = scene.thing("rolling", _train(260 + _LEG, "happy", "surprised"), after="set_off", until="neared",

@@ -53,6 +53,11 @@ def add_turning(scene, hub, lit=False, **when):
                    shared=False, **when)
 
 
+def _power_lamp(x, y, lit, size=1.0):
+    return d.put(x, y, lit and d.glow(0, 0, 110), d.circle(0, 0, 56, d.GOLD if lit else "#cfc6dc", stroke=park.ICING, sw=8),
+                 d.bolt(0, 0, 36, d.WHITE if lit else park.PLUM), scale=size)
+
+
 def _levers(scene):
     box = scene.close_up("s06_p01", Box(10, 820, 215, 260))
     centres = row(330, 640, 4, 122)
@@ -62,20 +67,29 @@ def _levers(scene):
              (d.rect(x - 11, 280, 22, 372, park.PLUM, 11) for x, _ in centres), park.plaque(250, 136, 250, 136),
              d.path("M170 160H330Q320 194 250 194T170 160Z", park.ROSE),
              d.mirrored(d.curve("M250 156C250 70 300 80 306 140", park.SKY, 9), x=250), d.line(250, 156, 250, 88, park.SKY, 9),
-             d.circle(480, 136, 56, "#cfc6dc", stroke=park.ICING, sw=8), d.bolt(480, 136, 36, park.PLUM))
-    box.draw(d.glow(480, 136, 110), d.circle(480, 136, 52, park.BUTTER), d.bolt(480, 136, 36, d.WHITE), after="turning")
+             _power_lamp(480, 136, False))
+    box.draw(_power_lamp(480, 136, True), after="turning")
     box.lock(Sliders(centres, [plaza.jet_ball(color) for color in plaza.JET_COLORS], 4, (0, -116), (100, 100)),
-             plaza.JETS, "turning", stays=True, step=37, sound="motor.mp3", close=True)
+             plaza.JETS, "turning", stays=True, step=37, sound="motor.mp3")
 
 
 def _bed(number):
     """One ring, at the size of the outermost."""
     shape, color = _BEDS[number]
-    return d.circle(0, 0, 216, color, stroke=park.ICING, sw=7) + d.around(shape(0, -185, 22, d.WHITE), 12)
+    # The large symbol in the middle is hidden by the rings within, so it only shows on the innermost.
+    return d.join(d.circle(0, 0, 216, color, stroke=park.ICING, sw=7), d.around(shape(0, -185, 22, d.WHITE), 12),
+                  shape(0, 0, 100, d.WHITE))
 
 
 def _rings(centre):
     return Rings(centre, _RING_RADII, [_bed(number) for number in range(len(_BEDS))])
+
+
+def _planting():
+    """Turns the plain rings into a garden: a box hedge round each bed, and petals all over."""
+    petals = d.scatter(d.flower(0, 0, 6, d.WHITE, opacity=0.3), 420, -216, -216, 432, 432)
+    return d.join(d.clip(d.circle(0, 0, 216, d.WHITE), petals),
+                  (d.around(d.circle(0, -r, 8, d.ball("#78c688")), r // 2) for r in _RING_RADII[:-1]))
 
 
 def _view_from_top(room, bag):
@@ -87,7 +101,7 @@ def _view_from_top(room, bag):
              (park.tree(x, y, 0.42, color) for x, y, color in ((50, 440, park.ROSE), (630, 470, park.MINT),
                                                               (60, 570, park.MINT), (640, 590, park.ROSE))),
              d.put(340, 520, d.circle(0, 0, 256, "#f8dfbd"), d.around(d.circle(0, -228, 19, d.ball("#78c688")), 40),
-                   _rings((0, 0)).still(_GARDEN), scale=(0.95, 0.84)),
+                   _rings((0, 0)).still(_GARDEN), _planting(), scale=(0.95, 0.84)),
              park.pole(14, 0, 800, park.MINT, 28), park.pole(666, 0, 800, park.MINT, 28),
              park.awning(340, 20, 700, 30, park.MINT, 11, 1), d.rect(-10, 780, 700, 90, d.shaded(park.MINT)),
              d.rect(-10, 768, 700, 24, park.ICING), people.stand(people.VUDOV, 96, 940, "point", "surprised", 0.72),
@@ -101,7 +115,9 @@ def _boarding(room, scene, bag):
     top = _view_from_top(room, bag)
     scene.draw(d.contact_shadow(360, 980, 170), d.rect(236, 900, 250, 44, d.shaded(park.LILAC), 12),
                d.rect(256, 940, 210, 40, d.shaded(d.lighter(park.LILAC)), 12), park.pole(262, 836, 940),
-               park.pole(460, 836, 940), d.circle(262, 832, 13, d.GOLD), d.circle(460, 832, 13, d.GOLD))
+               park.pole(460, 836, 940), d.circle(460, 832, 13, d.GOLD))
+    scene.draw(d.curve("M200 1040C260 1050 230 990 270 966", park.PLUM, 7), _power_lamp(262, 820, False, 0.4))
+    scene.draw(_power_lamp(262, 820, True, 0.4), after="turning")
     rope = scene.thing("rope", park.string((262, 850), (460, 850), 22, park.PLUM), park.plaque(361, 900, 120, 78),
                        d.put(361, 900, bag.ride_pass.art, scale=0.48), until="boarded")
     scene.act("boarded", Box(246, 800, 230, 180), uses=bag.ride_pass, needs="turning", miss={rope: motion.shake()},
@@ -123,7 +139,8 @@ def _switchboard(scene, bag):
         shining = board.thing(f"{name}_shining", d.put(*at, star.art), after=fact)
         board.act(fact, Box.around(*at, 124), uses=star, miss={socket: motion.wiggle(8)}, step=step, sound="chime.mp3",
                   play={shining: motion.pop_in()})
-    board.draw(d.around(d.wedge(0, 0, 222, 0, 30, "#6a519c"), 6, 330, 432), d.put(330, 460, people.face("sad"), scale=1.1))
+    board.draw(d.around(d.wedge(0, 0, 222, 0, 30, "#6a519c"), 6, 330, 432),
+               d.circle(330, 432, 160, park.ROSE, opacity=0.5), d.put(330, 450, people.face("sad"), scale=1.1))
     board.lock(_rings((330, 432)), _GARDEN, "tuned", after=placed, stays=True, step=44, sound="magic.mp3")
     bulb = d.circle(536, 694, 22, d.WHITE) + d.rect(525, 712, 22, 22, d.WHITE, 5)
     board.draw(d.circle(536, 704, 60, d.ball("#a99cc0"), stroke=d.GOLD, sw=8), bulb)
@@ -137,13 +154,14 @@ def add(room, bag):
     park.outdoors(scene, park.SUNSET, 800, "#f0cfd6", [(90, 290, 0.7)])
     scene.draw(park.tree(10, 840, 1.1, park.ROSE), park.tree(760, 840, 1.1), park.cloud(660, 320, 0.7))
     gold = bag.stars["gold"]
-    scene.draw(d.put(660, 278, gold.art, scale=0.6), until=gold.taken, loop=motion.bob())
+    aloft = scene.thing("aloft", d.put(660, 278, gold.art, scale=0.6), until=gold.taken, loop=motion.bob())
+    scene.react("aloft", aloft, {aloft: motion.wiggle(12)}, "chime.mp3", until=gold.taken)
     scene.draw(d.put(*_HUB, whole()), until="turning")
     add_turning(scene, _HUB, after="turning")
     _boarding(room, scene, bag)
     _levers(scene)
     _switchboard(scene, bag)
     scene.take(bag.mallet, d.put(250, 1130, bag.mallet.art, scale=0.62, rotate=-100), step=27)
-    people.vudov_waits_for(scene, "turning", 420, 1226, "point", "surprised")
+    people.vudov_waits_for(scene, "turning", 420, 1246, "carry", "surprised")
     scene.arrow("left", "s05")
     scene.arrow("right", "s01")

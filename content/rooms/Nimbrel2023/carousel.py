@@ -67,6 +67,15 @@ def _staff(width, gap, notes):
         for (x, _), note in zip(row(0, 0, len(notes), width / len(notes)), notes)))
 
 
+def _cogs():
+    def cog(x, y, r, color):
+        return d.put(x, y, d.around(d.rect(-9, -r - 12, 18, 24, color, 4), r // 5), d.circle(0, 0, r, d.ball(color)),
+                     d.circle(0, 0, r / 3, park.PLUM))
+
+    return d.join(cog(-150, 0, 56, d.GOLD), cog(-42, 26, 36, park.ROSE), cog(54, -12, 46, d.STEEL),
+                  cog(160, 14, 46, d.GOLD))
+
+
 def _organ(scene, bag):
     organ = scene.close_up("s02_p03", Box(497, 790, 248, 300))
     pipes = [d.rect(x - 24, 20 + abs(x - 320) * 0.4, 48, 200, d.rounded(d.GOLD), 22)
@@ -74,7 +83,8 @@ def _organ(scene, bag):
     organ.draw(d.contact_shadow(330, 780, 330), pipes, d.repeat(d.circle(130, 744, 42, park.BUTTER, stroke=park.PLUM,
                                                                          sw=12), 2, 380),
                d.rect(36, 176, 568, 560, d.shaded(park.LILAC), 40, stroke=park.ICING, sw=8),
-               park.cavity(70, 210, 500, 210), d.rect(66, 204, 508, 30, d.rounded(park.ICING, angle=90), 14),
+               park.cavity(70, 210, 500, 210), d.put(320, 330, _cogs()),
+               d.rect(66, 204, 508, 30, d.rounded(park.ICING, angle=90), 14),
                d.circle(320, 684, 36, d.shaded(d.GOLD)), d.hexagon(320, 684, 19, park.PLUM),
                d.mirrored(d.curve("M120 684q30-30 60 0t60 0", park.ICING, 6), x=320))
     card = organ.thing("card", d.rect(84, 226, 472, 186, park.ICING, 6), d.put(320, 328, _staff(430, 30, _TUNE)),
@@ -97,13 +107,26 @@ def _organ(scene, bag):
                    after="playing", shared=False, loop=motion.drift(20, -110, seconds))
 
 
+def _trunk(opened):
+    """The showman's trunk, standing on the origin; of an open one, only the front."""
+    lid = d.join(d.rect(-260, -390, 520, 130, d.shaded(park.SKY), (90, 90, 8, 8)),
+                 d.mirrored(d.rect(140, -390, 44, 130, d.shaded(park.BUTTER))), d.rect(-268, -276, 536, 30, d.GOLD, 12))
+    stud = d.repeat(d.circle(162, -210, 8, park.ICING), 3, dy=70)
+    return d.join(d.rect(-250, -260, 500, 260, d.shaded(park.SKY), 18),
+                  d.mirrored(d.rect(140, -260, 44, 260, d.shaded(park.BUTTER)), stud),
+                  d.rect(-262, -26, 524, 30, d.shaded(d.GOLD), 12),
+                  d.rect(-262, -270, 524, 22, d.GOLD, 10) if opened else lid,
+                  d.star(0, -130, 78, park.MINT, stroke=park.ICING, sw=8), d.put(0, -126, props.keyhole(36)))
+
+
 def _tool_chest(scene, bag):
     corner = scene.close_up("s02_p02", Box(6, 850, 190, 230))
-    corner.draw(d.put(330, 700, props.strongbox(520, 280, park.SKY, opened=True)), after="chest_open")
-    corner.take(bag.pump, d.put(320, 310, bag.pump.art, scale=1.5), after="chest_open", step=9)
-    shut = corner.thing("chest", d.put(330, 700, props.strongbox(520, 280, park.SKY)),
-                        d.star(330, 570, 78, park.MINT, stroke=park.ICING, sw=8), d.put(330, 574, props.keyhole(36)),
-                        until="chest_open")
+    corner.draw(d.contact_shadow(330, 704, 330))
+    corner.draw(d.rect(76, 150, 508, 290, d.shaded(park.SKY), (90, 90, 0, 0)), park.cavity(104, 178, 452, 280, 66),
+                park.bunting((110, 210), (550, 210), 24, 8), d.put(180, 420, props.rope(), scale=0.9), after="chest_open")
+    corner.take(bag.pump, d.put(350, 340, bag.pump.art, scale=1.5), after="chest_open", step=9)
+    corner.draw(d.put(330, 700, _trunk(True)), after="chest_open")
+    shut = corner.thing("chest", d.put(330, 700, _trunk(False)), until="chest_open")
     key = corner.prop("key", d.put(330, 630, props.key(park.MINT, d.star), rotate=180), pivot=(330, 574))
     corner.act("chest_open", shut, uses=bag.key, miss={shut: motion.shake()}, step=8, sound="unlock.mp3",
                play={key: motion.turn(90)})
@@ -116,7 +139,7 @@ def _meeting(room, bag):
               d.blurred(d.put(-35, -330, _frame(), _ponies()), blur=4), d.rect(0, 0, 680, 860, d.WHITE, opacity=0.25))
     talk.draw(d.put(470, 640, people.zedozizu("sad"), scale=1.15), people.stand(
         people.VUDOV, 150, 680, "carry", "worried", 1.05), until="heard")
-    talk.draw(d.put(470, 640, people.zedozizu("happy", people.LEFT_UP), d.put(-140, -240, bag.key.art, scale=0.5),
+    talk.draw(d.put(470, 640, people.zedozizu("happy", people.LEFT_UP), d.put(-134, -270, bag.key.art, scale=0.5),
                     scale=1.15), people.stand(people.VUDOV, 140, 680, "hips", "determined", 1.05), after="heard")
     talk.draw(park.plaque(340, 110, 480, 140, rim=park.LILAC),
               (d.put(*at, items.glow_star(color), scale=0.75, rotate=at[0] % 30 - 15)
@@ -139,7 +162,7 @@ def _zedozizu(room, scene, bag):
     cheered = scene.thing("cheered", d.put(400, 1170, people.zedozizu("laugh", people.LEFT_UP), scale=0.74),
                           after=pink, shared=False)
     scene.react("cheered", cheered, {cheered: motion.hop()}, "chime.mp3", after=pink)
-    scene.take(bag.hanky, d.put(286, 990, bag.hanky.art, scale=0.56), after=pink, shared=False, step=30)
+    scene.take(bag.hanky, d.put(288, 964, bag.hanky.art, scale=0.56), after=pink, shared=False, step=30)
 
 
 def add(room, bag):
@@ -151,7 +174,6 @@ def add(room, bag):
     _tool_chest(scene, bag)
     _organ(scene, bag)
     _zedozizu(room, scene, bag)
-    scene.draw(people.stand(people.VUDOV, 200, 1260, "carry", "worried", 0.58), until="playing", shared=False)
-    scene.draw(people.stand(people.VUDOV, 200, 1260, "cheer", "laugh", 0.58), after="playing", shared=False)
+    people.vudov_waits_for(scene, "playing", 232, 1270, "carry", "worried")
     scene.arrow("left", "s01")
     scene.arrow("right", "s03")

@@ -6,7 +6,7 @@ from content.shared import draw as d
 
 _HUB = (375, 470)
 _FIREWORKS = ((90, 280, park.BERRY, 2), (670, 250, park.BUTTER, 3), (250, 90, park.MINT, 2.4), (560, 30, park.SKY, 4))
-_STRINGS = (((-125, 560), (130, 640), 40, 6), ((620, 640), (875, 560), 40, 6), ((-125, 1230), (875, 1230), 50, 18))
+_STRINGS = (((-125, 540), (40, 610), 30, 4), ((720, 610), (875, 540), 30, 4), ((-125, 1230), (875, 1230), 50, 18))
 
 
 def _firework(x, y, color):
@@ -24,17 +24,17 @@ def _night():
 
 def _lights():
     return d.join((park.string(*line[:3], park.LILAC) + park.bulbs(park.along(*line), True) for line in _STRINGS),
-                  park.lamp_post(130, 900, 0.8, True), park.lamp_post(620, 900, 0.8, True))
+                  park.lamp_post(40, 930, 0.9, True), park.lamp_post(720, 930, 0.9, True))
 
 
 def _friends():
-    return d.join(people.stand(people.UNCLE, 560, 950, "wave", "laugh", 0.6),
-                  people.stand(people.VUDOV, 205, 950, "jump", "laugh", 0.68))
+    return d.join(people.stand(people.UNCLE, 600, 940, "wave", "laugh", 0.6),
+                  people.stand(people.VUDOV, 170, 940, "jump", "laugh", 0.68))
 
 
 def _zedozizu():
-    stars = [d.put(*d.polar(375, 800, 165, angle), items.glow_star(color), scale=0.5)
-             for angle, color in zip((-54, -19, 19, 54), items.STAR_COLORS.values())]
+    stars = [d.put(*d.polar(375, 790, 150, angle), items.glow_star(color), scale=0.5)
+             for angle, color in zip((-42, -14, 14, 42), items.STAR_COLORS.values())]
     return d.join(d.put(375, 930, people.zedozizu("laugh", people.ARMS_UP, True), scale=0.68), stars)
 
 

@@ -4,7 +4,7 @@ from content.roomkit import Box, motion
 from content.rooms.Nimbrel2023 import park, people
 from content.shared import draw as d
 
-_MOUTH = "M322 790V700Q322 650 400 664Q478 650 478 700V790Z"
+_MOUTH = "M296 636Q400 690 504 636Q508 730 462 780H338Q292 730 296 636Z"
 _NOSE = (400, 580)
 
 
@@ -17,17 +17,19 @@ def _fun_house(scene, bag):
                d.polygon([(326, 450), (400, 286), (474, 450)], d.rounded(park.SKY), 14),
                (d.circle(x, y, 10, park.ICING) for x, y in ((400, 350), (372, 408), (426, 402))),
                d.circle(400, 286, 22, d.ball(park.BERRY)), d.rect(312, 434, 176, 26, park.BUTTER, 13),
-               d.mirrored(d.ellipse(510, 612, 30, 22, park.ROSE), d.curve("M440 494q26-20 52 2", park.BERRY, 7), x=400),
-               d.path(_MOUTH, d.linear("#3c2b58", "#b072c0"), stroke=park.BERRY, sw=24),
-               d.mirrored(d.curve("M470 672Q504 664 514 642", park.BERRY, 12), x=400),
+               d.mirrored(d.ellipse(508, 590, 30, 22, park.ROSE), d.curve("M440 494q26-20 52 2", park.BERRY, 7), x=400),
+               d.path(_MOUTH, d.linear("#3c2b58", "#b072c0")),
                d.polygon([(334, 770), (466, 770), (492, 836), (308, 836)], d.shaded(park.ROSE), 14))
     scene.draw(d.mirrored(d.curve("M442 522Q464 546 488 522", park.PLUM, 8), x=400),
                d.circle(*_NOSE, 38, "#e8d9d4", stroke=d.RED, sw=4, dash=(8, 10)), d.circle(*_NOSE, 9, park.PLUM),
                until="honked")
     scene.draw(d.mirrored(d.ellipse(464, 532, 17, 24, park.PLUM), x=400), d.repeat(d.circle(330, 523, 7, d.WHITE), 2, 128),
                after="honked")
-    door = scene.thing("door", d.clip(d.path(_MOUTH, d.WHITE), d.rect(334, 672, 132, 104, park.stripes(park.SKY, 11))),
-                       until="honked", pivot=(400, 672))
+    door = scene.thing("door", d.clip(d.path(_MOUTH, d.WHITE), d.rect(290, 630, 220, 140, d.shaded(d.WHITE, 0.06)),
+                                      d.repeat(d.line(334, 630, 334, 770, "#d9d2e4", 4), 4, 44),
+                                      d.curve("M290 696Q400 740 510 696", "#b9aecb", 5)),
+                       until="honked", pivot=(400, 650))
+    scene.draw(d.path(_MOUTH, None, stroke=park.BERRY, sw=20))
     nose = scene.thing("red_nose", d.put(*_NOSE, bag.nose.art, scale=0.72), after="honked")
     scene.act("honked", Box(310, 530, 180, 260), uses=bag.nose, miss={door: motion.shake()}, step=29, sound="honk.mp3",
               play={nose: motion.pop_in(), door: motion.stretch(1, 0.02).delayed(0.5)})
@@ -92,5 +94,6 @@ def add(room, bag):
     _high_striker(scene, bag)
     _can_stall(scene, bag)
     people.vudov_waits_for(scene, "rung", 390, 1190, "hips", "determined")
+    park.pigeon(scene, "pigeon", 300, 930, flip=True)
     scene.arrow("left", "s03")
     scene.arrow("right", "s05")

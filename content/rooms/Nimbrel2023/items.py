@@ -43,11 +43,11 @@ def full_balloon():
 
 def _limp_balloon():
     return d.group(
-        d.path("M-9 70C-8 36-50 30-48-16C-56-48-26-62-8-70C14-78 50-56 46-20C56 22 10 38 9 70Z", d.ball(d.RED)),
-        d.rect(-15, 66, 30, 12, d.darker(d.RED, 0.15), 6),
-        d.curve("M-30-34q8 22 2 40M32-36q-8 20 0 38M-6 28l4 24", d.darker(d.RED, 0.22), 3),
-        d.path("M-12-30q14-10 24 2q-4 12 2 24q-14 10-26 0q6-12 0-26Z", park.ICING),
-        d.curve("M-5-20l8 3l-6 5l7 3", park.PLUM, 2), rotate=24)
+        d.curve("M0 66q-34 10-22 30t-30 16", park.LILAC, 4), d.polygon([(0, 48), (16, 74), (-16, 74)], d.darker(d.RED), 5),
+        d.path("M-8 58C-14 36-54 26-52-14C-58-44-34-68-8-68C20-76 56-54 52-18C56 22 14 36 8 58Z", d.ball(d.RED)),
+        d.curve("M38-34q-8 18 0 34M-8 28l4 20M10 26l-4 16", d.darker(d.RED, 0.2), 3),
+        d.arc(0, -16, 40, 290, 335, d.WHITE, 6, opacity=0.6),
+        d.put(0, -14, clock_face(), scale=(0.09, 0.12), rotate=12), rotate=24)
 
 
 def _pump():
@@ -98,10 +98,9 @@ def pips(count, color=park.BERRY):
 
 
 def _photo(number):
-    left, right = ((angle, angle + (18 if angle > 120 else 0)) for angle in POSES[PHOTO_POSES[number]])
-    pose = cast.Pose(*((min(upper, 122), lower) for upper, lower in (left, right)))
+    pose = people.pose_like(POSES[PHOTO_POSES[number]])
     window = d.rect(-116, -146, 232, 250, d.shaded(d.lighter(park.CANDY[number + 1], 0.45)), 8)
-    sitter = d.put(0, 150, cast.figure(people.VUDOV, pose, ("wink", "laugh", "surprised", "happy")[number]), scale=0.74)
+    sitter = d.put(0, 140, cast.figure(people.VUDOV, pose, ("wink", "laugh", "surprised", "happy")[number]), scale=0.74)
     return d.join(d.drop_shadow(d.rect(-132, -162, 264, 324, d.WHITE, 10)), window, d.clip(window, sitter),
                   d.put(0, 133, pips(number + 1)))
 

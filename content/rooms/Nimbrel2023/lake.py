@@ -21,8 +21,10 @@ def _duck(color=park.BUTTER):
 
 def _duck_pond(scene, bag):
     pond = scene.close_up("s05_p01", Box(196, 880, 264, 320))
-    pond.draw(d.contact_shadow(330, 750, 370), park.pole(34, 190, 640, park.SKY, 22), park.pole(626, 190, 640, park.SKY, 22),
-              d.rect(14, 180, 632, 22, d.shaded(park.BERRY), 11),
+    pond.draw(d.contact_shadow(330, 750, 370), d.rect(34, 150, 592, 470, d.linear("#d4f0ee", "#b5e2f5")),
+              d.scatter(d.circle(0, 0, 14, None, stroke=d.WHITE, sw=3), 22, 70, 220, 520, 300),
+              park.pole(34, 150, 640, park.SKY, 22), park.pole(626, 150, 640, park.SKY, 22),
+              d.rect(34, 190, 592, 14, d.shaded(d.GOLD), 7), park.awning(330, 136, 650, 66, park.BUTTER, 9, 0.86),
               d.path("M10 620V710Q330 820 650 710V620Z", park.stripes(park.SKY, 40)),
               d.ellipse(330, 620, 326, 90, park.BERRY), d.ellipse(330, 620, 298, 70, d.shaded("#6cc4ea")))
     lifted = {}
@@ -48,11 +50,12 @@ def _boathouse(scene, bag):
                d.circle(330, 184, 44, None, stroke=d.RED, sw=26, dash=(34.5, 34.5), cap="butt"),
                park.cavity(84, 280, 492, 470), d.rect(30, 756, 600, 34, d.shaded(d.WOOD), 10))
     house.take(bag.oar, d.put(330, 520, bag.oar.art, scale=1.6), after="boathouse_open")
-    centres, ducks = row(330, 590, 4, 114), sorted(_DUCKS, reverse=True)
-    house.draw(park.plaque(330, 515, 496, 474, "#ffe9c4"), d.curve("M110 700" + "q18 18 36.6 0" * 12, park.SKY, 7),
-               (d.put(x, 490 - 30 * size, _duck(), scale=size * 0.86) for (x, _), (size, _) in zip(centres, ducks)),
+    centres, ducks = row(330, 520, 4, 114), sorted(_DUCKS, reverse=True)
+    house.draw(park.plaque(330, 515, 496, 474, "#ffe9c4"), d.mirrored(d.curve("M110 660" + "q18 18 36 0" * 3, park.SKY, 7), x=330),
+               (d.put(x, 440 - 30 * size, _duck(), scale=size * 0.86) for (x, _), (size, _) in zip(centres, ducks)),
                until="boathouse_open")
-    house.lock(Digits(centres, (100, 124), (park.SKY,)), "".join(str(digit) for _, digit in ducks), "boathouse_open",
+    code = "".join(str(digit) for _, digit in ducks)
+    house.lock(Digits(centres, (100, 124), (park.SKY,), confirm=(330, 668)), code, "boathouse_open",
                step=23, sound="door.mp3")
 
 
@@ -79,7 +82,9 @@ def _island(room, bag):
                 d.ellipse(330, 610, 280, 80, d.shaded(park.ROSE), stroke=d.darker(park.ROSE, 0.12), sw=5),
                 d.ellipse(330, 596, 230, 50, "#fff0f4"))
     star = bag.stars["blue"]
-    island.take(star, d.put(330, 500, star.art, scale=1.7), after="shell_open", step=26, sound="magic.mp3")
+    island.thing("mosaic", park.plaque(330, 300, 380, 266), d.put(330, 300, d.clip(
+        d.rect(-225, -150, 450, 300, d.WHITE, 14), _mosaic()), scale=0.78), after="shell_open")
+    island.take(star, d.put(330, 540, star.art, scale=1.5), after="shell_open", step=26, sound="magic.mp3")
     island.draw(park.plaque(330, 440, 490, 340), until="shell_open")
     window = d.rect(-_TILE / 2 + 2, -_TILE / 2 + 2, _TILE - 4, _TILE - 4, d.WHITE, 10)
     parts = [d.clip(window, d.put(-x, -y, _mosaic())) for x, y in grid(0, 0, 3, 2, _TILE)]
@@ -108,6 +113,7 @@ def _boat(room, scene, bag):
     ready = scene.thing("ferry", d.put(384, 800, _swan(), d.put(20, 6, bag.oar.art, scale=0.5)), after="rowed",
                         loop=motion.bob(0, -5))
     scene.link(island, ready, after="rowed", sound="water.mp3")
+    scene.react("far_off", Box(310, 500, 200, 130), {moored: motion.wiggle()}, "chime.mp3", until="rowed")
     scene.link(island, Box(310, 500, 200, 130), "island", after="rowed", sound="water.mp3")
 
 
@@ -140,9 +146,10 @@ def add(room, bag):
                d.path(f"{shore}V1479H-125Z", d.shaded(park.LAWN)), d.curve(shore, "#fbe6b8", 22),
                d.path("M-125 1120Q375 1010 875 1120V1300Q375 1230-125 1300Z", "#f8dfbd"),
                d.scatter(d.flower(0, 0, 10, park.ICING), 26, -125, 920, 1000, 130, seed=4), park.front_flowers())
-    scene.draw(park.cloud(480, 300, 0.9), loop=motion.bob(30, 0, 12))
+    scene.draw(park.cloud(540, 290, 0.9), loop=motion.bob(30, 0, 12))
     scene.draw(d.scatter(d.curve("M-24 0q12 8 24 0t24 0", d.WHITE, 3, opacity=0.7), 22, -100, 560, 950, 220, seed=3),
                loop=motion.bob(14, 0, 4))
+    park.hot_air_balloon(scene, 330, 340, park.BERRY)
     scene.draw(_reeds(530, 876), _reeds(790, 850), _reeds(-50, 800))
     _boathouse(scene, bag)
     _boat(room, scene, bag)

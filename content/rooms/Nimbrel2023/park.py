@@ -177,10 +177,27 @@ def coin_slot(x, y, coin):
 
 def outdoors(scene, colors, horizon, ground, clouds):
     """Starts a scene with its sky, drifting clouds, hills and promenade."""
-    scene.draw(sky(colors, horizon), cloud(60, 20, 1.2), cloud(700, -50), hills(horizon), paving(horizon, ground))
+    scene.draw(sky(colors, horizon), cloud(40, -70, 1.2), cloud(720, -60), hills(horizon), paving(horizon, ground))
     for index, spot in enumerate(clouds):
         scene.draw(cloud(*spot), loop=motion.bob(-30 if index % 2 else 30, 0, 12))
     scene.draw(front_flowers())
+
+
+def pigeon(scene, name, x, y, flip=False):
+    """Pecks at the ground, and flutters up when tapped."""
+    body = d.join(d.curve("M-4-10V0M8-10V0", d.ORANGE, 3), d.polygon([(-44, -34), (-10, -36), (-14, -14)], "#a9b4dd", 4),
+                  d.ellipse(0, -26, 26, 19, d.ball("#c9d2f0")), d.polygon([(28, -50), (42, -44), (28, -40)], d.ORANGE),
+                  d.circle(18, -46, 14, d.ball("#c9d2f0")), d.circle(23, -48, 2.5, PLUM),
+                  d.ellipse(-5, -27, 15, 9, "#a9b4dd"))
+    bird = scene.thing(name, d.put(x, y, body, flip=flip), pivot=(x, y), shared=False, loop=motion.sway(9, 1.5))
+    scene.react(name, bird, {bird: motion.hop(70, 0.6)}, "tweet.mp3")
+
+
+def hot_air_balloon(scene, x, y, color):
+    envelope = d.path("M-14 56C-70 10-54-52 0-52S70 10 14 56Z", d.ball(color))
+    scene.draw(d.put(x, y, d.curve("M-12 54L-8 74M12 54L8 74", PLUM, 2), d.rect(-11, 72, 22, 16, d.WOOD, 4), envelope,
+                     d.clip(envelope, d.ellipse(0, 2, 24, 56, ICING), d.ellipse(0, 2, 9, 56, color)), scale=0.8),
+               loop=motion.bob(10, -18, 6))
 
 
 def twinkle(place, x, y, **when):

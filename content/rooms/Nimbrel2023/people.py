@@ -12,10 +12,14 @@ GIRL = cast.Person(cast.CHILD, skin="#e9b58e", hair="bob", hair_color="#4d3640",
 KEEPER = cast.Person(skin="#c98f68", hair="curly", hair_color="#3f302e", hat=faces.cap(park.LILAC), top=park.ICING,
                      stripes=park.BERRY, bow_tie=park.PLUM, trousers=park.PLUM)
 
-# Degrees from hanging down, for the arm on the viewer's left and on the right.
-ARMS_DOWN, LEFT_UP, RIGHT_UP, ARMS_UP, ARMS_OUT = (25, 25), (140, 25), (25, 140), (140, 140), (90, 90)
+# The arm on the viewer's left, then the one on the right.
+ARMS_DOWN, ARMS_UP, ARMS_OUT = ("down", "down"), ("up", "up"), ("out", "out")
+LEFT_UP, RIGHT_UP = ("up", "down"), ("down", "up")
 
 _FUR = park.LILAC
+# Zedozizu's elbow and hand, and the same arm as the cast's angles.
+_ARM_POINTS = {"down": ((80, -100), (86, -52)), "out": ((90, -120), (134, -118)), "up": ((128, -134), (128, -226))}
+_ARM_ANGLES = {"down": (16, 6), "out": (88, 90), "up": (118, 165)}
 
 
 def _features(mood):
@@ -42,9 +46,10 @@ def face(mood="happy", lit=False):
 def zedozizu(mood="happy", arms=ARMS_DOWN, lit=False):
     """Standing on the origin, about 370 high, with a lantern for a tummy."""
 
-    def arm(angle):
-        hand = d.polar(54, -122, 74, 180 - angle) if angle < 120 else (132, -196)
-        return d.line(54, -122, *hand, d.darker(_FUR, 0.14), 28) + d.circle(*hand, 20, d.ball(park.BUTTER, 0.1))
+    def arm(held):
+        elbow, hand = _ARM_POINTS[held]
+        sleeve = d.curve(f"M54-122Q{elbow[0]} {elbow[1]} {hand[0]} {hand[1]}", d.darker(_FUR, 0.14), 28)
+        return sleeve + d.circle(*hand, 22, d.ball(park.MINT, 0.1))
 
     wing = d.put(84, -96, d.ellipse(0, 0, 44, 26, "#dff6ff", stroke=d.WHITE, sw=4, opacity=0.85), rotate=22)
     return d.join(
@@ -57,12 +62,22 @@ def zedozizu(mood="happy", arms=ARMS_DOWN, lit=False):
         d.mirrored(d.polygon([(0, -122), (30, -138), (30, -106)], park.MINT, 6)), d.circle(0, -122, 8, "#58bfa4"))
 
 
+def pose_like(arms):
+    """The pose in which a person holds their arms as Zedozizu does."""
+    return cast.Pose(*(_ARM_ANGLES[held] for held in arms))
+
+
 def stand(person, x, y, pose="stand", mood="smile", size=0.66, holding="", flip=False):
     return d.put(x, y, cast.figure(person, pose, mood, holding), scale=size, flip=flip)
 
 
+def greets(scene, name, figure, **when):
+    """Draws someone who hops when tapped."""
+    thing = scene.thing(name, figure, shared=False, **when)
+    scene.react(name, thing, {thing: motion.hop()}, "pop.mp3", **when)
+
+
 def vudov_waits_for(scene, fact, x, y, pose="think", mood="thinking", flip=False):
-    """Vudov puzzles over the place until the fact is true and cheers from then on. A tap makes him hop."""
-    for name, look, when in (("vudov", (pose, mood), {"until": fact}), ("glad", ("cheer", "laugh"), {"after": fact})):
-        figure = scene.thing(name, stand(VUDOV, x, y, *look, flip=flip), shared=False, **when)
-        scene.react(name, figure, {figure: motion.hop()}, "pop.mp3", **when)
+    """Vudov puzzles over the place until the fact is true, and cheers from then on."""
+    greets(scene, "vudov", stand(VUDOV, x, y, pose, mood, flip=flip), until=fact)
+    greets(scene, "glad", stand(VUDOV, x, y, "cheer", "laugh"), after=fact)

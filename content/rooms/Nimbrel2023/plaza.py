@@ -69,12 +69,13 @@ def _balloon_cart(scene, bag):
               park.awning(330, 224, 590, 44, park.MINT, 9, 0.92), d.put(150, 692, wheel), d.put(510, 692, wheel),
               park.cavity(114, 304, 432, 290))
     cart.take(bag.red, d.put(330, 460, bag.red.art, scale=1.4), after="cart_open", step=7)
-    centres = row(330, 510, 3, 130)
-    cart.draw(park.plaque(330, 449, 436, 294),
-              (d.curve(f"M{x} 390q-10 24 0 46", park.PLUM, 3) + shape(x, 370, 34, park.PLUM)
+    centres = row(330, 474, 3, 130)
+    cart.draw(park.plaque(330, 470, 436, 340),
+              (d.curve(f"M{x} 374q-10 20 0 40", park.PLUM, 3) + shape(x, 352, 32, park.PLUM)
                for (x, _), shape in zip(centres, _SHAPES)), until="cart_open")
     counts = "".join(str(sum(shape == kind for shape, *_ in _BALLOONS)) for kind in range(len(_SHAPES)))
-    cart.lock(Digits(centres, (104, 124), (park.BERRY,)), counts, "cart_open", step=6, sound="drawer.mp3")
+    cart.lock(Digits(centres, (104, 116), (park.BERRY,), confirm=(330, 584)), counts, "cart_open", step=6,
+              sound="drawer.mp3")
 
 
 def add(room, bag):
@@ -90,6 +91,7 @@ def add(room, bag):
                           d.rect(23, 998, 34, 12, d.WHITE, 3), until="let_through")
     scene.locked(barrier)
     people.vudov_waits_for(scene, "chimed", 540, 1196, "point", "surprised", flip=True)
+    park.pigeon(scene, "pigeon", 220, 1170)
     scene.arrow("back", "s00")
     scene.arrow("left", "s06", after="let_through")
     scene.arrow("right", "s02")
