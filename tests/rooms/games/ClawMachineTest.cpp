@@ -104,5 +104,17 @@ TEST_F(ClawMachineTest, CanCloseAtTheBottomAndHideItsCloseButton) {
     EXPECT_FALSE(player.sees("s03_p04_4_btn_close"));
 }
 
+TEST(ClawMachine, InTheOfficeNeedsItsRequirementAndHidesItsCloseButtonOnTheWayHome) {
+    constexpr char kOfficeGame[] = "s03_p04_4";
+    StandInPlayer player("Office2020");
+    player.enter().openGame(kOfficeGame).room().deleteRequire("p_s01_p01_2");
+    steerClaw(player, "30321");
+    EXPECT_EQ(player.node("s06_p09_holder").position(), (Vec2{460, 1255}));
+    EXPECT_TRUE(player.tap(kGrab, Then::Hurry).wait(5.9).sees("s03_p04_4_btn_close"));
+    EXPECT_FALSE(player.wait(1.9).sees("s03_p04_4_btn_close"));
+    EXPECT_TRUE(player.wait(0.4).sees("s03_p04_4_btn_close"));
+    EXPECT_EQ(player.winsOf(kOfficeGame), 0);
+}
+
 }  // namespace
 }  // namespace vaultlark::standin

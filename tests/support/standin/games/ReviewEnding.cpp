@@ -30,8 +30,8 @@ Sketch funBoardDiscs() {
     Sketch discs = panel("anim_panel").hidden();
     for (int i = 0; i < 4; ++i) {
         const Vec2 place{135 + 160 * static_cast<float>(i), 760};
-        discs.add(block(fmt::format("click_img_round{}", i), "#ffd040", place, {16, 110})
-                      .with("anchor", "[0.5,0]"));
+        discs.add(
+            block(fmt::format("click_img_round{}", i), "#ffd040", place, {16, 70}).with("anchor", "[0.5,0]"));
         discs.add(key(fmt::format("click_round{}", i), "Turn", {place.x, 540}));
     }
     return discs;
@@ -57,7 +57,8 @@ Game reviewScene(std::string name) {
 Game dialogBeforeReview(std::string name, std::string door) {
     const auto build = [door](SceneBuilder& files, const std::string& script) {
         files.scene("s05", {backdrop(), reviewButtons(), onward(script)});
-        files.popup("fun_board", {label("fun_board_text", "Not yet!", kMiddle), funBoardDiscs()});
+        files.scene("fun_board", {backdrop(), label("fun_board_text", "Not yet!", kMiddle), funBoardDiscs(),
+                                  key("btn_close", "Close", {kMiddle.x, 300})});
         Sketch way = sketch::layout(door, {label("s00_p03_open", "Go on", {100, 50}).hidden()});
         way.at({275, 250})
             .size({200, 100})
