@@ -45,11 +45,11 @@ protected:
         }
     }
 
-    void readDialog(List<DialogLine> lines) {
+    void readDialog(List<DialogLine> lines, std::string_view text = "end_dialog") {
         expectTextCases();
         for (const auto& [number, ink] : lines) {
-            EXPECT_EQ(player.textOf("end_dialog"), infoText(number));
-            EXPECT_EQ(player.node<Text>("end_dialog").textColor(), ink == Ink::Yellow ? kYellow : kWhite);
+            EXPECT_EQ(player.textOf(text), infoText(number));
+            EXPECT_EQ(player.node<Text>(text).textColor(), ink == Ink::Yellow ? kYellow : kWhite);
             player.tap("end_dialog_panel");
         }
     }
@@ -139,7 +139,7 @@ protected:
     void watchInterludes() {
         for (const Interlude& interlude : sheet.interludes) {
             player.openGame(interlude.node).settle();
-            readDialog(interlude.lines);
+            readDialog(interlude.lines, interlude.text);
             EXPECT_EQ(player.currentScene(), interlude.nextScene);
             player.returnToBoard();
         }

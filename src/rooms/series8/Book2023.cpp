@@ -37,7 +37,7 @@ constinit const RoomSheet Book2023::kSheet{
               .zh = "叔叔：那就去书架上找找，顺便找卷胶带。",
               .ja = "おじさん：じゃあ本棚を探そう。テープも忘れずにね。",
               .ko = "삼촌: 그럼 책장을 뒤져 보렴. 테이프도 같이 찾고.",
-              .zhHant = "叔叔：那就去書架上找找，順便找卷膠帶。"}},
+              .zhHant = "叔叔：那就去書架上找找，順便找捲膠帶。"}},
             {5,
              {.en = "Vudov: Mended! And the last page says: \"To be continued.\" Oh no!",
               .zh = "武多夫：补好了！最后一页写的是：“未完待续”。不会吧！",

@@ -19,7 +19,7 @@ constinit const RoomSheet Garage2023::kSheet{
               .zh = "武多夫：车库里那块落满灰的布下面是什么？",
               .ja = "ヴドフ：ガレージのほこりだらけのシートの下、何があるの？",
               .ko = "부도프: 차고의 먼지 쌓인 덮개 밑에 뭐가 있어요?",
-              .zhHant = "武多夫：車庫裡那塊落滿灰的佈下面是什麼？"}},
+              .zhHant = "武多夫：車庫裡那塊落滿灰的布下面是什麼？"}},
             {2,
              {.en = "Uncle: My very first car. She needs a wheel, a battery and a little love.",
               .zh = "叔叔：是我的第一辆车。它缺一个轮子、一块电瓶，还有一点关爱。",

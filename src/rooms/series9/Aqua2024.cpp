@@ -31,7 +31,7 @@ constinit const RoomSheet Aqua2024::kSheet{
               .zh = "叔叔：别做梦了，快干活！",
               .ja = "おじさん：夢みたいなことを言ってないで、仕事だよ！",
               .ko = "삼촌: 꿈 깨고 어서 일하렴!",
-              .zhHant = "叔叔：別做夢了，快乾活！"}},
+              .zhHant = "叔叔：別做夢了，快幹活！"}},
             {4,
              {.en = "Poseidon: Thank you for helping me get Trident back.",
               .zh = "波塞冬：谢谢你帮我找回三叉戟。",

@@ -25,7 +25,7 @@ constinit const RoomSheet Farm2024::kSheet{
               .zh = "叔叔：那就趁早上凉快，先干点活吧！",
               .ja = "おじさん：じゃあ朝の涼しいうちに、ひと仕事しよう！",
               .ko = "삼촌: 그럼 선선한 아침에 일을 좀 해 두자!",
-              .zhHant = "叔叔：那就趁早上涼快，先乾點活吧！"}},
+              .zhHant = "叔叔：那就趁早上涼快，先幹點活吧！"}},
             {3,
              {.en =
                   "Uncle: By the way,i've hidden a treasure on the farm. If you work hard, you might find it.",

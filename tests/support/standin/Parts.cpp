@@ -75,13 +75,19 @@ void writeSounds(SceneBuilder& files, const std::vector<std::string>& names) {
     for (const std::string& name : names) files.file(name, sound);
 }
 
+std::string particleFile(const std::map<std::string, double>& numbers, std::string_view startColor,
+                         std::string_view endColor) {
+    std::string entries =
+        fmt::format("<key>startColor</key><string>{}</string><key>endColor</key><string>{}</string>",
+                    startColor, endColor);
+    for (const auto& [key, number] : numbers)
+        entries += fmt::format("<key>{}</key><real>{}</real>", key, number);
+    return fmt::format("<plist><dict>{}</dict></plist>", entries);
+}
+
 void writeParticleFiles(SceneBuilder& files) {
     const auto write = [&files](std::string_view file, const std::map<std::string, double>& numbers) {
-        std::string entries =
-            "<key>startColor</key><string>#ffe060</string><key>endColor</key><string>#ff604000</string>";
-        for (const auto& [key, number] : numbers)
-            entries += fmt::format("<key>{}</key><real>{}</real>", key, number);
-        files.file(file, fmt::format("<plist><dict>{}</dict></plist>", entries));
+        files.file(file, particleFile(numbers, "#ffe060", "#ff604000"));
     };
     write("particle/fireup.plist", {{"count", 20},
                                     {"duration", -1},

@@ -37,6 +37,9 @@ void holdItem(Player& player, const std::string& item);
 
 // Silent ones.
 void writeSounds(SceneBuilder& files, const std::vector<std::string>& names);
+// The text of a particle file with these keys.
+std::string particleFile(const std::map<std::string, double>& numbers,
+                         std::string_view startColor = "#c0e0ff", std::string_view endColor = "#c0e0ff");
 // "particle/fireup.plist", which emits without end, and "particle/fireworks.plist", which bursts.
 void writeParticleFiles(SceneBuilder& files);
 // A small emitter of the first of them.

@@ -142,11 +142,11 @@ private:
         if (game.win) exitNeeds_.push_back(winMark(game.name));
     }
 
-    Page& addDialog(const std::string& name) {
+    Page& addDialog(const std::string& name, std::string_view text = "end_dialog") {
         Page& page = pages_[name];
         page.isScene = true;
         page.hasWayBack = false;
-        page.scenery.nodes.push_back(panel("end_dialog_panel", {label("end_dialog", "", kMiddle)}));
+        page.scenery.nodes.push_back(panel("end_dialog_panel", {label(text, "", kMiddle)}));
         page.scenery.nodes.push_back(label("s05_arrow", "(tap)", {kMiddle.x, 400}));
         page.scenery.timeline = kShortTimeline;
         return page;
@@ -154,7 +154,7 @@ private:
 
     void addInterlude(const Interlude& interlude) {
         addDoor(interlude.node, "scene");
-        addDialog(interlude.node);
+        addDialog(interlude.node, interlude.text);
         pages_[interlude.nextScene].isScene = true;
     }
 
