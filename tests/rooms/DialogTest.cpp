@@ -3,9 +3,11 @@
 
 #include "rooms/common/Dialog.h"
 #include "rooms/common/Room.h"
+#include "stage/widgets/Text.h"
 #include "support/LogCapture.h"
 #include "support/Player.h"
 #include "support/standin/Parts.h"
+#include "support/standin/StandInPlayer.h"
 
 namespace vaultlark::standin {
 namespace {
@@ -102,6 +104,18 @@ TEST_F(DialogTest, AnInterludeLeadsOnAndOtherNodesAreLeftAlone) {
     EXPECT_EQ(show("pass").settle().tap(kPanel).textOf("end_dialog"), "two");
     EXPECT_EQ(player.tap(kPanel).currentScene(), "s01");
     EXPECT_EQ(show("over_again").textOf("end_dialog"), "0");
+}
+
+TEST(OpeningDialog, ALineThatIsTooLongForItsBoxIsSetSmaller) {
+    StandInPlayer player("Lib2024");
+    const auto& line = player.open("Lib2024").start().node<Text>("dialogue_text");
+    const float usualSize = line.fontSize();
+    EXPECT_EQ(player.tapTimes("newbie_panel", 2).node<Text>("dialogue_text").fontSize(), usualSize);
+    player.tap("newbie_panel");
+    Text& unbounded = *create<Text>(line.text(), line.fontSize());
+    unbounded.setTextArea({line.contentSize().width, 0});
+    EXPECT_LT(line.fontSize(), usualSize);
+    EXPECT_LE(unbounded.contentSize().height, line.contentSize().height);
 }
 
 }  // namespace

@@ -42,11 +42,15 @@ void MainScene::startOpeningDialog(Node& root) {
     if (!line || !store().getBool(roomKey(udName_, keys::kNewbie), true)) return;
     if (!startInfos_) startInfos_ = JsonValue::parse("[1,2,3]");
     show(panel);
-    line->setText(infoText(1));
+    const auto tell = [line, fontSize = line->fontSize()](int number) {
+        line->setText(infoText(number));
+        line->fitFontSize(fontSize);
+    };
+    tell(1);
     panel->setTouchEnabled(true);
-    onTap(panel, [this, panel, line, &root] {
+    onTap(panel, [this, panel, tell, &root] {
         if (JsonValue* next = startInfos_->firstObject(false)) {
-            line->setText(infoText(next->as_int()));
+            tell(next->as_int());
             startInfos_->pop(next);
             return;
         }

@@ -51,6 +51,14 @@ void Text::setTextArea(Size area) {
     shape(text(), style);
 }
 
+void Text::fitFontSize(float largest) {
+    constexpr float kStep = 0.94F;
+    setFontSize(largest);
+    while (areaHeight_ > 0 && block_.size().height > areaHeight_ && fontSize() * kStep > largest / 2) {
+        setFontSize(fontSize() * kStep);
+    }
+}
+
 void Text::setAlignment(Align horizontal, Align vertical) {
     TextStyle style = block_.style();
     style.align = horizontal;

@@ -18,6 +18,8 @@ public:
     void setTextColor(Color color);
     // Lines wrap at the width; a side that is 0 follows the text.
     void setTextArea(Size area);
+    // Takes that font size, or a smaller one, down to half, if the text would overflow its area's height.
+    void fitFontSize(float largest);
     // `Start` is left and top.
     void setAlignment(Align horizontal, Align vertical);
 

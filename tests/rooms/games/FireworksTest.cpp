@@ -64,6 +64,7 @@ auto within(Vec2 least, Vec2 most) {
 TEST(Fireworks, PauseAfterEachRoundOverTheEndScene) {
     const std::pair<const char*, std::vector<double>> shows[] = {
         {"Summer2019", {1.5, 3, 4.5, 6, 10.5, 12, 13.5, 15}},
+        {"Camp2024", {1.5, 3, 4.5, 6, 10.5, 12, 13.5, 15}},
         {"Camping", {1.5, 3, 4.5, 6, 7.5, 9, 10.5, 12, 16.5}}};
     for (const auto& [room, seconds] : shows) {
         StandInPlayer player(room);
