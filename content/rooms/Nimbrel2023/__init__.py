@@ -3,9 +3,11 @@
 from content.roomkit import Room
 from content.rooms.Nimbrel2023 import (arrival, big_wheel, carousel, cover, evening, fun_house, games, gate, items,
                                        lake, park, plaza, sweets)
+from content.rooms.Nimbrel2023.cover import icon
+
+__all__ = ["ICON", "build", "icon"]
 
 ICON = "icon_zedozizu.png"
-icon = cover.icon
 
 
 def build(bundle):

@@ -38,7 +38,8 @@ def add(room):
     scene = room.scene("s00_startanim")
     scene.draw(park.sky(park.MORNING, 700), d.glow(110, 330, 200), d.sun(110, 330, 70, park.BUTTER),
                park.cloud(640, 110, 1.2), park.cloud(60, 90), park.hills(720),
-               d.put(560, 470, big_wheel.whole(), scale=0.64), park.far_tent(330, 706, 0.8, park.BERRY), park.far_tent(730, 706, 0.7, park.SKY),
+               d.put(560, 470, big_wheel.whole(), scale=0.64), park.far_tent(330, 706, 0.8, park.BERRY),
+               park.far_tent(730, 706, 0.7, park.SKY),
                d.rect(-125, 700, 1000, 780, d.shaded(park.LAWN)), park.tree(40, 750, 0.8, park.ROSE),
                park.tree(190, 730, 0.6), park.tree(820, 760, 0.8), park.fence(-110, 830, 28),
                d.rect(-125, _RAILS_Y - 6, 1000, 46, "#ecd9bb"),

@@ -18,7 +18,8 @@ def rim(lit=False):
     """The turning part, round the origin."""
     lamps = [d.polar(0, 0, r, 360 * index / count) for r, count in ((_RADIUS, 40), (150, 20)) for index in range(count)]
     return d.join(d.around(d.line(0, 0, 0, -_RADIUS, park.ICING, 6), 2 * _CABINS),
-                  d.circle(0, 0, _RADIUS, None, stroke=park.BERRY, sw=18), d.circle(0, 0, 150, None, stroke=park.LILAC, sw=13),
+                  d.circle(0, 0, _RADIUS, None, stroke=park.BERRY, sw=18),
+                  d.circle(0, 0, 150, None, stroke=park.LILAC, sw=13),
                   park.bulbs(lamps, lit, 5))
 
 
@@ -54,7 +55,8 @@ def add_turning(scene, hub, lit=False, **when):
 
 
 def _power_lamp(x, y, lit, size=1.0):
-    return d.put(x, y, lit and d.glow(0, 0, 110), d.circle(0, 0, 56, d.GOLD if lit else "#cfc6dc", stroke=park.ICING, sw=8),
+    return d.put(x, y, lit and d.glow(0, 0, 110), d.circle(0, 0, 56, d.GOLD if lit else "#cfc6dc", stroke=park.ICING,
+                                                           sw=8),
                  d.bolt(0, 0, 36, d.WHITE if lit else park.PLUM), scale=size)
 
 
@@ -66,7 +68,8 @@ def _levers(scene):
              d.repeat(d.line(100, 292, 560, 292, "#c5dcf0", 4), 4, dy=116),
              (d.rect(x - 11, 280, 22, 372, park.PLUM, 11) for x, _ in centres), park.plaque(250, 136, 250, 136),
              d.path("M170 160H330Q320 194 250 194T170 160Z", park.ROSE),
-             d.mirrored(d.curve("M250 156C250 70 300 80 306 140", park.SKY, 9), x=250), d.line(250, 156, 250, 88, park.SKY, 9),
+             d.mirrored(d.curve("M250 156C250 70 300 80 306 140", park.SKY, 9), x=250),
+             d.line(250, 156, 250, 88, park.SKY, 9),
              _power_lamp(480, 136, False))
     box.draw(_power_lamp(480, 136, True), after="turning")
     box.lock(Sliders(centres, [plaza.jet_ball(color) for color in plaza.JET_COLORS], 4, (0, -116), (100, 100)),
@@ -135,14 +138,16 @@ def _switchboard(scene, bag):
     for step, (at, (name, star)) in enumerate(zip(row(330, 116, 4, 132), bag.stars.items()), 40):
         fact = f"{name}_set"
         placed.append(fact)
-        socket = board.thing(f"{name}_socket", d.star(*at, 52, "#3c2b58", inner=0.58, stroke=items.STAR_COLORS[name], sw=7))
+        socket = board.thing(f"{name}_socket", d.star(*at, 52, "#3c2b58", inner=0.58, stroke=items.STAR_COLORS[name],
+                                                      sw=7))
         shining = board.thing(f"{name}_shining", d.put(*at, star.art), after=fact)
         board.act(fact, Box.around(*at, 124), uses=star, miss={socket: motion.wiggle(8)}, step=step, sound="chime.mp3",
                   play={shining: motion.pop_in()})
     board.draw(d.around(d.wedge(0, 0, 222, 0, 30, "#6a519c"), 6, 330, 432),
                d.circle(330, 432, 160, park.ROSE, opacity=0.5), d.put(330, 450, people.face("sad"), scale=1.1))
     board.lock(_rings((330, 432)), _GARDEN, "tuned", after=placed, stays=True, step=44, sound="magic.mp3")
-    bulb = d.circle(536, 694, 22, d.WHITE) + d.rect(525, 712, 22, 22, d.WHITE, 5)
+    bulb = d.put(536, 702, d.circle(0, 0, 19, park.BUTTER), d.rect(-9, 14, 18, 20, d.WHITE, 5),
+                 (d.group(d.line(0, -29, 0, -39, d.WHITE, 5), rotate=angle) for angle in range(-90, 91, 45)))
     board.draw(d.circle(536, 704, 60, d.ball("#a99cc0"), stroke=d.GOLD, sw=8), bulb)
     board.thing("button", d.glow(536, 704, 120), d.circle(536, 704, 60, d.ball(park.BERRY), stroke=d.GOLD, sw=8),
                 bulb, after="tuned", loop=motion.pulse(1.1, 1.1, 1))

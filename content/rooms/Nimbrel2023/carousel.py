@@ -123,8 +123,8 @@ def _tool_chest(scene, bag):
     corner = scene.close_up("s02_p02", Box(6, 850, 190, 230))
     corner.draw(d.contact_shadow(330, 704, 330))
     corner.draw(d.rect(76, 150, 508, 290, d.shaded(park.SKY), (90, 90, 0, 0)), park.cavity(104, 178, 452, 280, 66),
-                park.bunting((110, 210), (550, 210), 24, 8), d.put(180, 420, props.rope(), scale=0.9), after="chest_open")
-    corner.take(bag.pump, d.put(350, 340, bag.pump.art, scale=1.5), after="chest_open", step=9)
+                d.put(180, 420, props.rope(), scale=0.9), after="chest_open")
+    corner.take(bag.pump, d.put(350, 326, bag.pump.art, scale=1.5), after="chest_open", step=9)
     corner.draw(d.put(330, 700, _trunk(True)), after="chest_open")
     shut = corner.thing("chest", d.put(330, 700, _trunk(False)), until="chest_open")
     key = corner.prop("key", d.put(330, 630, props.key(park.MINT, d.star), rotate=180), pivot=(330, 574))

@@ -14,7 +14,8 @@ _CHORDS = """C | C | C | C | G7 | G7 | C | C | F | F | C | C | Dm | G7 | C | C |
 
 
 def icon():
-    return d.svg(360, 360, d.rect(0, 0, 360, 360, d.linear(*park.SUNSET)), d.put(250, 140, big_wheel.whole(), scale=0.48),
+    return d.svg(360, 360, d.rect(0, 0, 360, 360, d.linear(*park.SUNSET)),
+                 d.put(250, 140, big_wheel.whole(), scale=0.48),
                  park.far_tent(40, 320, 0.8, park.BERRY), d.ellipse(180, 380, 300, 80, d.shaded(park.LAWN)),
                  d.drop_shadow(d.put(146, 374, people.zedozizu("happy", people.RIGHT_UP, True), scale=0.86)))
 

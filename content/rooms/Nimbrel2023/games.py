@@ -23,11 +23,11 @@ def _fun_house(scene, bag):
     scene.draw(d.mirrored(d.curve("M442 522Q464 546 488 522", park.PLUM, 8), x=400),
                d.circle(*_NOSE, 38, "#e8d9d4", stroke=d.RED, sw=4, dash=(8, 10)), d.circle(*_NOSE, 9, park.PLUM),
                until="honked")
-    scene.draw(d.mirrored(d.ellipse(464, 532, 17, 24, park.PLUM), x=400), d.repeat(d.circle(330, 523, 7, d.WHITE), 2, 128),
+    scene.draw(d.mirrored(d.ellipse(464, 532, 17, 24, park.PLUM), x=400),
+               d.repeat(d.circle(330, 523, 7, d.WHITE), 2, 128),
                after="honked")
-    door = scene.thing("door", d.clip(d.path(_MOUTH, d.WHITE), d.rect(290, 630, 220, 140, d.shaded(d.WHITE, 0.06)),
-                                      d.repeat(d.line(334, 630, 334, 770, "#d9d2e4", 4), 4, 44),
-                                      d.curve("M290 696Q400 740 510 696", "#b9aecb", 5)),
+    curtain = d.repeat(d.rect(290, 630, 22, 150, d.rounded(park.BUTTER, 0.14)), 10, 22)
+    door = scene.thing("door", d.clip(d.path(_MOUTH, d.WHITE), curtain), d.star(400, 722, 26, park.BERRY),
                        until="honked", pivot=(400, 650))
     scene.draw(d.path(_MOUTH, None, stroke=park.BERRY, sw=20))
     nose = scene.thing("red_nose", d.put(*_NOSE, bag.nose.art, scale=0.72), after="honked")
@@ -64,6 +64,8 @@ def _can(color):
 def _can_stall(scene, bag):
     stall = scene.close_up("s04_p01", Box(490, 770, 256, 310))
     stall.draw(d.contact_shadow(330, 780, 340), d.rect(60, 120, 540, 480, d.linear("#4d3a73", "#8268ad")),
+               d.rect(60, 330, 130, 12, d.WOOD, 4), d.put(132, 332, people.zedozizu(), scale=0.4),
+               d.scatter(d.sparkle(0, 0, 11, park.BUTTER, opacity=0.6), 14, 200, 180, 380, 330, seed=2),
                park.pole(56, 110, 780, width=30), park.pole(604, 110, 780, width=30),
                d.rect(40, 590, 580, 190, park.stripes(park.MINT, 41.5), 12),
                d.rect(24, 568, 612, 40, d.shaded(d.WOOD), 16), park.awning(330, 116, 650, 96, park.BERRY),
@@ -75,7 +77,8 @@ def _can_stall(scene, bag):
     stall.draw((d.put(x, y, _can(color), rotate=turn) for x, y, turn, color in
                 ((140, 528, 90, park.BERRY), (372, 528, -90, park.MINT), (256, 516, 0, park.BUTTER))), after="toppled")
     rod = stall.thing("prize", d.put(492, 390, bag.rod.art, rotate=-24, scale=1.25),
-                      d.mirrored(d.polygon([(492, 400), (530, 378), (530, 422)], park.BUTTER, 6), x=492), until="toppled")
+                      d.mirrored(d.polygon([(492, 400), (530, 378), (530, 422)], park.BUTTER, 6), x=492),
+                      until="toppled")
     ball = stall.prop("ball", d.put(330, 740, bag.ball.art))
     tumble = {can: (motion.slide((x - 262) * 1.2, 540 - y, 0.5, "in") + motion.turn(x - 250 + 70, 0.5)).delayed(0.35)
               for can, (x, y) in zip(cans, spots)}

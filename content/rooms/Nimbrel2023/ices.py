@@ -8,12 +8,12 @@ UNCLES_ORDER = (1, 3, 1)
 
 _WAFER = "#e9b672"
 _CONE = [(-46, -48), (46, -48), (0, 58)]
+_PARASOL = "M-52 0Q-40-42 0-44Q40-42 52 0q-17-12-35 0q-17-12-34 0q-18-12-35 0Z"
 
 TOPPINGS = [
     d.curve("M0 14Q2-22 24-36", d.GREEN, 6) + d.circle(0, 28, 22, d.ball(d.RED)),
     d.mirrored(d.put(20, 6, d.rect(-9, -46, 18, 94, park.stripes("#b87a4e", 9, 50), 4, stroke="#b87a4e"), rotate=20)),
-    d.group(d.line(0, -20, 0, 52, d.WOOD, 6), d.path("M-52 0Q-40-42 0-44Q40-42 52 0q-17-12-35 0q-17-12-34 0q-18-12-35 0Z",
-                                                   d.shaded(park.BERRY)), rotate=10),
+    d.group(d.line(0, -20, 0, 52, d.WOOD, 6), d.path(_PARASOL, d.shaded(park.BERRY)), rotate=10),
     d.line(0, 0, 0, 52, d.WOOD, 6) + d.star(0, -10, 32, d.shaded(d.GOLD)),
 ]
 HOLDERS = [

@@ -43,7 +43,8 @@ def full_balloon():
 
 def _limp_balloon():
     return d.group(
-        d.curve("M0 66q-34 10-22 30t-30 16", park.LILAC, 4), d.polygon([(0, 48), (16, 74), (-16, 74)], d.darker(d.RED), 5),
+        d.curve("M0 66q-34 10-22 30t-30 16", park.LILAC, 4),
+                   d.polygon([(0, 48), (16, 74), (-16, 74)], d.darker(d.RED), 5),
         d.path("M-8 58C-14 36-54 26-52-14C-58-44-34-68-8-68C20-76 56-54 52-18C56 22 14 36 8 58Z", d.ball(d.RED)),
         d.curve("M38-34q-8 18 0 34M-8 28l4 20M10 26l-4 16", d.darker(d.RED, 0.2), 3),
         d.arc(0, -16, 40, 290, 335, d.WHITE, 6, opacity=0.6),
@@ -51,10 +52,10 @@ def _limp_balloon():
 
 
 def _pump():
-    return d.join(d.curve("M18 60C84 72 40-16 80-24", park.PLUM, 8), d.rect(72, -34, 26, 16, d.GOLD, 5),
+    return d.join(d.curve("M18 60C84 72 40-16 80-24", "#58bfa4", 8), d.rect(72, -34, 26, 16, d.GOLD, 5),
                   d.rect(-5, -84, 10, 50, d.rounded(d.STEEL)), d.rect(-42, -96, 84, 20, d.shaded(park.BERRY), 10),
                   d.rect(-22, -46, 44, 120, d.rounded(park.SKY), 10), d.star(0, 10, 13, park.ICING),
-                  d.rect(-46, 68, 92, 16, d.shaded(park.PLUM), 8))
+                  d.rect(-46, 68, 92, 16, d.shaded(park.BERRY), 8))
 
 
 def _ticket(color, emblem):

@@ -51,7 +51,8 @@ def _boathouse(scene, bag):
                park.cavity(84, 280, 492, 470), d.rect(30, 756, 600, 34, d.shaded(d.WOOD), 10))
     house.take(bag.oar, d.put(330, 520, bag.oar.art, scale=1.6), after="boathouse_open")
     centres, ducks = row(330, 520, 4, 114), sorted(_DUCKS, reverse=True)
-    house.draw(park.plaque(330, 515, 496, 474, "#ffe9c4"), d.mirrored(d.curve("M110 660" + "q18 18 36 0" * 3, park.SKY, 7), x=330),
+    house.draw(park.plaque(330, 515, 496, 474, "#ffe9c4"),
+               d.mirrored(d.curve("M110 660" + "q18 18 36 0" * 3, park.SKY, 7), x=330),
                (d.put(x, 440 - 30 * size, _duck(), scale=size * 0.86) for (x, _), (size, _) in zip(centres, ducks)),
                until="boathouse_open")
     code = "".join(str(digit) for _, digit in ducks)
@@ -82,8 +83,8 @@ def _island(room, bag):
                 d.ellipse(330, 610, 280, 80, d.shaded(park.ROSE), stroke=d.darker(park.ROSE, 0.12), sw=5),
                 d.ellipse(330, 596, 230, 50, "#fff0f4"))
     star = bag.stars["blue"]
-    island.thing("mosaic", park.plaque(330, 300, 380, 266), d.put(330, 300, d.clip(
-        d.rect(-225, -150, 450, 300, d.WHITE, 14), _mosaic()), scale=0.78), after="shell_open")
+    picture = d.clip(d.rect(-225, -150, 450, 300, d.WHITE, 14), _mosaic())
+    island.thing("mosaic", park.plaque(330, 330, 330, 232), d.put(330, 330, picture, scale=0.68), after="shell_open")
     island.take(star, d.put(330, 540, star.art, scale=1.5), after="shell_open", step=26, sound="magic.mp3")
     island.draw(park.plaque(330, 440, 490, 340), until="shell_open")
     window = d.rect(-_TILE / 2 + 2, -_TILE / 2 + 2, _TILE - 4, _TILE - 4, d.WHITE, 10)
@@ -95,10 +96,12 @@ def _island(room, bag):
 
 def _swan():
     return d.join(d.ellipse(0, 34, 124, 16, d.WHITE, opacity=0.45), d.rect(-62, -56, 40, 50, park.BERRY, 14),
-                  d.curve("M70 0C112-40 44-84 72-116", d.WHITE, 30), d.polygon([(96, -130), (134, -112), (96, -104)], d.ORANGE, 4),
+                  d.curve("M70 0C112-40 44-84 72-116", d.WHITE, 30),
+                  d.polygon([(96, -130), (134, -112), (96, -104)], d.ORANGE, 4),
                   d.circle(82, -118, 23, d.WHITE), d.circle(88, -122, 4, park.PLUM), d.crown(78, -148, 14, d.GOLD),
                   d.path("M-118-50Q-80-14-30-20H84Q104 34 50 38H-54Q-112 30-118-50Z", d.shaded(d.WHITE, 0.1)),
-                  d.curve("M-70-2Q-30 34 30 4M-48-4Q-24 12 4 0", "#d9d2e4", 5), d.circle(44, -16, 9, None, stroke=d.GOLD, sw=5))
+                  d.curve("M-70-2Q-30 34 30 4M-48-4Q-24 12 4 0", "#d9d2e4", 5),
+                  d.circle(44, -16, 9, None, stroke=d.GOLD, sw=5))
 
 
 def _boat(room, scene, bag):
@@ -126,13 +129,15 @@ def _uncle(scene, bag):
     scene.act("treated", tired, uses=bag.berry_ice, miss={wish: motion.wiggle(5)}, miss_sound="wrong.mp3",
               gives=bag.ride_pass, step=36, sound="chime.mp3", play={tired: motion.hop()})
     eating = cast.Pose((16, -30), (45, 125), (10, 0), (10, 0), seated=True)
-    scene.draw(people.stand(people.UNCLE, 612, 1006, eating, "laugh", 0.62, d.put(0, -66, bag.berry_ice.art, scale=0.6)),
+    scene.draw(people.stand(people.UNCLE, 612, 1006, eating, "laugh", 0.62,
+                            d.put(0, -66, bag.berry_ice.art, scale=0.6)),
                after="treated")
 
 
 def _reeds(x, y):
     return d.put(x, y, (d.curve(f"M{dx} 0Q{dx} -50 {dx * 1.8} {-height}", "#5fae72", 6)
-                        + d.ellipse(dx * 1.8, -height, 7, 18, "#b87a4e") for dx, height in ((-16, 80), (0, 110), (16, 90))))
+                        + d.ellipse(dx * 1.8, -height, 7, 18, "#b87a4e") for dx,
+                        height in ((-16, 80), (0, 110), (16, 90))))
 
 
 def add(room, bag):

@@ -185,7 +185,8 @@ def outdoors(scene, colors, horizon, ground, clouds):
 
 def pigeon(scene, name, x, y, flip=False):
     """Pecks at the ground, and flutters up when tapped."""
-    body = d.join(d.curve("M-4-10V0M8-10V0", d.ORANGE, 3), d.polygon([(-44, -34), (-10, -36), (-14, -14)], "#a9b4dd", 4),
+    body = d.join(d.curve("M-4-10V0M8-10V0", d.ORANGE, 3),
+                  d.polygon([(-44, -34), (-10, -36), (-14, -14)], "#a9b4dd", 4),
                   d.ellipse(0, -26, 26, 19, d.ball("#c9d2f0")), d.polygon([(28, -50), (42, -44), (28, -40)], d.ORANGE),
                   d.circle(18, -46, 14, d.ball("#c9d2f0")), d.circle(23, -48, 2.5, PLUM),
                   d.ellipse(-5, -27, 15, 9, "#a9b4dd"))

@@ -19,7 +19,7 @@ LEFT_UP, RIGHT_UP = ("up", "down"), ("down", "up")
 _FUR = park.LILAC
 # Zedozizu's elbow and hand, and the same arm as the cast's angles.
 _ARM_POINTS = {"down": ((80, -100), (86, -52)), "out": ((90, -120), (134, -118)), "up": ((128, -134), (128, -226))}
-_ARM_ANGLES = {"down": (16, 6), "out": (88, 90), "up": (118, 165)}
+_ARM_ANGLES = {"down": (16, 6), "out": (88, 90), "up": (116, 138)}
 
 
 def _features(mood):

@@ -42,9 +42,11 @@ def jet_ball(color):
 
 def _fountain(scene):
     fountain = scene.close_up("s01_p02", Box(130, 710, 297, 360))
-    fountain.draw(d.contact_shadow(330, 750, 380), d.path("M10 630V720Q330 820 650 720V630Z", d.rounded(park.ROSE, 0.12)),
+    fountain.draw(d.contact_shadow(330, 750, 380), d.path("M10 630V720Q330 820 650 720V630Z",
+                                                          d.rounded(park.ROSE, 0.12)),
                   d.ellipse(330, 630, 326, 76, park.ICING), d.ellipse(330, 630, 292, 56, d.shaded(park.WATER)),
-                  (d.drop(x, y, 17, park.ICING) for x, y in ((90, 712), (210, 732), (330, 738), (450, 732), (570, 712))))
+                  (d.drop(x, y, 17, park.ICING) for x, y in ((90, 712), (210, 732), (330, 738), (450, 732),
+                                                             (570, 712))))
     for (x, _), level, color in zip(row(330, 0, 4, 130), JETS, JET_COLORS):
         top = 450 - level * 122
         fountain.draw(d.ellipse(x, 636, 52, 14, None, stroke=d.WHITE, sw=4, opacity=0.8),

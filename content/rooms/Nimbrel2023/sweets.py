@@ -73,7 +73,8 @@ def _keeper(scene, bag):
     scene.act("let_through", Box(510, 690, 240, 400), uses=bag.lemon_ice, miss={wish: motion.wiggle(5)},
               miss_sound="wrong.mp3", step=19, sound="fanfare.mp3",
               play={hot: motion.hop(), gate: motion.slide(360, 0, 0.8).delayed(0.3)})
-    scene.draw(people.stand(people.KEEPER, 590, 1100, "hold", "laugh", 0.7, d.put(0, -66, bag.lemon_ice.art, scale=0.55)),
+    scene.draw(people.stand(people.KEEPER, 590, 1100, "hold", "laugh", 0.7,
+                            d.put(0, -66, bag.lemon_ice.art, scale=0.55)),
                after="let_through")
 
 
