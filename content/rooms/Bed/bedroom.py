@@ -11,7 +11,6 @@ from content.rooms.Bed.fittings import (
     in_use,
     locked_door,
     rubbing,
-    snowflake,
     steam,
 )
 from content.rooms.Bed.furniture import GLASS
@@ -22,36 +21,7 @@ from content.shared import draw as d
 DOODLES = (d.drop, d.heart, d.star, d.fish, d.moon, d.crown)
 PANES = (3, 1, 4, 2)
 
-_FLOCK = {
-    who.BLACK_WOOL: ((330, 190), (130, 400)),
-    who.WHITE_WOOL: ((190, 215), (470, 225), (260, 400), (555, 400), (120, 305)),
-    who.PINK_WOOL: ((255, 305), (565, 300), (420, 395)),
-}
 _ICICLES = (2, 0, 3, 1)
-
-
-def _sheep_picture(scene: Scene) -> None:
-    picture = scene.close_up("s02_p05", Box(30, 280, 270, 200), (675, 500))
-    fence = d.repeat(d.rect(352, 268, 13, 66, d.CREAM, 6), 3, 40) + d.repeat(
-        d.rect(340, 284, 118, 9, d.CREAM, 4), 2, dy=24
-    )
-    meadow = d.join(
-        d.rect(50, 50, 575, 400, d.linear("#6f7cc9", "#b9c2f0")),
-        d.moon(550, 112, 34, "#ffe9a0"),
-        d.scatter(d.sparkle(0, 0, 9, d.CREAM), 14, 70, 64, 430, 90, seed=3),
-        d.ellipse(170, 440, 330, 190, "#8fc7a4"),
-        d.ellipse(540, 470, 330, 200, "#7dba96"),
-        fence,
-        (
-            d.put(x, y, who.sheep(wool), scale=0.8, flip=x > 540)
-            for wool, places in _FLOCK.items()
-            for x, y in places
-        ),
-    )
-    picture.draw(
-        d.drop_shadow(d.rect(26, 26, 623, 448, d.shaded(BIRCH), 16), dy=12, blur=10),
-        d.clip(d.rect(50, 50, 575, 400, d.WHITE, 8), meadow),
-    )
 
 
 def _icicle(x: float, joints: int) -> str:
@@ -117,8 +87,8 @@ def _bedside_table(scene: Scene, items: Items) -> None:
     table.draw(d.rect(378, 238, 124, 26, d.shaded("#6d7598"), 10))
     table.take(items.mobile, d.put(440, 152, phone(), scale=0.95, rotate=4), step=3)
     wheels = row(330, 500, 3, 128)
-    flock = (d.put(x - 4, 384, who.sheep(wool), scale=0.74) for (x, _), wool in zip(wheels, _FLOCK))
-    code = "".join(str(len(places)) for places in _FLOCK.values())
+    flock = (d.put(x - 4, 384, who.sheep(wool), scale=0.74) for (x, _), wool in zip(wheels, furniture.FLOCK))
+    code = "".join(str(len(places)) for places in furniture.FLOCK.values())
     face = Digits(wheels, rims=["#8b86d6"], confirm=(330, 620))
     locked_door(
         table,
@@ -142,50 +112,18 @@ def _bedtime_books() -> str:
     )
 
 
-def heater(glowing: bool = False) -> str:
-    """As large as it is in its close-up, from (130, 220) to (530, 760)."""
-    bar = d.rect(186, 604, 288, 18, d.linear("#ffe58a", "#ff7a45") if glowing else d.shaded("#9a93a3"), 9)
-    return d.join(
-        d.contact_shadow(330, 756, 250, 36),
-        d.mirrored(d.rect(160, 720, 70, 40, "#6d7598", 14), x=330),
-        d.rect(130, 220, 400, 516, d.rounded("#f2a58e", 0.14), 54),
-        d.rect(166, 586, 328, 126, "#b8492f" if glowing else "#54485e", 24),
-        d.repeat(bar, 3, dy=36),
-        d.repeat(d.line(204, 590, 204, 708, d.CREAM, 4, opacity=0.7), 8, 36),
-    )
-
-
 def _heater(scene: Scene, items: Items) -> None:
-    view = scene.close_up("s02_p04", Box(556, 760, 220, 267), tap=Box(596, 770, 150, 250))
-    tracks = row(330, 312, 4, 82)
-    view.draw(
-        heater(),
-        d.rect(156, 250, 348, 236, "#5a66ae", 24),
-        (d.polygon([(x - 20, 262), (x + 20, 262), (x, 480)], ICE, 4, opacity=0.4) for x, _ in tracks),
-        d.repeat(d.line(170, 312, 490, 312, ICE, 2, opacity=0.5), 4, dy=46),
-        d.repeat(d.ellipse(190, 258, 36, 17, d.WHITE), 6, 56),
-        d.mirrored(snowflake(200, 536, 26), x=330),
-    )
-    view.draw(d.clip(d.rect(160, 582, 340, 134, d.WHITE), heater(glowing=True)), after="warm")
+    view = scene.close_up("s02_p04", furniture.HEATER_AREA, tap=Box(596, 770, 150, 250))
+    view.draw(furniture.heater())
+    view.draw(d.clip(d.rect(160, 582, 340, 134, d.WHITE), furniture.heater(glowing=True)), after="warm")
     view.draw(d.glow(330, 650, 330, "#ffb35c", 0.55), after="warm", loop=motion.flicker(0.6, 3))
     view.draw(steam(330, 200, 1.6, "#ffd9a8"), after="warm", loop=motion.drift(0, -70))
     knob = d.polygon([(-30, -20), (30, -20), (0, 28)], d.shaded(ICE), 9, stroke=d.WHITE, sw=3)
-    face = Sliders(tracks, [knob] * 4, 4, (0, 46), (80, 64), confirm=(330, 534))
+    face = Sliders(furniture.HEATER_TRACKS, [knob] * 4, 4, (0, 46), (80, 64), confirm=(330, 534))
     view.lock(face, _ICICLES, "warm", after="cat_moved", stays=True, sound="fire.mp3", step=9)
-    rug = d.path(
-        "M122 250Q122 208 180 208H480Q538 208 538 250L546 574Q330 596 114 574Z",
-        d.pattern(
-            64,
-            64,
-            d.rect(0, 0, 64, 64, "#7fb9a6"),
-            d.curve("M0 32H64M32 0V64", d.CREAM, 16, opacity=0.35, cap="butt"),
-        ),
-    )
-    cat = view.thing(
-        "cat", d.drop_shadow(rug), d.put(330, 236, who.cat(asleep=True), scale=1.9), until="cat_moved"
-    )
-    view.draw(who.snores(450, 110, 1.2), until="cat_moved", loop=motion.drift(10, -24))
-    hand = in_use(view, items.scratcher, 350, 130, scale=1.3, rotate=-130)
+    cat = view.thing("cat", furniture.cat_on_blanket(), until="cat_moved")
+    view.draw(who.snores(110, 100, 1.1, "#5e64ad"), until="cat_moved", loop=motion.drift(10, -24))
+    hand = in_use(view, items.scratcher, 470, 90, scale=1.3, rotate=-150)
     view.act(
         "cat_moved",
         cat,
@@ -213,8 +151,8 @@ def _bed(scene: Scene) -> None:
 
 def build(room: Room, items: Items) -> None:
     scene = room.scene("s02")
-    scene.draw(furniture.walls())
-    _sheep_picture(scene)
+    scene.draw(furniture.walls(), furniture.sheep_picture())
+    scene.close_up("s02_p05", furniture.PICTURE_AREA, (675, 500))
     _window(scene, items)
     _bedside_table(scene, items)
     scene.draw(d.circle(640, 604, 5, d.darker(d.GOLD)), d.circle(640, 614, 10, None, stroke=d.RED, sw=2.5))
@@ -228,4 +166,4 @@ def build(room: Room, items: Items) -> None:
     cat = scene.thing("cat", d.put(520, 1204, who.cat(), scale=0.75), after="cat_moved", until="dressed")
     scene.react("cat", cat, {cat: motion.hop()}, "meow.mp3", after="cat_moved", until="dressed")
     scene.draw(d.vignette(*CANVAS, 0.6, "#7db8f0"), until="warm", shared=False)
-    under_the_quilt.build(room, d.put(-132, -196, heater(glowing=True), scale=0.4))
+    under_the_quilt.build(room)

@@ -91,6 +91,11 @@ def quilted(outline: str, side: int = 60) -> str:
     )
 
 
+def turned_down(edge: str, width: float) -> str:
+    """The sheet that is folded over the quilt's edge, along that path data."""
+    return d.put(0, 4, d.curve(edge, d.SHADOW, width, opacity=0.16)) + d.curve(edge, d.CREAM, width)
+
+
 def quilt_face(awake: bool = False) -> str:
     """He always looks as though he knows how this will end."""
     open_eye = d.ellipse(36, -8, 9, 12, _LINE) + d.circle(33, -12, 3.5, d.WHITE)
@@ -138,8 +143,35 @@ def snores(x: float, y: float, scale: float = 1, color: str = d.CREAM) -> str:
     )
 
 
-def cat(asleep: bool = False) -> str:
-    return props.cat(CAT, asleep)
+def cat() -> str:
+    return props.cat(CAT)
+
+
+def curled_cat() -> str:
+    """Asleep, about 200 long, lying on the origin."""
+    stripe = d.darker(CAT, 0.25)
+    ear = d.polygon([(10, -28), (38, -52), (42, -12)], CAT, 6) + d.polygon(
+        [(21, -28), (34, -40), (36, -22)], d.PINK, 3
+    )
+    head = d.join(
+        d.mirrored(ear),
+        d.ellipse(0, 0, 46, 37, d.ball(d.lighter(CAT, 0.1), 0.12)),
+        d.ellipse(0, 16, 19, 13, d.CREAM),
+        d.mirrored(
+            d.curve("M11-1q9 9 18 0", _LINE, 3),
+            d.curve("M0 13q4 9 11 4", _LINE, 2),
+            d.curve("M30 12l24-4M30 18l23 4", d.WHITE, 1.6),
+        ),
+        d.regular(0, 10, 6, 3, d.RED, turn=180),
+        d.repeat(d.line(-10, -33, -10, -22, stripe, 3.5), 3, 10),
+    )
+    return d.join(
+        d.path("M-60 0C-70-100 104-116 98-14Q96 0 80 0Z", d.ball(CAT, 0.14)),
+        d.curve("M14-76q8 12 4 26M40-76q8 14 2 28M64-66q6 12 0 24", stripe, 6),
+        d.curve("M90-14Q80 8 20 0", d.darker(CAT, 0.14), 20),
+        d.repeat(d.ellipse(-68, -3, 17, 10, d.CREAM), 2, 42),
+        d.put(-48, -40, head, rotate=-8),
+    )
 
 
 def sheep(wool: str = WHITE_WOOL) -> str:

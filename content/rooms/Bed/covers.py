@@ -21,9 +21,9 @@ def icon():
     return d.svg(
         _ICON_SIDE,
         _ICON_SIDE,
-        d.put(-129, -468, bed, scale=0.76),
-        who.snores(62, 84, 0.9, "#5e64ad"),
-        d.put(258, 250, d.outlined(furniture.alarm_clock(), width=9), scale=0.36, rotate=14),
+        d.put(-106, -410, bed, scale=0.7),
+        who.snores(36, 96, 0.8, "#5e64ad"),
+        d.put(266, 252, d.outlined(furniture.alarm_clock(), width=9), scale=0.36, rotate=14),
     )
 
 
@@ -48,14 +48,15 @@ def _sound_asleep() -> str:
     )
     return d.join(
         furniture.walls(),
-        d.put(165, 380, props.frame(226, 160, color=BIRCH)),
-        d.put(520, 410, props.window(250, 250, props.daylight(250, 250))),
+        furniture.sheep_picture(),
+        furniture.window_view(),
+        furniture.window_bars(),
         furniture.lamp(lit=False),
         d.put(110, 950, props.cabinet(150, 160, BIRCH, 1)),
         furniture.bed(),
         furniture.sleeper(who.SUITED, "asleep"),
         furniture.quilt(),
-        d.put(500, 880, who.cat(asleep=True), scale=0.7),
+        d.put(490, 880, who.curled_cat(), scale=0.8),
         who.snores(470, 660, 1.2, "#5e64ad"),
         d.put(122, 706, ringing, call, scale=0.85, rotate=-8),
     )
@@ -72,7 +73,7 @@ def build_ending(room: Room) -> None:
     quilt = end.thing(
         "quilt", d.put(490, 930, who.standing_quilt()), loop=motion.sway(1.5, 3), pivot=(490, 930)
     )
-    vudov = end.thing("vudov", d.put(160, 960, cast.figure(who.SUITED, "shrug", "surprised"), scale=0.86))
+    vudov = end.thing("vudov", d.put(160, 940, cast.figure(who.SUITED, "shrug", "surprised"), scale=0.86))
     hearts = (d.heart(x, y, r, d.PINK) for x, y, r in ((330, 440, 20), (640, 420, 26), (690, 350, 15)))
     love = end.thing("hearts", hearts, loop=motion.bob(0, -14, 2))
     end.begin_with(

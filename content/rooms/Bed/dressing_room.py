@@ -3,8 +3,8 @@
 from content.roomkit import Box, Pictures, Room, Scene, grid, motion, row
 from content.rooms.Bed import bathroom, bedroom
 from content.rooms.Bed import characters as who
-from content.rooms.Bed.fittings import BIRCH, carcass, hollow, in_use, locked_door, rubbing, shell, steam
-from content.rooms.Bed.items import Items, shirt
+from content.rooms.Bed.fittings import BIRCH, carcass, hollow, locked_door, rubbing, shell, steam
+from content.rooms.Bed.items import Items
 from content.shared import cast, props
 from content.shared import draw as d
 
@@ -20,7 +20,7 @@ def _furnishings() -> str:
     )
     return d.join(
         shell("#f0c9bd", "stripes", "#d2a878"),
-        d.put(400, 1120, props.rug("#c58aa0", 640, 210)),
+        d.put(400, 1120, props.round_rug("#c58aa0", 660)),
         d.put(398, 400, props.frame(100, 120, photo, BIRCH)),
         d.put(400, 220, props.pendant_lamp("#8b86d6", cord=400), scale=0.8),
         d.put(815, 960, props.floor_lamp(d.PINK)),
@@ -37,6 +37,17 @@ def _hanger(x: float, y: float) -> str:
     )
 
 
+def _pyjamas(color: str) -> str:
+    """The wardrobe holds little else."""
+    top = d.path("M-24 0L-76 24L-100 190L-68 196L-58 100V230H58V100L68 196L100 190L76 24L24 0L0 30Z", color)
+    return d.join(
+        d.mirrored(d.rect(4, 200, 50, 190, d.darker(color, 0.12), 6)),
+        top,
+        d.clip(top, d.repeat(d.rect(-110, 30, 220, 11, d.CREAM, opacity=0.7), 7, dy=29)),
+        d.line(0, 30, 0, 228, d.darker(color), 3),
+    )
+
+
 def _wardrobe(scene: Scene, items: Items) -> None:
     view = scene.close_up("s03_p01", Box(-10, 400, 330, 440), (660, 880), tap=Box(20, 360, 270, 560))
     door = Box(86, -20, 488, 850)
@@ -47,7 +58,7 @@ def _wardrobe(scene: Scene, items: Items) -> None:
         hollow(door, _WARDROBE),
         d.line(90, 130, 570, 130, d.STEEL, 12),
         (
-            _hanger(x, 140) + d.put(x, 320, shirt(color=color), scale=(0.95, 1.7))
+            _hanger(x, 140) + d.put(x, 176, _pyjamas(color))
             for x, color in ((200, "#e9a0a0"), (460, "#e9cf8c"))
         ),
         _hanger(330, 140),
@@ -81,6 +92,11 @@ def _chest(scene: Scene, items: Items) -> None:
         d.put(170, 150, props.cactus("#8b86d6"), scale=1.1),
         d.put(440, 150, props.book_pile(), scale=1.5),
         d.put(176, 600, props.bottle(d.PINK), scale=0.8),
+        d.rect(86, 372, 488, 18, d.shaded(_CHEST)),
+        (
+            d.rect(x, y, 170, 40, d.shaded(color), 18)
+            for (x, y), color in zip(grid(245, 311, 2, 2, 210, 40), (d.TEAL, d.PINK, d.CREAM, d.BLUE))
+        ),
     )
     panes = [
         d.rect(-70, -70, 140, 140, d.shaded("#dde6fa"), 6) + doodle(0, 0, 44, None, stroke="#5f6cb4", sw=8)
@@ -93,7 +109,7 @@ def _chest(scene: Scene, items: Items) -> None:
     )
     face = Pictures(grid(330, 400, 2, 2, 150), panes, (140, 140), confirm=(330, 628))
     locked_door(view, door, _CHEST, face, bedroom.PANES, "chest_open", window)
-    view.take(items.dryer, d.put(390, 520, items.dryer.art, scale=1.35), after="chest_open", step=11)
+    view.take(items.dryer, d.put(390, 540, items.dryer.art, scale=1.2), after="chest_open", step=11)
 
 
 def _pinboard(scene: Scene, items: Items) -> None:
@@ -125,13 +141,13 @@ def _ironing_board(scene: Scene, items: Items) -> None:
     )
     view.draw(
         d.contact_shadow(370, 386, 240, 22),
-        d.curve("M230 220L510 384M510 220L230 384", "#8794a8", 14),
+        d.curve("M230 220L510 384M510 220L230 384", "#e4e9f2", 14),
         d.put(0, 14, d.path(top, "#6f9fc8")),
         d.path(top, cover),
     )
 
     def laid_out(item):
-        return d.put(350, 156, d.group(item.art, rotate=-90), scale=(1.5, 0.68))
+        return d.put(350, 156, d.group(item.art, rotate=-90), scale=(1.8, 0.66))
 
     outline = view.thing(
         "outline",
@@ -164,13 +180,11 @@ def _ironing_board(scene: Scene, items: Items) -> None:
 
 
 def _vudov(scene: Scene, items: Items) -> None:
-    here = {"after": "shaved", "until": "dressed"}
+    here = {"after": "shaved", "until": "dressed", "shared": False}
     vudov = scene.thing(
         "vudov", d.put(392, 1000, cast.figure(who.SHAVED, "think", "thinking"), scale=0.8), **here
     )
-    wish = scene.thing(
-        "wish", who.wish(520, 560, items.shirt.art, 0.85), loop=motion.bob(), shared=False, **here
-    )
+    wish = scene.thing("wish", who.wish(520, 560, items.shirt.art, 0.85), loop=motion.bob(), **here)
     suited = scene.prop("suited", d.put(392, 1000, cast.figure(who.SUITED, "cheer", "laugh"), scale=0.8))
     change = {
         vudov: motion.through("opacity", [1, 0], 0.3),

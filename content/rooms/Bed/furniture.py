@@ -1,16 +1,25 @@
 """The bedroom's furniture, which is seen in the dark, in the light, on the title and in the ending."""
 
-from content.roomkit import Box
+from content.roomkit import Box, row
 from content.rooms.Bed import characters as who
-from content.rooms.Bed.fittings import BIRCH, shell, winter_street
+from content.rooms.Bed.fittings import BIRCH, ICE, shell, snowflake, winter_street
 from content.shared import cast, props
 from content.shared import draw as d
 
 GLASS = Box(395, 285, 250, 250)
+PICTURE_AREA = Box(30, 280, 270, 200)
+HEATER_AREA = Box(556, 760, 220, 267)
+HEATER_TRACKS = row(330, 312, 4, 82)
 LAMP_AREA = Box(-15, 490, 220, 267)
 # What hangs on the lamp's three cords, and the order in which the rocket on the curtains flies past them.
 MOON, STAR, PLANET = range(3)
 FLIGHT = (STAR, PLANET, MOON, STAR)
+# Where the sheep of each colour stand in the picture.
+FLOCK = {
+    who.BLACK_WOOL: ((330, 190), (130, 400)),
+    who.WHITE_WOOL: ((190, 215), (470, 225), (260, 400), (555, 400), (120, 305)),
+    who.PINK_WOOL: ((255, 305), (565, 300), (420, 395)),
+}
 
 _CURTAIN = "#5e64ad"
 _QUILT = "M212 800Q375 764 538 800Q574 900 590 1040Q598 1104 552 1108Q375 1130 198 1108Q152 1104 160 1040Q176 900 212 800Z"
@@ -131,12 +140,63 @@ def bed() -> str:
 
 
 def sleeper(person: cast.Person, mood: str) -> str:
-    return d.put(375, 730, cast.head(person, mood), scale=0.68, rotate=-5)
+    return d.put(375, 716, cast.head(person, mood), scale=0.68, rotate=-5)
 
 
 def quilt(awake: bool = False) -> str:
     return d.join(
         who.quilted(_QUILT),
-        d.drop_shadow(d.curve("M220 806Q375 774 530 806", d.CREAM, 34), dy=4, blur=3),
+        who.turned_down("M220 802Q375 768 530 802", 36),
         d.put(375, 950, who.quilt_face(awake)),
+    )
+
+
+def sheep_picture() -> str:
+    posts = d.repeat(d.rect(352, 268, 13, 66, d.CREAM, 6), 3, 40)
+    meadow = d.join(
+        d.rect(50, 50, 575, 400, d.linear("#6f7cc9", "#b9c2f0")),
+        d.moon(550, 112, 34, "#ffe9a0"),
+        d.scatter(d.sparkle(0, 0, 9, d.CREAM), 14, 70, 64, 430, 90, seed=3),
+        d.ellipse(170, 440, 330, 190, "#8fc7a4"),
+        d.ellipse(540, 470, 330, 200, "#7dba96"),
+        posts + d.repeat(d.rect(340, 284, 118, 9, d.CREAM, 4), 2, dy=24),
+        (
+            d.put(x, y, who.sheep(wool), scale=0.8, flip=x > 540)
+            for wool, places in FLOCK.items()
+            for x, y in places
+        ),
+    )
+    frame = d.drop_shadow(d.rect(26, 26, 623, 448, d.shaded(BIRCH), 16), dy=12, blur=10)
+    return d.put(*PICTURE_AREA[:2], frame, d.clip(d.rect(50, 50, 575, 400, d.WHITE, 8), meadow), scale=0.4)
+
+
+def heater(glowing: bool = False) -> str:
+    """In the coordinates of its close-up, which magnifies three times."""
+    bar = d.rect(186, 604, 288, 18, d.linear("#ffe58a", "#ff7a45") if glowing else d.shaded("#9a93a3"), 9)
+    return d.join(
+        d.contact_shadow(330, 756, 250, 36),
+        d.mirrored(d.rect(160, 720, 70, 40, "#6d7598", 14), x=330),
+        d.rect(130, 220, 400, 516, d.rounded("#f2a58e", 0.14), 54),
+        d.rect(166, 586, 328, 126, "#b8492f" if glowing else "#54485e", 24),
+        d.repeat(bar, 3, dy=36),
+        d.repeat(d.line(204, 590, 204, 708, d.CREAM, 4, opacity=0.7), 8, 36),
+        d.rect(156, 250, 348, 236, "#5a66ae", 24),
+        (d.polygon([(x - 20, 262), (x + 20, 262), (x, 480)], ICE, 4, opacity=0.4) for x, _ in HEATER_TRACKS),
+        d.repeat(d.line(170, 312, 490, 312, ICE, 2, opacity=0.5), 4, dy=46),
+        d.repeat(d.ellipse(190, 258, 36, 17, d.WHITE), 6, 56),
+        snowflake(200, 536, 26),
+        d.flame(460, 534, 27, d.WHITE),
+    )
+
+
+def cat_on_blanket() -> str:
+    """It lies on the heater and hides the controls."""
+    weave = d.curve("M0 32H64M32 0V64", d.CREAM, 16, opacity=0.35, cap="butt")
+    check = d.pattern(64, 64, d.rect(0, 0, 64, 64, "#7fb9a6"), weave)
+    outline = "M122 250Q122 208 180 208H480Q538 208 538 250L546 574Q330 596 114 574Z"
+    return d.join(
+        d.repeat(d.line(124, 570, 124, 598, "#a9d2c2", 7), 20, 21.7),
+        d.drop_shadow(d.path(outline, check)),
+        d.path(outline, d.linear((d.WHITE, 0.2), (d.SHADOW, 0, 0.2), (d.SHADOW, 0.16))),
+        d.put(330, 232, who.curled_cat(), scale=1.8),
     )

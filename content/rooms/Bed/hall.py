@@ -37,6 +37,26 @@ def _mat() -> str:
     )
 
 
+def _boot() -> str:
+    return d.join(
+        d.contact_shadow(8, 0, 48),
+        d.path("M-26-96H20V-44Q54-38 54-6H-26Z", d.rounded("#a8564f", 0.14)),
+        d.rect(-29, -10, 86, 12, d.INK, 5),
+        d.rect(-32, -108, 58, 24, d.CREAM, 11),
+    )
+
+
+def _briefcase() -> str:
+    leather = "#8a5a3e"
+    return d.join(
+        d.contact_shadow(0, 0, 100),
+        d.curve("M-26-108v-20h52v20", d.darker(leather), 9),
+        d.rect(-80, -110, 160, 110, d.shaded(leather), 14),
+        d.rect(-80, -110, 160, 54, d.shaded(d.lighter(leather, 0.12)), 14),
+        d.mirrored(d.rect(34, -68, 18, 24, d.shaded(d.GOLD), 4)),
+    )
+
+
 def interior() -> str:
     coat = d.join(
         d.path("M0 0Q40 10 48 60L58 220Q0 236-58 220L-48 60Q-40 10 0 0Z", d.rounded("#d98a62", 0.14)),
@@ -52,6 +72,9 @@ def interior() -> str:
         d.drop_shadow(d.rect(30, 360, 230, 34, d.shaded(BIRCH), 10)),
         d.put(90, 380, d.drop_shadow(coat)),
         d.repeat(d.circle(90, 377, 10, d.ball(d.GOLD)), 2, 116),
+        d.put(400, 1230, props.rug("#c9776c", 520, 250)),
+        d.ellipse(176, 1056, 104, 20, "#d5effc", opacity=0.55),
+        d.repeat(d.put(136, 1050, _boot(), scale=0.85), 2, 52, 10),
         d.put(450, 985, _mat(), scale=(0.56, 0.32)),
         d.put(
             800,
@@ -163,6 +186,7 @@ def build(room: Room, items: Items) -> None:
     scene.take(items.towel, d.drop_shadow(d.put(210, 462, items.towel.art, scale=0.82)), step=13)
     for part in (_cupboard, _key_box, _front_door):
         part(scene, items)
+    scene.draw(d.put(680, 950, _briefcase(), scale=0.72))
     mat = room.pop_up("s05_p04", (660, 440))
     mat.draw(d.rect(0, 0, 660, 440, props.wallpaper("#c39870", "boards")), d.put(330, 220, _mat()))
     scene.link(mat, Box(280, 930, 330, 110))

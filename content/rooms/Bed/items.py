@@ -114,7 +114,8 @@ def _foam():
     )
 
 
-def shirt(creased: bool = False, color: str = "#f4f8ff") -> str:
+def _shirt(creased: bool = False) -> str:
+    color = "#f4f8ff"
     smooth = "M-24-84L-62-70L-98 30L-72 40L-52-14V92H52V-14L72 40L98 30L62-70L24-84Z"
     rumpled = (
         "M-24-84L-62-66L-72-36L-92-20L-90 26L-68 40L-64 6L-50-12L-58 28L-46 54L-58 88L-20 80L6 96L30 80L56 90"
@@ -178,9 +179,9 @@ class Items:
         )
         self.scissors = room.item("scissors", props.scissors(d.ORANGE))
         self.foam = room.item("foam", _foam())
-        self.creased_shirt = room.item("creased_shirt", shirt(creased=True))
+        self.creased_shirt = room.item("creased_shirt", _shirt(creased=True))
         self.iron = room.item("iron", _iron())
-        self.shirt = room.item("shirt", shirt())
+        self.shirt = room.item("shirt", _shirt())
         self.bread = room.item("bread", d.put(26, -14, slice_of_bread(), rotate=10), slice_of_bread())
         self.toast = room.item("toast", slice_of_bread(TOASTED))
         self.egg = room.item("egg", egg())

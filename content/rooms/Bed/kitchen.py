@@ -18,21 +18,32 @@ def _furnishings() -> str:
     jars = (
         d.put(
             x,
-            440,
+            420,
             d.rect(-22, -height, 44, height, d.rounded(color), 9),
             d.rect(-24, -height - 10, 48, 14, d.shaded(BIRCH), 5),
             d.circle(0, -height / 2, 11, d.CREAM),
         )
         for x, height, color in ((272, 70, d.RED), (328, 54, d.ORANGE), (384, 62, d.GREEN))
     )
-    mugs = (d.put(x, 530, props.mug(color), scale=0.62) for x, color in ((290, d.BLUE), (362, d.PINK)))
+    hooks = ((280, d.BLUE), (378, d.PINK))
+    mugs = (
+        d.line(x + 20, 500, x + 20, 522, d.STEEL, 3) + d.put(x, 556, props.mug(color), scale=0.62)
+        for x, color in hooks
+    )
+    tile = d.pattern(
+        42,
+        42,
+        d.rect(0, 0, 42, 42, d.WHITE),
+        d.rect(1, 1, 40, 40, "#dcecf2", 4),
+        d.flower(21, 21, 8, "#b5d2e6"),
+    )
     return d.join(
         shell("#f7e2a8", "dots", "#d9a58a", "tiles"),
-        d.rect(222, 570, 660, 170, props.wallpaper("#fdf6e8", "tiles")),
+        d.rect(222, 570, 660, 170, tile),
         d.put(*glass.centre, props.window(*glass[2:], d.put(-580, -395, winter_street(glass)))),
-        d.put(328, 440, props.shelf(190, BIRCH)),
+        d.put(328, 420, props.shelf(190, BIRCH)),
         jars,
-        d.put(328, 530, props.shelf(190, BIRCH)),
+        d.line(246, 500, 420, 500, d.STEEL, 6),
         mugs,
         d.contact_shadow(560, 938, 400, 26),
         d.rect(228, 750, 660, 184, d.shaded(_UNITS)),
@@ -196,7 +207,7 @@ def _stove(scene: Scene, items: Items) -> None:
     view = scene.close_up("s06_p05", Box(560, 590, 180, 190), (660, 696))
     view.draw(
         d.contact_shadow(310, 566, 310, 30),
-        d.rect(50, 470, 520, 96, d.shaded(d.CREAM), 20),
+        d.rect(50, 470, 520, 96, d.shaded("#f0c860"), 20),
         d.repeat(d.circle(230, 524, 22, d.ball(d.RED)) + d.line(230, 524, 230, 508, d.WHITE, 5), 2, 160),
         d.rect(150, 446, 320, 26, "#54485e", 8),
     )
@@ -214,7 +225,7 @@ def _stove(scene: Scene, items: Items) -> None:
         d.ellipse(310, 340, 194, 70, d.linear("#3a344c", "#575070")),
     )
     fried = view.thing("fried_egg", d.put(310, 342, fried_egg(), scale=(2, 1)), after="fried", until="served")
-    view.draw(steam(310, 270, 1.4, "#d9d2c8"), after="fried", until="served", loop=motion.drift(0, -60))
+    view.draw(steam(310, 270, 1.4, "#a9a6b8"), after="fried", until="served", loop=motion.drift(0, -60))
     wish = view.thing(
         "wish", who.wish(500, 120, items.toast.art, 1.2), after="fried", until="served", shared=False
     )
@@ -243,12 +254,10 @@ def _stove(scene: Scene, items: Items) -> None:
 
 
 def _table(scene: Scene, items: Items) -> None:
-    here = {"after": "dressed", "until": "fed"}
+    here = {"after": "dressed", "until": "fed", "shared": False}
     scene.draw(d.put(500, 1170, props.chair(BIRCH), scale=0.95))
     vudov = scene.thing("vudov", d.put(500, 1075, cast.figure(who.SUITED, "sit", "happy"), scale=0.8), **here)
-    wish = scene.thing(
-        "wish", who.wish(664, 850, items.breakfast.art, 0.8), loop=motion.bob(), shared=False, **here
-    )
+    wish = scene.thing("wish", who.wish(664, 850, items.breakfast.art, 0.8), loop=motion.bob(), **here)
     scene.draw(
         d.put(375, 1230, props.table(470, 190, BIRCH, "#f3b8b0")),
         d.ellipse(490, 1038, 56, 12, d.WHITE, stroke="#9cc8ea", sw=3),
@@ -272,7 +281,7 @@ def _table(scene: Scene, items: Items) -> None:
         play=eating,
         step=29,
     )
-    cat = scene.thing("cat", d.put(330, 1226, who.cat(), scale=0.62), after="dressed")
+    cat = scene.thing("cat", d.put(300, 1212, who.cat(), scale=0.62), after="dressed")
     scene.react("cat", cat, {cat: motion.hop()}, "meow.mp3", after="dressed")
 
 

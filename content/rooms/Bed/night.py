@@ -29,7 +29,7 @@ def cloud_bed(mood: str = "asleep") -> str:
         (d.circle(x, y, r, d.ball("#eeeaff", 0.1)) for x, y, r in puffs),
         d.put(-165, -26, cast.head(who.STUBBLY, mood), scale=0.86, rotate=-24),
         who.quilted(cover, 54),
-        d.drop_shadow(d.curve("M-92-44Q-122 40-84 112", d.CREAM, 34), dy=3, blur=3),
+        who.turned_down("M-92-44Q-122 40-84 112", 34),
         d.put(84, 16, who.quilt_face(), rotate=6),
     )
 
@@ -58,20 +58,18 @@ def _dark_bedroom(room: Room) -> None:
         furniture.walls(),
         furniture.window_bars(),
         furniture.drawn_curtains(),
-        d.put(165, 380, props.frame(226, 160, d.rect(-113, -80, 226, 160, "#7f86c4"), BIRCH)),
+        furniture.sheep_picture(),
         furniture.lamp(lit=False),
         d.put(95, 950, props.cabinet(150, 160, BIRCH, 1)),
-        d.put(
-            666, 1006, props.cabinet(130, 170, d.CREAM, 1), d.put(0, -170, who.cat(asleep=True), scale=0.7)
-        ),
+        d.put(*furniture.HEATER_AREA[:2], furniture.heater(), furniture.cat_on_blanket(), scale=1 / 3),
         furniture.bed(),
         furniture.sleeper(who.STUBBLY, "smile"),
         furniture.quilt(),
-        d.rect(*CANVAS, "#14132f", opacity=0.83),
+        d.rect(*CANVAS, "#14132f", opacity=0.86),
     )
     eye = d.ellipse(27, 0, 15, 18, d.WHITE) + d.circle(23, 1, 7.5, "#14132f")
     blink = motion.through("scale", [(1, 1)] * 14 + [(1, 0.1), (1, 1)], 3)
-    eyes = dark.thing("eyes", d.put(376, 739, eye, d.put(-54, 0, eye), rotate=-5), loop=blink)
+    eyes = dark.thing("eyes", d.put(376, 725, eye, d.put(-54, 0, eye), rotate=-5), loop=blink)
     dark.react("eyes", Box(215, 650, 320, 400), {eyes: motion.shake()}, "yawn.mp3")
     print_ = furniture.flight(_GLOW)
     flight = dark.thing("flight", d.blurred(print_), print_, loop=motion.flicker(0.75, 3))

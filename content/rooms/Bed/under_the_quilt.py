@@ -2,6 +2,7 @@
 
 from content.roomkit import Box, Room, Sequence, motion
 from content.rooms.Bed import characters as who
+from content.rooms.Bed import furniture
 from content.rooms.Bed.fittings import BIRCH, caption, snowflake
 from content.shared import cast
 from content.shared import draw as d
@@ -38,17 +39,19 @@ def _mattress() -> str:
     )
 
 
-def _cold(room: Room, heater: str) -> None:
+def _cold(room: Room) -> None:
+    heater = d.put(-132, -196, d.glow(330, 640, 330, d.ORANGE), furniture.heater(glowing=True), scale=0.4)
     view = room.pop_up("s02_p07_a")
     view.draw(_mattress())
     shivers = d.mirrored(d.curve("M140 0l12 14l-12 14l12 14M164 4l10 12l-10 12l10 12", "#7fa8dc", 5))
-    head = d.put(290, 226, cast.head(who.STUBBLY, "worried"), d.drop(6, 50, 9, "#9fd8f5"), shivers, scale=1.1)
+    head = d.put(250, 204, cast.head(who.STUBBLY, "worried"), shivers, scale=1.1)
+    view.draw(d.rect(140, 274, 220, 120, d.rounded(who.FLANNEL), 50))
     view.draw(head, loop=motion.bob(4, 0, 0.2))
-    cover = "M70 330Q300 270 590 330Q650 560 620 830H40Q10 560 70 330Z"
-    view.draw(who.quilted(cover, 84), d.drop_shadow(d.curve("M84 338Q300 286 576 338", d.CREAM, 46)))
+    cover = "M70 340Q300 300 590 340Q650 560 620 830H40Q10 560 70 330Z"
+    view.draw(who.quilted(cover, 84), who.turned_down("M84 342Q300 304 576 342", 46))
     view.draw(
         d.put(330, 510, who.quilt_face(), scale=1.4),
-        (snowflake(x, y, r, "#9cc4ee") for x, y, r in ((60, 120, 26), (44, 250, 18), (610, 270, 20))),
+        (snowflake(x, y, r, "#9cc4ee") for x, y, r in ((60, 120, 26), (44, 290, 18), (610, 270, 20))),
     )
     view.draw(who.wish(546, 140, heater, 1.15), loop=motion.bob())
     caption(view, "s02_p07_hint", Box(20, 676, 620, 104))
@@ -92,7 +95,7 @@ def _stretching(room: Room) -> None:
     cover = "M170 256Q330 228 490 256Q524 390 506 526Q330 546 154 526Q136 390 170 256Z"
     blanket = d.join(
         who.quilted(cover),
-        d.curve("M178 262Q330 236 482 262", d.CREAM, 32),
+        who.turned_down("M178 262Q330 236 482 262", 32),
         d.put(330, 400, who.quilt_face(True)),
     )
     play = {head: motion.hop(30, 0.7)}
@@ -127,14 +130,13 @@ def _spread_quilt(room: Room) -> None:
         d.ellipse(330, 176, 84, 48, "#d9d6f0", opacity=0.6),
         d.drop_shadow(d.rect(*outline.grown(10), "#e98a7e", 34)),
         d.clip(d.rect(*outline, d.WHITE, 26), patches),
-        d.drop_shadow(d.line(44, 300, 616, 300, d.CREAM, 40)),
+        who.turned_down("M44 300H616", 40),
     )
     face = view.thing("face", d.put(330, 396, who.quilt_face(awake=True), scale=0.95))
     view.react("face", face, {face: motion.wiggle(8, 0.6)}, "yawn.mp3")
 
 
-def build(room: Room, heater: str) -> None:
-    """`heater` is the picture of what Vudov wishes for."""
-    _cold(room, heater)
+def build(room: Room) -> None:
+    _cold(room)
     _stretching(room)
     _spread_quilt(room)
