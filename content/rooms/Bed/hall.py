@@ -127,7 +127,7 @@ def _key_box(scene: Scene, items: Items) -> None:
             dy=16,
             blur=14,
         ),
-        d.put(330, 104, props.key(), rotate=90, scale=0.6),
+        d.put(330, 112, d.tinted(props.key(), color="#e9b9a0", amount=1), rotate=90, scale=0.6),
         hollow(door, "#e9b9a0"),
         d.repeat(d.circle(210, 300, 14, d.ball(d.STEEL)), 3, 120),
     )

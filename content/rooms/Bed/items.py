@@ -115,13 +115,13 @@ def _foam():
 
 
 def _shirt(creased: bool = False) -> str:
-    color = "#f4f8ff"
+    color = "#eaf1ff"
     smooth = "M-24-84L-62-70L-98 30L-72 40L-52-14V92H52V-14L72 40L98 30L62-70L24-84Z"
     rumpled = (
         "M-24-84L-62-66L-72-36L-92-20L-90 26L-68 40L-64 6L-50-12L-58 28L-46 54L-58 88L-20 80L6 96L30 80L56 90"
         "L46 50L58 20L50-14L66 8L76 42L100 24L84-8L82-44L58-72L24-84Z"
     )
-    seam = d.darker(color, 0.28)
+    seam = "#7f8bb5"
     return d.join(
         d.path(rumpled if creased else smooth, d.shaded(color, 0.1), stroke=seam, sw=3),
         creased
