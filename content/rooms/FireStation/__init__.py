@@ -1,0 +1,28 @@
+"""Fire Station: on a school visit, Vudov lives a firefighter's day. README.md has the design."""
+
+from content.roomkit import Palette, Room, add_title
+from content.rooms.FireStation import bay, covers, dispatch, gear_room, hall, kitchen, yard
+from content.rooms.FireStation.covers import icon
+from content.rooms.FireStation.items import Items
+from content.rooms.FireStation.sounds import add_sounds
+
+__all__ = ["ICON", "build", "icon"]
+
+ICON = "icon_fire.png"
+
+_PALETTE = Palette(accent="#e8604f", dark="#343c5a")
+_GROUND_FLOOR = ["s00", "s05", "s02", "s01"]
+
+
+def build(bundle):
+    room = Room(bundle, _PALETTE, steps=33)
+    items = Items(room)
+    for part in (bay, gear_room, kitchen, dispatch, yard, hall):
+        part.build(room, items)
+    for index, name in enumerate(_GROUND_FLOOR):
+        room.place(name).arrow("left", _GROUND_FLOOR[index - 1])
+        room.place(name).arrow("right", _GROUND_FLOOR[(index + 1) % len(_GROUND_FLOOR)])
+    covers.build_ending(room)
+    room.finish()
+    add_title(bundle, _PALETTE, covers.title(), "Fire Station", "消防站", "消防署")
+    add_sounds(bundle)
