@@ -40,7 +40,7 @@ def _bunting():
 def _hose_locker(bay, items: Items) -> None:
     view = bay.close_up("s00_p01", Box(35, 565, 230, 224), (660, 644))
     view.draw(d.rect(30, 50, 600, 540, d.shaded(d.darker(CHROME, 0.15)), 22), d.rect(50, 70, 560, 500, gear.DARK_INSIDE, 10),
-              d.rect(50, 520, 560, 50, "#77748f"), d.put(530, 540, gear.extinguisher(), scale=1.7), d.put(124, 540, gear.cone(), scale=1.6))
+              d.rect(50, 520, 560, 50, "#77748f"), d.put(540, 540, gear.extinguisher(), scale=1.6, flip=True), d.put(124, 540, gear.cone(), scale=1.6))
     view.take(items.hose, d.put(310, 400, items.hose.art, scale=1.65), after="locker_open", step=20)
     view.draw(gear.shutter(50, 70, 560, 64))
     centres = row(330, 350, 4, 128)
@@ -76,7 +76,7 @@ def _ladder_clamp(bay, items: Items) -> None:
                                       d.rect(66, 60, 528, 370, d.shaded(NAVY), 30)),
                d.put(330, 128, yard.puddle_sign()), until="ladder_free")
     view.lock(Digits(row(330, 256, 4, 112), rims=[gear.WATER], confirm=(330, 370)), yard.HOOP_CODE, "ladder_free", sound="unlock.mp3")
-    view.act(items.ladder.name + "_lifted", Box(0, 150, 660, 220), after="ladder_free", gives=items.ladder, step=30, close=True,
+    view.act("ladder_lifted", Box(0, 150, 660, 220), after="ladder_free", gives=items.ladder, step=30, close=True,
              play={ladder: motion.slide(0, -20, 0.25)}, sound="metal.mp3")
 
 
@@ -101,22 +101,28 @@ def _girl(bay, items: Items) -> None:
     bay.react("giggle", glad, {glad: motion.hop()}, "pop.mp3", after="girl_cheered")
 
 
-def _vudov(bay, items: Items) -> None:
-    def look(name, coat, helmet, pose, mood, **when):
-        return bay.thing(name, _stand(395, 1200, crew.vudov(coat, helmet), pose, mood), **when)
+def _uncle(bay) -> None:
+    for name, pose, mood, when in (("uncle", "hips", "smile", {"until": "siren"}),
+                                   ("startled_uncle", "carry", "surprised", {"after": "siren", "until": "fire_out"}),
+                                   ("proud_uncle", "hips", "laugh", {"after": "fire_out"})):
+        uncle = bay.thing(name, _stand(578, 1200, cast.UNCLE, pose, mood), shared=False, **when)
+        bay.react(f"{name}_nods", Box(505, 810, 125, 390), {uncle: motion.hop(12)}, "pop.mp3", **when)
 
-    look("vudov", False, False, "wave", "happy", until=("coat_on", "helmet_on"))
-    look("vudov_in_helmet", False, True, "hips", "wink", after="helmet_on", until="coat_on")
-    look("vudov_in_coat", True, False, "hips", "wink", after="coat_on", until="helmet_on")
-    ready = look("vudov_ready", True, True, "salute", "determined", after=("coat_on", "helmet_on"), until="nozzle_on")
-    bay.react("salute", ready, {ready: motion.hop()}, "pop.mp3", after=("coat_on", "helmet_on"), until="nozzle_on")
+
+def _vudov(bay, items: Items) -> None:
+    def look(name, person, pose, mood, **when):
+        return bay.thing(name, _stand(395, 1200, person, pose, mood), shared=False, **when)
+
+    area = Box(320, 915, 150, 290)
+    look("vudov", cast.VUDOV, "wave", "happy", until="helmet_on")
+    look("vudov_in_helmet", crew.VUDOV_IN_HELMET, "hips", "wink", after="helmet_on", until="coat_on")
+    ready = look("vudov_ready", crew.CADET, "salute", "determined", after="coat_on", until="nozzle_on")
+    bay.react("salute", area, {ready: motion.hop()}, "pop.mp3", after="coat_on", until="nozzle_on")
     stars = bay.prop("stars", (d.sparkle(x, y, r, d.YELLOW) for x, y, r in ((315, 960, 22), (478, 1000, 26), (330, 1110, 16), (462, 1130, 18))))
-    # The head asks for the helmet and the body for the coat, but either takes both.
-    for item, step, area, place in ((items.helmet, 19, Box(325, 915, 140, 135), (395, 945)),
-                                    (items.coat, 25, Box(325, 1050, 140, 155), (395, 1110))):
-        wish = bay.prop(f"{item.name}_wish", crew.bubble(470, 850, d.group(item.art, scale=0.33), 215), pivot=(420, 920))
-        worn = bay.prop(f"{item.name}_worn", d.put(*place, item.art, scale=0.56))
-        bay.act(f"{item.name}_on", area, uses=item, step=step, miss={wish: crew.passing_thought()}, miss_sound="pop.mp3",
+    for item, step, y, after in ((items.helmet, 19, 945, ()), (items.coat, 25, 1110, "helmet_on")):
+        wish = bay.prop(f"{item.name}_wish", crew.bubble(440, 830, d.group(item.art, scale=0.33), 200), pivot=(410, 920))
+        worn = bay.prop(f"{item.name}_worn", d.put(395, y, item.art, scale=0.56))
+        bay.act(f"{item.name}_on", area, uses=item, after=after, step=step, miss={wish: crew.passing_thought()}, miss_sound="pop.mp3",
                 play={worn: motion.arrive(0, -110, 0.5), stars: motion.pop_in().delayed(0.4)}, sound="magic.mp3")
 
 
@@ -131,7 +137,6 @@ def build(room: Room, items: Items) -> None:
     _hose_locker(bay, items)
     _pump(bay, items)
     _ladder_clamp(bay, items)
-    uncle = bay.thing("uncle", _stand(578, 1200, cast.UNCLE, "hips", "smile"), shared=False)
-    bay.react("chuckle", uncle, {uncle: motion.hop(12)}, "pop.mp3")
+    _uncle(bay)
     _girl(bay, items)
     _vudov(bay, items)

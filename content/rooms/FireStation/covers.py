@@ -22,12 +22,12 @@ def _facade():
 
 def icon():
     return d.svg(_ICON_SIDE, _ICON_SIDE, d.rect(0, 0, _ICON_SIDE, _ICON_SIDE, d.linear("#8fd0f2", "#fdf0d0")), d.rect(0, 262, _ICON_SIDE, 50, "#d4c8b4"),
-                 d.put(-104, -262, engine.whole(), scale=0.56), d.put(104, 420, d.outlined(cast.figure(crew.vudov(), "salute", "wink"), width=5), scale=0.86))
+                 d.put(-104, -262, engine.whole(), scale=0.56), d.put(104, 420, d.outlined(cast.figure(crew.CADET, "salute", "wink"), width=5), scale=0.86))
 
 
 def title():
     return d.join(_facade(), d.put(38, 130, engine.whole(), scale=0.9), d.put(128, 1085, cast.figure(cast.UNCLE, "wave", "laugh"), scale=0.7, flip=True),
-                  d.put(370, 1090, cast.figure(crew.vudov(), "salute", "wink"), scale=0.92), _dog(600, 1085, 0.66))
+                  d.put(370, 1090, cast.figure(crew.CADET, "salute", "wink"), scale=0.92), _dog(600, 1085, 0.66))
 
 
 def _parade_ground():
@@ -39,7 +39,7 @@ def _party():
     def stand(x, y, person, pose, scale, flip=False):
         return d.put(x, y, cast.figure(person, pose, "laugh"), scale=scale, flip=flip)
 
-    hero = cast.figure(crew.vudov(), "carry", "laugh") + d.put(6, -70, props.cat(asleep=True), scale=0.72) + d.mirrored(d.circle(34, -96, 14, cast.VUDOV.skin))
+    hero = cast.figure(crew.CADET, "carry", "laugh") + d.put(6, -70, props.cat(asleep=True), scale=0.72) + d.mirrored(d.circle(34, -96, 14, cast.VUDOV.skin))
     return {"cook": stand(270, 860, crew.in_turnout(crew.COOK, d.GREEN), "cheer", 0.56), "dispatcher": stand(490, 860, crew.in_turnout(crew.DISPATCHER, d.BLUE), "wave", 0.56),
             "uncle": stand(105, 900, cast.UNCLE, "hips", 0.62), "captain": stand(645, 900, crew.CAPTAIN, "salute", 0.62),
             "girl": stand(195, 950, crew.GIRL, "cheer", 0.56), "dog": _dog(580, 955, 0.5), "vudov": d.put(380, 955, hero, scale=0.86)}

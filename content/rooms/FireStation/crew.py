@@ -10,7 +10,9 @@ COOK = cast.Person(cast.STOUT, skin="#f3c6a0", hair_color="#d0703c", moustache=T
 DISPATCHER = cast.Person(hair="long", hair_color="#efc060", top="#8fb4e0", tie=gear.NAVY, trousers=gear.NAVY)
 VETERAN = cast.Person(hair="parted", hair_color="#d8d4dc", glasses=True, top=gear.NAVY, trousers=gear.NAVY)
 
-GIRL = cast.Person(cast.CHILD, hair="long", hair_color="#54403c", hat=faces.cap(d.YELLOW), top="#f7a8bc", skirt="#a888d8",
+VUDOV_IN_HELMET = cast.VUDOV.dressed(hat=faces.fire_helmet())
+CADET = VUDOV_IN_HELMET.dressed(coat=gear.TURNOUT, bands=gear.REFLECTIVE, stripes=None, shorts=False, trousers=gear.NAVY, shoes=gear.RUBBER)
+GIRL = cast.Person(cast.CHILD, hair="long", hair_color="#54403c", hat=faces.cap(d.YELLOW), top="#f7a8bc", trousers="#a888d8", dungarees=True, shorts=True,
                    shoes=d.PURPLE)
 BOY = cast.Person(cast.CHILD, skin="#d9a278", hair_color="#3f302e", hat=faces.cap(d.YELLOW), top="#74c08c", shorts=True,
                   trousers=gear.NAVY, shoes=d.BLUE)
@@ -24,12 +26,8 @@ _SPOT = "#48404e"
 _SPOT_PLACES = [(-52, -128), (58, -152), (104, -92), (-12, -158), (40, -104), (110, -140), (-66, -78), (-4, -108), (84, -50)]
 
 
-def vudov(coat=True, helmet=True):
-    person = cast.VUDOV.dressed(hat=faces.fire_helmet() if helmet else "")
-    if not coat:
-        return person
-    return person.dressed(coat=gear.TURNOUT, bands=gear.REFLECTIVE, stripes=None, shorts=False, trousers=gear.NAVY,
-                          shoes=gear.RUBBER)
+# Holding on to the pole, which is to the right.
+SLIDING = cast.Pose((-75, -120), (50, 150), (-25, 10), (50, -25), tilt=-8)
 
 
 def in_turnout(person, color=d.YELLOW):

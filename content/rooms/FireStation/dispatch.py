@@ -94,7 +94,8 @@ def _drill_locker(office, items: Items) -> None:
 
 def _pole(office) -> None:
     office.draw(d.ellipse(_POLE_X, 1060, 104, 44, d.shaded(BRASS)), d.ellipse(_POLE_X, 1060, 90, 35, d.linear("#2f2c44", "#8a6a68")), gear.pole(_POLE_X, -146, 1094), shared=False)
-    slider = office.prop("slider", d.put(_POLE_X - 34, 900, cast.figure(crew.vudov(False, False), cast.Pose((140, 170), (60, 170), (-30, 20), (50, -30)), "laugh", shadow=False), scale=0.66))
+    office.draw(d.arrow(_POLE_X + 46, 990, 22, d.WHITE, rotate=180, stroke=ENGINE_RED, sw=4), shared=False, loop=motion.bob(0, 12, 1.4))
+    slider = office.prop("slider", d.put(_POLE_X - 46, 900, cast.figure(cast.VUDOV, crew.SLIDING, "laugh", shadow=False), scale=0.66))
     office.link("s05", Box(20, 520, 130, 580), "pole", sound="slide.mp3",
                 play={slider: motion.slide(0, 220, 0.7, "in") + motion.through("opacity", [1, 1, 1, 0], 0.7)})
 
@@ -102,8 +103,8 @@ def _pole(office) -> None:
 def build(room: Room, items: Items) -> None:
     office = room.scene("s03")
     office.draw(props.wall("#b9c4e4", 880, "boards", d.CREAM, "#7c8ab8", 210), props.ceiling("#e6eaf6", 110), props.floor("#d0a678", 880),
-                d.put(420, 1090, props.round_rug("#7c8ab8", 440)), d.put(40, 400, props.window(170, 220)), d.put(672, 296, props.clock(44, NAVY, (1, 30))),
-                d.put(815, 930, props.plant()), d.put(820, 480, props.frame(70, 90, d.group(gear.helmet(), scale=0.24))))
+                d.put(450, 1085, props.round_rug("#7c8ab8", 420)), d.put(40, 400, props.window(170, 220)), d.put(672, 296, props.clock(44, NAVY, (1, 30))),
+                d.put(850, 940, props.plant()), d.put(820, 480, props.frame(70, 90, d.group(gear.helmet(), scale=0.24))))
     _map(office)
     _drill_locker(office, items)
     _dispatcher(office, items)

@@ -64,7 +64,7 @@ def _helmet_shelf(gear_room, items: Items) -> None:
     centres = row(340, 326, 5, 128)
     view.draw(d.drop_shadow(d.rect(210, 24, 260, 220, d.shaded(_LOCKER), 16), d.rect(14, 250, 652, 290, d.shaded(d.WOOD), 16)),
               d.rect(228, 42, 224, 186, gear.DARK_INSIDE, 8), d.rect(24, 262, 632, 120, d.darker(d.WOOD, 0.35), 8), d.rect(8, 376, 664, 20, d.shaded(d.lighter(d.WOOD)), 6),
-              (d.put(x, 466, d.circle(0, 0, 56, "#dcecf2", stroke=BRASS, sw=6), d.group(owner_head(person), scale=0.41))
+              (d.put(x, 466, d.circle(0, 0, 56, "#dcecf2", stroke=BRASS, sw=6), d.clip(d.circle(0, 0, 53, d.WHITE), d.group(owner_head(person), scale=0.41)))
                for (x, _), (person, _, _) in zip(centres, OWNERS)),
               d.put(104, 250, props.carton(150, 110)), d.put(570, 190, props.rope(), scale=0.75))
     view.take(items.helmet, d.put(340, 166, items.helmet.art, scale=0.76), after="helmets_sorted", step=18)
@@ -85,7 +85,7 @@ def _tool_chest(gear_room, items: Items) -> None:
               d.rect(86, 176, 488, 130, gear.DARK_INSIDE, 10), d.rect(86, 326, 488, 322, d.shaded(NAVY), 14),
               d.rect(130, 340, 400, 78, d.WHITE, 39), (shape(x, 380, 26, "#48404e") for (x, _), (shape, _) in zip(centres, crew.SPOTS)),
               (d.put(x, 596, crew.paw(d.CREAM), rotate=angle) for x, angle in ((160, -20), (500, 20))))
-    view.take(items.hammer, d.put(330, 236, props.hammer(d.YELLOW), rotate=80, scale=1.35), after="tools_open", step=4)
+    view.take(items.hammer, d.put(330, 246, props.hammer(), rotate=80, scale=1.35), after="tools_open", step=4)
     drawer = view.thing("drawer", d.rect(82, 172, 496, 138, d.shaded(d.lighter(ENGINE_RED, 0.1)), 10, stroke=d.darker(ENGINE_RED), sw=3),
                         d.rect(200, 226, 260, 22, d.shaded(CHROME, 0.3), 11), until="tools_open")
     view.locked(drawer)
@@ -100,12 +100,17 @@ def _coat_bays():
     return d.contact_shadow(620, 892, 340, 18) + d.put(400, 600, d.repeat(bay, 5, 128))
 
 
+def _rubber_mat():
+    studs = d.pattern(30, 16, d.rect(0, 0, 30, 16, "#5f7f98"), d.ellipse(15, 8, 8, 4, "#55738c"))
+    return d.polygon([(130, 1050), (660, 1050), (710, 1220), (80, 1220)], studs, 14, stroke=d.YELLOW, sw=7)
+
+
 def build(room: Room, items: Items) -> None:
     gear_room = room.scene("s01")
     gear_room.draw(props.wall("#cfe2dc", 880, "tiles", "#7fa8b8"), props.ceiling("#e8f0ec", 90), props.floor("#8fa0b4", 880, "tiles", "#9dadbe"),
                    gear.tube("M-125 170H875", ENGINE_RED, 20), (d.rect(x, 156, 14, 28, d.shaded(BRASS), 4) for x in range(-60, 875, 170)),
-                   d.put(-62, 470, gear.axe(), scale=1.2), d.put(812, 400, gear.hose_roll(), scale=0.62), _coat_bays(),
-                   d.put(-60, 900, gear.extinguisher()), d.put(330, 1130, props.rug("#5f7f98", 620, 170, d.YELLOW)))
+                   d.put(-72, 470, gear.axe()), d.put(812, 400, gear.hose_roll(), scale=0.62), _coat_bays(),
+                   d.put(-70, 900, gear.extinguisher()), _rubber_mat())
     _hose_board(gear_room)
     _cylinders(gear_room, items)
     _helmet_shelf(gear_room, items)

@@ -4,7 +4,7 @@ from content.roomkit import Box, Room, Sequence, Swap, grid, motion
 from content.rooms.FireStation import bay, crew, food, gear, kitchen
 from content.rooms.FireStation.gear import BRASS, CHROME, ENGINE_RED, NAVY
 from content.rooms.FireStation.items import Items
-from content.shared import props
+from content.shared import cast, props
 from content.shared import draw as d
 
 # The part of the crest that each tile starts out showing.
@@ -103,12 +103,14 @@ def _crest_chest(hall, items: Items) -> None:
 def build(room: Room, items: Items) -> None:
     hall = room.scene("s05")
     buckets = (d.put(x, 560, props.bucket(ENGINE_RED), d.flame(0, 40, 22, d.CREAM), scale=0.5) for x in (-70, 815))
-    hall.draw(bay.shell(), buckets, d.put(690, 890, gear.extinguisher(), scale=0.8), d.put(-60, 900, gear.boots()), d.put(815, 920, props.plant()),
+    hall.draw(bay.shell(), buckets, d.put(690, 890, gear.extinguisher(), scale=0.8), d.put(-76, 900, gear.boots(), scale=0.66), d.put(815, 920, gear.cone()),
               gear.hazard_band(-125, 1290, 1000, 34))
     _stairs(hall, items)
     _roller_door(hall)
     _bell(hall)
     hall.draw(d.ellipse(246, 916, 74, 19, d.darker(ENGINE_RED, 0.3)), d.ellipse(246, 906, 74, 19, ENGINE_RED), gear.pole(246, -146, 906),
               d.ellipse(246, 906, 20, 7, d.darker(BRASS)))
+    slider = cast.figure(crew.in_turnout(crew.VETERAN, d.PURPLE), crew.SLIDING, "determined", shadow=False)
+    hall.draw(d.put(290, 500, slider, scale=0.52, flip=True), gear.pole(246, 380, 500), after="siren", until="fire_out", shared=False, loop=motion.bob(0, 40, 2.4))
     _basket(hall, items)
     _crest_chest(hall, items)

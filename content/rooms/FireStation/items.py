@@ -28,12 +28,12 @@ def _receipt():
 
 
 def _key(bent=False):
-    """The key of the stairs, whose head is a flame."""
+    """The key of the stairs, whose door bears the same flame."""
     deep = d.darker(gear.BRASS, 0.25)
     shaft = "M0-24V10L26 34L10 56L50 92" if bent else "M0-24V98"
     bit = d.path("M0-44H36V-30H25V-20H36V-6H0Z", gear.BRASS, stroke=deep, sw=3)
     return d.join(d.put(50, 92, bit, rotate=-48) if bent else d.put(0, 98, bit), d.curve(shaft, deep, 19), d.curve(shaft, gear.BRASS, 13),
-                  d.flame(0, -62, 50, d.ball(gear.ENGINE_RED), stroke=d.darker(gear.ENGINE_RED), sw=3), d.circle(0, -46, 12, d.CREAM))
+                  d.circle(0, -60, 44, d.ball(gear.BRASS), stroke=deep, sw=3), d.circle(0, -60, 32, d.CREAM), d.flame(0, -60, 23, gear.ENGINE_RED))
 
 
 def _pike_pole():
@@ -96,8 +96,8 @@ class Items:
         view.draw(d.rect(0, 0, 660, 660, props.wallpaper("#c9dad8", "boards")), d.rect(0, 600, 660, 60, d.shaded(d.WOOD)),
                   d.glow(330, 300, 300), d.contact_shadow(350, 630, 260), d.path(anvil, d.shaded("#6c7490", 0.25)),
                   d.line(70, 386, 584, 386, "#b4bcd0", 10), d.vignette(0, 0, 660, 660))
-        bent = view.thing("bent", d.put(330, 322, _key(bent=True), rotate=-90, scale=1.9), until="key_straight")
-        view.draw(d.put(330, 322, _key(), rotate=-90, scale=1.9), after="key_straight")
+        bent = view.thing("bent", d.put(330, 338, _key(bent=True), rotate=-66, scale=1.9), until="key_straight")
+        view.draw(d.put(330, 322, _key(), rotate=-78, scale=1.9), after="key_straight")
         hammer = view.prop("hammer", d.put(520, 130, props.hammer(), rotate=-80, scale=1.5), pivot=(650, 150))
         sparks = view.prop("sparks", (d.sparkle(x, y, r, d.YELLOW) for x, y, r in ((310, 220, 30), (480, 270, 22), (350, 160, 16))))
         view.act("key_straight", Box(90, 160, 480, 280), uses=self.hammer, takes=self.crooked_key, gives=self.key, step=5,

@@ -39,7 +39,7 @@ def _fridge(kitchen, items: Items) -> None:
                d.rect(548, 540, 24, 190, d.rounded(CHROME, 0.3), 12), d.put(320, 180, props.note(170, 150, d.put(0, 12, basket(), scale=1.2)), rotate=-4),
                (d.put(x, 352, d.drop_shadow(good(), dy=3, blur=2)) for (x, _), good in zip(centres, _FRIDGE_GOODS)), until="fridge_open")
     view.draw(d.polygon([(66, 52), (-10, 10), (-10, 810), (66, 768)], d.shaded(_FRIDGE), 14, stroke="#d6d0c8", sw=4), after="fridge_open")
-    view.lock(Digits(centres, (100, 124), [d.TEAL], confirm=(320, 630)), "".join(str(PRICES[good]) for good in _FRIDGE_GOODS), "fridge_open", sound="door.mp3")
+    view.lock(Digits(centres, (100, 124), [d.TEAL], confirm=(320, 630)), "".join(str(PRICES[good]) for good in _FRIDGE_GOODS), "fridge_open", takes=items.receipt, sound="door.mp3")
 
 
 def _window(kitchen) -> None:
@@ -150,7 +150,7 @@ def build(room: Room, items: Items) -> None:
                  d.rect(-125, 552, 1000, 12, d.shaded(WINDOW_FRAME)), props.ceiling(y=100), props.floor("#e6d2b0", 880, "tiles", "#c98f78"),
                  d.put(670, 900, props.cupboard(270, 215, WINDOW_FRAME)), d.put(815, 686, props.plant(height=150), scale=0.8),
                  d.put(-66, 480, props.shelf(110), d.put(-22, 0, food.jar(d.RED)), d.put(24, 0, food.jar(d.GREEN))),
-                 d.put(390, 216, props.pendant_lamp(ENGINE_RED), scale=0.8), d.put(-50, 1120, props.stool(seat=WINDOW_FRAME)))
+                 d.put(390, 216, props.pendant_lamp(ENGINE_RED), scale=0.8), d.put(-70, 1120, props.stool(seat=WINDOW_FRAME)))
     _window(kitchen)
     _photograph(kitchen, items)
     _fridge(kitchen, items)

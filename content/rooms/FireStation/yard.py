@@ -17,7 +17,6 @@ _HOOPS = {"8": "M0 0C-52-8-46-92 0-92S52-8 0 0", "1": "M0 0V-94", "0": "M-38 0V-
 # Each pipe is an elbow from its top to its right, turned by so many quarters: at first, and when the main is whole.
 _ELBOWS_AT_FIRST = [0, 3, 1, 2, 1, 0, 3, 2]
 _ELBOWS_JOINED = [2, 1, 2, 1, 0, 3, 0, 3]
-_DRESSED = ("coat_on", "helmet_on")
 _BARK = "#9a6c4c"
 _CAT = "#f0ad68"
 
@@ -49,8 +48,8 @@ def grounds():
 def tree():
     crown = ((560, 330, 100, 0.1), (760, 300, 130, 0.12), (820, 450, 100, 0.16), (660, 230, 116, 0), (690, 400, 104, 0.04), (590, 270, 70, -1))
     leaves = (d.circle(x, y, r, d.ball(d.darker("#7fc274", shade) if shade >= 0 else "#94d082", 0.12)) for x, y, r, shade in crown)
-    return d.join(d.ellipse(690, 872, 110, 22, "#9bcf86"), d.path("M640 874Q664 820 660 440H724Q716 800 748 874Z", d.rounded(_BARK)),
-                  d.curve("M670 590Q610 548 470 556", _BARK, 24), d.curve("M684 800V700M702 660V560", d.darker(_BARK), 4),
+    return d.join(d.ellipse(690, 872, 110, 22, "#9bcf86"), d.path("M680 556Q600 536 466 546Q458 554 466 564Q610 560 680 620Z", d.shaded(_BARK)),
+                  d.path("M640 874Q664 820 660 440H724Q716 800 748 874Z", d.rounded(_BARK)), d.curve("M684 800V700M702 660V560", d.darker(_BARK), 4),
                   (d.leaf(x, y, 17, "#6cb064", rotate=angle) for x, y, angle in ((456, 540, -90), (452, 574, 190), (492, 582, 140))), leaves,
                   d.scatter(d.leaf(0, 0, 11, "#b4e098"), 26, 520, 190, 300, 220, seed=2, turn=90))
 
@@ -126,8 +125,8 @@ def _hose_drill(yard, items: Items, fire) -> None:
     hydrant = yard.thing("hydrant", d.contact_shadow(84, 1090, 70), d.put(84, 1090, _hydrant()))
     stand = yard.thing("stand", d.contact_shadow(350, 1076, 50), d.curve("M350 1000L320 1076M350 1000L380 1076M350 1000V1068", RUBBER, 7), d.circle(350, 996, 14, None, stroke=CHROME, sw=7))
     hose = yard.thing("hose", gear.tube("M146 995C220 995 150 1110 230 1104S290 1040 338 1004", gear.CANVAS_HOSE, 22), d.put(340, 1002, d.rect(-15, -9, 30, 18, d.shaded(BRASS), 4), rotate=50), after="hose_on")
-    yard.draw(d.put(268, 1092, cast.figure(crew.vudov(), "hold", "determined"), scale=0.62), after=(*_DRESSED, "nozzle_on"), until="fire_out", shared=False)
-    yard.draw(d.put(268, 1092, cast.figure(crew.vudov(), "cheer", "laugh"), scale=0.62), after="fire_out", shared=False)
+    yard.draw(d.put(268, 1092, cast.figure(crew.CADET, "hold", "determined"), scale=0.62), after=("coat_on", "nozzle_on"), until="fire_out", shared=False)
+    yard.draw(d.put(268, 1092, cast.figure(crew.CADET, "cheer", "laugh"), scale=0.62), after="fire_out", shared=False)
     nozzle = yard.thing("nozzle", d.put(366, 980, gear.nozzle(), rotate=50, scale=0.5), after="nozzle_on")
     wheel = yard.thing("wheel", d.put(84, 1004, d.outlined(gear.valve_wheel(d.YELLOW), color=d.darker(ENGINE_RED, 0.4), width=3), scale=0.52), after="wheel_on")
 
@@ -143,9 +142,9 @@ def _hose_drill(yard, items: Items, fire) -> None:
              play={wheel: motion.pop_in()}, sound="metal.mp3")
     jet = yard.prop("jet", d.curve("M396 954Q470 770 510 850", WATER, 20), d.curve("M396 954Q470 770 510 850", d.WHITE, 7, dash=(20, 16)),
                     (d.drop(x, y, 10, WATER) for x, y in ((470, 850), (546, 826), (560, 866), (524, 796), (440, 820))), pivot=(396, 954))
-    drill = d.put(-30, 52, cast.figure(crew.vudov(), "hold", "determined", holding=d.group(gear.nozzle(), rotate=50, scale=0.8), shadow=False), scale=0.26) + d.flame(42, 8, 22, d.ORANGE)
+    drill = d.put(-30, 52, cast.figure(crew.CADET, "hold", "determined", holding=d.group(gear.nozzle(), rotate=50, scale=0.8), shadow=False), scale=0.26) + d.flame(42, 8, 22, d.ORANGE)
     unready = yard.prop("drill_wish", crew.bubble(120, 820, drill, 190, 80))
-    yard.act("fire_out", valve, after="wheel_on", needs=(*_DRESSED, "nozzle_on", "siren"), step=29, miss={unready: crew.passing_thought(), wheel: motion.wiggle(10)}, miss_sound="wrong.mp3",
+    yard.act("fire_out", valve, after="wheel_on", needs=("coat_on", "nozzle_on", "siren"), step=29, miss={unready: crew.passing_thought(), wheel: motion.wiggle(10)}, miss_sound="wrong.mp3",
              sound=["spray.mp3", "water.mp3"],
              play={wheel: motion.turn(360, 0.8), jet: motion.pop_in(0.3).then(motion.wiggle(4, 0.7)).then(motion.wiggle(4, 0.7)).delayed(0.5), fire: motion.stretch(0.1, 0.05, 1.2).delayed(0.9)})
 
@@ -154,7 +153,9 @@ def _cat(yard, items: Items) -> None:
     napper = yard.thing("napping_cat", d.put(540, 690, props.cat(_CAT, asleep=True), scale=0.56), until="siren")
     yard.react("purr", napper, {napper: motion.pulse(1.04, 1.06, 0.6)}, "meow.mp3", until="siren")
     cat = yard.thing("cat", d.put(520, 546, props.cat(_CAT), d.drop(52, -150, 12, WATER), scale=0.6), after="siren")
-    yard.draw(crew.bubble(410, 420, d.group(food.grilled_fish(), scale=0.52), 120, 52), after=("siren", "ladder_up"), shared=False, loop=motion.bob(0, -6))
+    # It won't come down while the fire burns.
+    for thought, when in ((flame_target(), {"after": "ladder_up", "until": "fire_out"}), (food.grilled_fish(), {"after": ("ladder_up", "fire_out")})):
+        yard.draw(crew.bubble(410, 420, d.group(thought, scale=0.56), 120, 54), shared=False, loop=motion.bob(0, -6), **when)
     ladder = yard.thing("ladder", d.put(604, 720, gear.ladder(370, 25), rotate=-3), after="ladder_up")
     wish = yard.prop("ladder_wish", crew.bubble(410, 420, d.group(items.ladder.art, scale=0.36), 120))
     yard.act("ladder_up", Box(460, 430, 280, 330), uses=items.ladder, after="siren", step=31, miss={cat: motion.shake(3), wish: crew.passing_thought()}, miss_sound="meow.mp3",
@@ -175,7 +176,7 @@ def build(room: Room, items: Items) -> None:
     yard = room.scene("s04")
     yard.draw(grounds())
     yard.draw(d.cloud(340, 320, 56, d.WHITE), d.cloud(-30, 160, 70, d.WHITE), loop=motion.bob(30, 0, 12))
-    yard.draw(tree(), d.put(-60, 1000, gear.cone()), d.put(810, 1120, gear.cone()), d.put(600, 1290, gear.hose_roll(), scale=(0.9, 0.5)))
+    yard.draw(tree(), d.put(-60, 1000, gear.cone()), d.put(810, 1120, gear.cone()))
     _tower(yard)
     _water_main(yard, items)
     yard.draw(d.contact_shadow(204, 926, 44), d.put(204, 892, props.bucket(d.TEAL, WATER), scale=0.46))
