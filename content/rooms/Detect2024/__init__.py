@@ -1,15 +1,4 @@
-"""Detective: Mary has fainted at home in Baker Street, and Vudov finds out why. She is hungry.
-
-Outside are the street (s00) and the bakery (s01). Inside, the arrows go round the parlour (s02), the music
-room (s03), the study (s04) and the kitchen (s05). What unlocks what, by hint step:
-
-    1 umbrella > 2 door key > 3 front door
-    cakes in the bakery's window > 4 lens, with 5 rim > 6 magnifier
-    7 music sheet, magnified > 8 tune > 9 piano > heart key > 12 flour
-    thread on the case board > 10 stethoscope > 11 Mary's dream > 16 strawberries
-    13 footprints, magnified > 14 safe > coin > 15 milk, with flour > 17 batter
-    18 painting > matches > 19 stove, with batter > 20 pancakes, with strawberries > 21 tea > 22 Mary wakes
-"""
+"""Detective: Mary has fainted at home in Baker Street, and Vudov finds out why. She is hungry."""
 
 from content.roomkit import Palette, Room, add_title
 from content.rooms.Detect2024 import bakery, covers, kitchen, music_room, parlour, street, study

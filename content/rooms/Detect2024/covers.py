@@ -51,4 +51,4 @@ def build_ending(room: Room) -> None:
     love = end.thing("hearts", hearts, loop=motion.bob(0, -14, 2))
     end.begin_with({mary: motion.hop(18), love: motion.pop_in().delayed(0.2), uncle: motion.wiggle(2).delayed(0.4),
                     vudov: motion.hop(40).then(motion.hop(40)).delayed(0.3)})
-    end.epilogue(_tea_party(), _guests(), hearts)
+    end.epilogue(d.put(0, 20, _tea_party(), _guests(), hearts))

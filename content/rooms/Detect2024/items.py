@@ -51,7 +51,9 @@ def quaver(color=d.INK):
 def music_sheet():
     """The tune is on it, but in specks."""
     specks = (d.circle(-15 + index * 6, 28 - note * 1.6, 1.5, "#8a7668") for index, note in enumerate(TUNE))
-    return props.note(150, 180, d.join(d.put(0, -40, quaver(), scale=0.75), d.put(0, 26, stave(44)), specks), pin=None)
+    border = d.rect(-66, -81, 132, 162, None, 6, stroke="#d9737a", sw=3)
+    writing = d.join(d.put(0, -40, quaver(), scale=0.75), d.put(0, 26, stave(44)), specks)
+    return props.note(150, 180, writing + d.clip(d.polygon([(-75, -90), (75, -90), (75, 60), (45, 90), (-75, 90)], d.WHITE), border), "#fbe6b8", None)
 
 
 class Items:

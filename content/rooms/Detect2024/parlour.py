@@ -45,6 +45,7 @@ def _mary(parlour, items: Items) -> None:
     rumble = d.curve("M-26 0q-11-10 0-20t0-20M0-6q-11-10 0-20t0-20M26 0q-11-10 0-20t0-20", d.WHITE, 6)
     view.draw(d.put(400, 404, rumble), loop=motion.flicker(0, 2))
     dream = view.thing("dream", d.put(372, 178, _dream(), scale=0.95), after="mary_heard", pivot=(200, 360))
+    parlour.link(view, dream, "dream", after="mary_heard")
     scope = view.prop("stethoscope", d.put(310, 440, items.stethoscope.art))
     view.act("mary_heard", mary, uses=items.stethoscope, step=11, miss={mary: motion.shake(3)}, miss_sound="rumble.mp3",
              miss_tip="rumble", sound="rumble.mp3",

@@ -49,9 +49,12 @@ def _desk(study, items: Items) -> None:
     drawer = view.thing("drawer", front, labels, until="drawer_open")
     tray = [(60, 216), (600, 216), (636, 450), (24, 450)]
     view.draw(d.rect(40, 212, 580, 400, "#4a2e2c", 16), d.polygon(tray, d.linear("#3f5c4c", "#6fa080"), 8, stroke=_OAK, sw=16),
-              d.put(150, 350, props.envelope(), rotate=-14, scale=0.7), d.put(520, 350, props.pencil(), rotate=24, scale=0.8),
               d.rect(8, 440, 644, 200, d.shaded(d.lighter(_OAK, 0.1)), 16, stroke=d.darker(_OAK, 0.3), sw=4),
               d.circle(330, 540, 24, d.ball(BRASS)), after="drawer_open")
+    for name, art in (("letter", d.put(150, 350, props.envelope(), rotate=-14, scale=0.7)),
+                      ("pencil", d.put(520, 340, props.pencil(), rotate=24, scale=0.8))):
+        clutter = view.thing(name, art, after="drawer_open")
+        view.react(name, clutter, {clutter: motion.wiggle(6)}, "paper.mp3", after="drawer_open")
     view.take(items.lens, d.put(345, 336, items.lens.art, scale=1.35), after="drawer_open", step=4)
     view.lock(Digits(row(330, 424, 3, 160), (112, 132), [BRASS], confirm=(330, 552)), CAKE_COUNTS, "drawer_open", sound="drawer.mp3")
     view.locked(drawer)
