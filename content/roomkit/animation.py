@@ -39,7 +39,8 @@ def _tracks(motion: Motion, node: kit.Node, scale: float, rest_at: int | None = 
         if rest_at is not None:
             framed[-1:] = [(*framed[-1][:2], "hold"), (rest_at, REST[name], "hold")]
         tracks[node.name, "position" if name == "shift" else name] = [
-            (frame, _converted(name, value, node, scale), easing) for frame, value, easing in framed]
+            (frame, _converted(name, value, node, scale), easing) for frame, value, easing in framed
+        ]
     return tracks
 
 
@@ -47,8 +48,15 @@ def _fade(start: float, first: float, last: float, seconds: float = _FADE_SECOND
     return through("opacity", [first, last], seconds, "linear").delayed(start)
 
 
-def add_animation(stage: Stage, name: str, play: Play, coming: Collection[Thing] = (),
-                  going: Collection[Thing] = (), pause: float = 0, shielded: bool = False) -> None:
+def add_animation(
+    stage: Stage,
+    name: str,
+    play: Play,
+    coming: Collection[Thing] = (),
+    going: Collection[Thing] = (),
+    pause: float = 0,
+    shielded: bool = False,
+) -> None:
     """Plays the motions, then fades in the things that come and fades out those that go.
 
     A thing that comes with a motion of its own is there from that motion's start. While a `shielded`
@@ -73,7 +81,9 @@ def add_animation(stage: Stage, name: str, play: Play, coming: Collection[Thing]
     tracks: Tracks = {(stage.shield.name, "visible"): [(0, shielded), (last, False)]}
     for thing, motion in motions.items():
         if thing not in stage.shown:
-            raise kit.ContentError(f'{stage.place.name}: "{name}" moves a thing that is unnamed or not in view')
+            raise kit.ContentError(
+                f'{stage.place.name}: "{name}" moves a thing that is unnamed or not in view'
+            )
         shown = stage.shown[thing]
         tracks |= _tracks(motion, shown.node, shown.scale, last)
         if thing.is_prop or thing in coming:
@@ -94,7 +104,9 @@ def loop_timeline(stage: Stage) -> kit.Timeline | None:
             for turn in range(count):
                 # A round ends one frame early, so that its last key is not the next round's first.
                 start, end = round(turn * period), round((turn + 1) * period) - 1
-                placed = [(start + round(frame / _frame(thing.loop.end) * (end - start)), *rest)
-                          for frame, *rest in keys]
+                placed = [
+                    (start + round(frame / _frame(thing.loop.end) * (end - start)), *rest)
+                    for frame, *rest in keys
+                ]
                 timeline.track(node, name, *placed[:-1], (*placed[-1][:2], "hold"))
     return timeline if loops else None

@@ -27,10 +27,14 @@ def arrow(direction: str, color: str, at: Point | None) -> tuple[str, Box]:
 
 def frame(width: float, height: float, color: str) -> str:
     """The border round a pop-up's window, whose corners it rounds off."""
-    return d.join(d.rect(-3, -3, width + 6, height + 6, None, 34, stroke=d.SHADOW, sw=26, opacity=0.14),
-                  d.rect(-7, -7, width + 14, height + 14, None, 36, stroke=widgets.PAPER, sw=24),
-                  d.rect(-7, -7, width + 14, height + 14, None, 36, stroke=color, sw=3, dash=(10, 10), opacity=0.7))
+    return d.join(
+        d.rect(-3, -3, width + 6, height + 6, None, 34, stroke=d.SHADOW, sw=26, opacity=0.14),
+        d.rect(-7, -7, width + 14, height + 14, None, 36, stroke=widgets.PAPER, sw=24),
+        d.rect(-7, -7, width + 14, height + 14, None, 36, stroke=color, sw=3, dash=(10, 10), opacity=0.7),
+    )
 
 
 def confirm_button(pressed: bool = False) -> str:
-    return widgets.candy(*CONFIRM_SIZE, widgets.MINT, d.group(icons.check(d.WHITE), scale=0.9), pressed=pressed)
+    return widgets.candy(
+        *CONFIRM_SIZE, widgets.MINT, d.group(icons.check(d.WHITE), scale=0.9), pressed=pressed
+    )

@@ -45,12 +45,20 @@ class Box(NamedTuple):
         return self.width * self.height
 
     def __and__(self, other: Box) -> Box:
-        return Box.between(max(self.x, other.x), max(self.y, other.y),
-                           min(self.right, other.right), min(self.bottom, other.bottom))
+        return Box.between(
+            max(self.x, other.x),
+            max(self.y, other.y),
+            min(self.right, other.right),
+            min(self.bottom, other.bottom),
+        )
 
     def __or__(self, other: Box) -> Box:
-        return Box.between(min(self.x, other.x), min(self.y, other.y),
-                           max(self.right, other.right), max(self.bottom, other.bottom))
+        return Box.between(
+            min(self.x, other.x),
+            min(self.y, other.y),
+            max(self.right, other.right),
+            max(self.bottom, other.bottom),
+        )
 
     def grown(self, margin: float) -> Box:
         return Box(self.x - margin, self.y - margin, self.width + 2 * margin, self.height + 2 * margin)
@@ -59,7 +67,9 @@ class Box(NamedTuple):
         return Box.around(*self.centre, max(side, self.width), max(side, self.height))
 
     def on_whole_units(self) -> Box:
-        return Box.between(math.floor(self.x), math.floor(self.y), math.ceil(self.right), math.ceil(self.bottom))
+        return Box.between(
+            math.floor(self.x), math.floor(self.y), math.ceil(self.right), math.ceil(self.bottom)
+        )
 
 
 @dataclass(frozen=True)
@@ -99,7 +109,12 @@ def row(x: float, y: float, count: int, step: float) -> list[Point]:
     return grid(x, y, count, 1, step)
 
 
-def grid(x: float, y: float, columns: int, rows: int, step: float, row_step: float | None = None) -> list[Point]:
+def grid(
+    x: float, y: float, columns: int, rows: int, step: float, row_step: float | None = None
+) -> list[Point]:
     """Points in reading order, centred on (x, y)."""
-    return [(x + (column - (columns - 1) / 2) * step, y + (line - (rows - 1) / 2) * (row_step or step))
-            for line in range(rows) for column in range(columns)]
+    return [
+        (x + (column - (columns - 1) / 2) * step, y + (line - (rows - 1) / 2) * (row_step or step))
+        for line in range(rows)
+        for column in range(columns)
+    ]

@@ -46,12 +46,15 @@ class Parts:
         return name
 
     def image(self, suffix: str, frame: str, centre: Point, **keys) -> kit.Node:
-        return kit.image(self.name(suffix), {"frame": f"img/items/{frame}"}, position=self.place.point(*centre),
-                         **keys)
+        return kit.image(
+            self.name(suffix), {"frame": f"img/items/{frame}"}, position=self.place.point(*centre), **keys
+        )
 
     def target(self, index: int, centre: Point, size: Point) -> kit.Node:
         """An unseen button."""
-        return kit.layout(self.name(f"b{index}"), position=self.place.point(*centre), size=size, anchor=(0.5, 0.5))
+        return kit.layout(
+            self.name(f"b{index}"), position=self.place.point(*centre), size=size, anchor=(0.5, 0.5)
+        )
 
 
 def _centred(art: str, size: Point) -> str:
@@ -60,7 +63,7 @@ def _centred(art: str, size: Point) -> str:
 
 @dataclass
 class Panel:
-    """A face as the game wants it: configuration keys, the buttons in input order, and what lies under them."""
+    """A face as the game wants it: its keys, the buttons in input order, and what lies under them."""
 
     keys: dict
     buttons: list[kit.Node]
@@ -81,7 +84,9 @@ class Face:
         values = self._values(password)
         limits = self._limits()
         if len(values) != len(limits) or not all(0 <= value < limit for value, limit in zip(values, limits)):
-            raise kit.ContentError(f"the password {password!r} can't be entered on this {type(self).__name__}")
+            raise kit.ContentError(
+                f"the password {password!r} can't be entered on this {type(self).__name__}"
+            )
         if values == self._start():
             raise kit.ContentError(f"this {type(self).__name__} starts out on its password {password!r}")
         return self._text(values)
@@ -97,10 +102,14 @@ class Face:
             panel.keys["btneffects"] = list(self.sounds)
         if self.confirm:
             size = tuple(side + 16 for side in chrome.CONFIRM_SIZE)
-            panel.buttons.append(kit.button(
-                "code_btn_confirm", parts.picture("confirm", chrome.confirm_button(), size),
-                pressed=parts.picture("confirm_down", chrome.confirm_button(True), size),
-                position=parts.place.point(*self.confirm)))
+            panel.buttons.append(
+                kit.button(
+                    "code_btn_confirm",
+                    parts.picture("confirm", chrome.confirm_button(), size),
+                    pressed=parts.picture("confirm_down", chrome.confirm_button(True), size),
+                    position=parts.place.point(*self.confirm),
+                )
+            )
         return panel
 
     def _values(self, password) -> list[int]:
@@ -153,12 +162,16 @@ class Digits(Face):
     def _wheel(self, index: int) -> str:
         box = Box.around(0, 0, *self.size)
         edge = d.darker(self.paper, 0.2)
-        return d.join(d.rect(*box, d.shaded(self.rims[index % len(self.rims)]), 16),
-                      d.rect(*box.grown(-8), d.linear(edge, self.paper, self.paper, self.paper, edge), 10))
+        return d.join(
+            d.rect(*box, d.shaded(self.rims[index % len(self.rims)]), 16),
+            d.rect(*box.grown(-8), d.linear(edge, self.paper, self.paper, self.paper, edge), 10),
+        )
 
     def _drawing(self, values: list[int]) -> str:
-        return d.join(d.put(*centre, self._wheel(index), d.text(0, 0, character, self._font_size(), self.ink))
-                      for index, (centre, character) in enumerate(zip(self.centres, self._text(values))))
+        return d.join(
+            d.put(*centre, self._wheel(index), d.text(0, 0, character, self._font_size(), self.ink))
+            for index, (centre, character) in enumerate(zip(self.centres, self._text(values)))
+        )
 
     def _panel(self, parts: Parts) -> Panel:
         panel = Panel({"pwdtype": self._KIND}, [])
@@ -166,9 +179,19 @@ class Digits(Face):
             position = parts.place.point(*centre)
             wheel = parts.picture(f"wheel{index}", self._wheel(index), self.size)
             panel.under.append(kit.image("", wheel, position=position))
-            panel.buttons.append(kit.text(
-                parts.name(f"b{index}"), self._ALPHABET[0], position=position, area=self.size, bold=True,
-                font_size=self._font_size(), text_color=self.ink, align="center", vertical_align="center"))
+            panel.buttons.append(
+                kit.text(
+                    parts.name(f"b{index}"),
+                    self._ALPHABET[0],
+                    position=position,
+                    area=self.size,
+                    bold=True,
+                    font_size=self._font_size(),
+                    text_color=self.ink,
+                    align="center",
+                    vertical_align="center",
+                )
+            )
         return panel
 
 
@@ -212,7 +235,9 @@ class PictureSets(Face):
         return [len(options) for options in self.options]
 
     def _drawing(self, values: list[int]) -> str:
-        return d.join(d.put(*centre, arts[value]) for centre, arts, value in zip(self.centres, self.options, values))
+        return d.join(
+            d.put(*centre, arts[value]) for centre, arts, value in zip(self.centres, self.options, values)
+        )
 
     def _panel(self, parts: Parts) -> Panel:
         panel = Panel({"pwdtype": "imgbtn", "btnimagenames": [], "btnimagecount": self._limits()}, [])
@@ -239,7 +264,9 @@ class Sequence(Face):
     def encode(self, password) -> str:
         values = self._values(password)
         if self.once and self.confirm:
-            raise kit.ContentError("a Sequence can't have both `once` and `confirm`: its buttons would stay down")
+            raise kit.ContentError(
+                "a Sequence can't have both `once` and `confirm`: its buttons would stay down"
+            )
         if max(values) >= len(self.centres) or (self.once and len(set(values)) < len(values)):
             raise kit.ContentError(f"the password {password!r} can't be entered on this Sequence")
         return self._text(values)
@@ -257,14 +284,21 @@ class Sequence(Face):
         for index, (centre, art) in enumerate(zip(self.centres, self.arts, strict=True)):
             lit = d.group(d.tinted(art, color="#fff3b0", amount=0.5), scale=0.93)
             down = parts.picture(f"b{index}_down", lit, self.size)
-            panel.buttons.append(kit.button(parts.name(f"b{index}"), parts.picture(f"b{index}", art, self.size),
-                                            pressed=down, disabled=down, position=parts.place.point(*centre)))
+            panel.buttons.append(
+                kit.button(
+                    parts.name(f"b{index}"),
+                    parts.picture(f"b{index}", art, self.size),
+                    pressed=down,
+                    disabled=down,
+                    position=parts.place.point(*centre),
+                )
+            )
         return panel
 
 
 @dataclass
 class Swap(Face):
-    """Tiles that change places in pairs ("replace"). The password lists the tile that belongs at each centre."""
+    """Tiles that change places in pairs ("replace"). The password lists the right tile for each centre."""
 
     centres: list[Point]
     tiles: list[str]
@@ -290,11 +324,18 @@ class Swap(Face):
 
     def _panel(self, parts: Parts) -> Panel:
         halo = d.rect(*Box.around(0, 0, *self.size).grown(-3), None, 12, stroke=d.YELLOW, sw=6)
-        return Panel({"pwdtype": "replace"}, [
-            kit.button(parts.name(f"b{index}"), parts.picture(f"b{index}", art, self.size),
-                       disabled=parts.picture(f"b{index}_chosen", d.group(art, scale=0.9) + halo, self.size),
-                       position=parts.place.point(*centre))
-            for index, (centre, art) in enumerate(zip(self.centres, self.tiles, strict=True))])
+        return Panel(
+            {"pwdtype": "replace"},
+            [
+                kit.button(
+                    parts.name(f"b{index}"),
+                    parts.picture(f"b{index}", art, self.size),
+                    disabled=parts.picture(f"b{index}_chosen", d.group(art, scale=0.9) + halo, self.size),
+                    position=parts.place.point(*centre),
+                )
+                for index, (centre, art) in enumerate(zip(self.centres, self.tiles, strict=True))
+            ],
+        )
 
 
 @dataclass
@@ -315,15 +356,24 @@ class Dials(Face):
         return [self.positions] * len(self.centres)
 
     def _drawing(self, values: list[int]) -> str:
-        return d.join(d.put(*centre, hand, rotate=360 * value / self.positions)
-                      for centre, hand, value in zip(self.centres, self.hands, values))
+        return d.join(
+            d.put(*centre, hand, rotate=360 * value / self.positions)
+            for centre, hand, value in zip(self.centres, self.hands, values)
+        )
 
     def _panel(self, parts: Parts) -> Panel:
-        hands = [kit.image(parts.name(f"hand{index}"), parts.picture(f"hand{index}", art, self.size),
-                           position=parts.place.point(*centre))
-                 for index, (centre, art) in enumerate(zip(self.centres, self.hands, strict=True))]
+        hands = [
+            kit.image(
+                parts.name(f"hand{index}"),
+                parts.picture(f"hand{index}", art, self.size),
+                position=parts.place.point(*centre),
+            )
+            for index, (centre, art) in enumerate(zip(self.centres, self.hands, strict=True))
+        ]
         size = self.button_size if self.buttons else self.size
-        buttons = [parts.target(index, centre, size) for index, centre in enumerate(self.buttons or self.centres)]
+        buttons = [
+            parts.target(index, centre, size) for index, centre in enumerate(self.buttons or self.centres)
+        ]
         return Panel(_clocking_keys("r", [360 / self.positions], self.positions, hands), buttons, hands)
 
 
@@ -347,26 +397,41 @@ class Sliders(Face):
         return centre[0] + value * self.step[0], centre[1] + value * self.step[1]
 
     def _drawing(self, values: list[int]) -> str:
-        return d.join(d.put(*self._stop(centre, value), knob)
-                      for centre, knob, value in zip(self.centres, self.knobs, values))
+        return d.join(
+            d.put(*self._stop(centre, value), knob)
+            for centre, knob, value in zip(self.centres, self.knobs, values)
+        )
 
     def _panel(self, parts: Parts) -> Panel:
         last = self.positions - 1
         way = [side + abs(step) * last for side, step in zip(self.size, self.step)]
-        knobs = [kit.image(parts.name(f"knob{index}"), parts.picture(f"knob{index}", art, self.size))
-                 for index, art in enumerate(self.knobs)]
+        knobs = [
+            kit.image(parts.name(f"knob{index}"), parts.picture(f"knob{index}", art, self.size))
+            for index, art in enumerate(self.knobs)
+        ]
         # The game moves every knob to the same coordinates, so each gets an origin of its own.
-        origins = [kit.node("", knob, position=parts.place.point(*centre))
-                   for centre, knob in zip(self.centres, knobs, strict=True)]
+        origins = [
+            kit.node("", knob, position=parts.place.point(*centre))
+            for centre, knob in zip(self.centres, knobs, strict=True)
+        ]
         action, distance = ("x", self.step[0]) if self.step[0] else ("y", -self.step[1])
         stops = [value * distance for value in range(self.positions)]
-        buttons = [parts.target(index, self._stop(centre, last / 2), way) for index, centre in enumerate(self.centres)]
+        buttons = [
+            parts.target(index, self._stop(centre, last / 2), way)
+            for index, centre in enumerate(self.centres)
+        ]
         return Panel(_clocking_keys(action, stops, self.positions, knobs), buttons, origins)
 
 
 def _clocking_keys(action: str, values: list[float], positions: int, targets: list[kit.Node]) -> dict:
-    return {"pwdtype": "clocking", "clockingcount": [positions], "btnactions": [action], "btnactionvalues": values,
-            "btnactiontargets": [target.name for target in targets], "btnactiontimes": [_MOVE_SECONDS]}
+    return {
+        "pwdtype": "clocking",
+        "clockingcount": [positions],
+        "btnactions": [action],
+        "btnactionvalues": values,
+        "btnactiontargets": [target.name for target in targets],
+        "btnactiontimes": [_MOVE_SECONDS],
+    }
 
 
 @dataclass
@@ -385,16 +450,24 @@ class Rings(Face):
         return [len(self.options)] * len(self.radii)
 
     def _drawing(self, values: list[int]) -> str:
-        rings = [d.put(*self.centre, self.options[value], scale=radius / self.radii[-1])
-                 for radius, value in zip(self.radii, values)]
+        rings = [
+            d.put(*self.centre, self.options[value], scale=radius / self.radii[-1])
+            for radius, value in zip(self.radii, values)
+        ]
         return d.join(reversed(rings))
 
     def _panel(self, parts: Parts) -> Panel:
         size = (2 * self.radii[-1],) * 2
         frames = [parts.frame(f"option{value}", art, size) for value, art in enumerate(self.options)]
-        rings = [parts.image(f"ring{index}", frames[0], self.centre, scale=(radius / self.radii[-1],) * 2)
-                 for index, radius in enumerate(self.radii)]
+        rings = [
+            parts.image(f"ring{index}", frames[0], self.centre, scale=(radius / self.radii[-1],) * 2)
+            for index, radius in enumerate(self.radii)
+        ]
         face = kit.image(parts.name("b0"), None, position=parts.place.point(*self.centre), size=size)
-        keys = {"pwdtype": "ring", "pwdImgs": frames, "pwdRanges": self.radii,
-                "pwdRingItems": [ring.name for ring in rings]}
+        keys = {
+            "pwdtype": "ring",
+            "pwdImgs": frames,
+            "pwdRanges": self.radii,
+            "pwdRingItems": [ring.name for ring in rings],
+        }
         return Panel(keys, [face], rings[::-1])

@@ -28,12 +28,17 @@ class Motion:
         return max(keys[-1][0] for keys in self.tracks.values())
 
     def __add__(self, other: Motion) -> Motion:
-        return Motion({name: sorted(self.tracks.get(name, []) + other.tracks.get(name, []), key=lambda key: key[0])
-                       for name in self.tracks | other.tracks})
+        return Motion(
+            {
+                name: sorted(self.tracks.get(name, []) + other.tracks.get(name, []), key=lambda key: key[0])
+                for name in self.tracks | other.tracks
+            }
+        )
 
     def delayed(self, seconds: float) -> Motion:
-        return Motion({name: [(time + seconds, *rest) for time, *rest in keys]
-                       for name, keys in self.tracks.items()})
+        return Motion(
+            {name: [(time + seconds, *rest) for time, *rest in keys] for name, keys in self.tracks.items()}
+        )
 
     def then(self, other: Motion) -> Motion:
         """Goes on with another motion from the place and angle where this one ends."""
@@ -49,8 +54,9 @@ class Motion:
 
 def through(name: str, values: list, seconds: float, easing: str = "inOut") -> Motion:
     """Takes a property of `REST` through values that are spread evenly over the time."""
-    return Motion({name: [(seconds * index / (len(values) - 1), value, easing)
-                          for index, value in enumerate(values)]})
+    return Motion(
+        {name: [(seconds * index / (len(values) - 1), value, easing) for index, value in enumerate(values)]}
+    )
 
 
 def slide(dx: float, dy: float, seconds: float = 0.45, easing: str = "inOut") -> Motion:

@@ -9,7 +9,20 @@ import kit
 from content.roomkit import chrome
 from content.roomkit.geometry import CANVAS, POP_UP_SIZE, Box, Mapping, Point
 from content.roomkit.locks import Face
-from content.roomkit.model import Action, Area, Facts, Item, Lock, Outcome, Play, Reaction, Tap, Thing, When, several
+from content.roomkit.model import (
+    Action,
+    Area,
+    Facts,
+    Item,
+    Lock,
+    Outcome,
+    Play,
+    Reaction,
+    Tap,
+    Thing,
+    When,
+    several,
+)
 from content.roomkit.motion import Motion, shake, slide
 from content.shared import draw as d
 from content.shared import widgets
@@ -45,8 +58,15 @@ class Place:
 
     # Drawing
 
-    def draw(self, *shapes, after: Facts = (), until: Facts = (), shared: bool = True,
-             loop: Motion | None = None, pivot: Point | None = None) -> Thing:
+    def draw(
+        self,
+        *shapes,
+        after: Facts = (),
+        until: Facts = (),
+        shared: bool = True,
+        loop: Motion | None = None,
+        pivot: Point | None = None,
+    ) -> Thing:
         """Draws over all that is there so far. What is not `shared` shows in this place alone."""
         return self._add(Thing(self, None, d.join(shapes), When.of(after, until), shared, pivot, loop))
 
@@ -75,8 +95,15 @@ class Place:
 
     # Getting about
 
-    def close_up(self, name: str, area: Box, size: Point = POP_UP_SIZE, tap: Area | None = None,
-                 after: Facts = (), until: Facts = ()) -> Place:
+    def close_up(
+        self,
+        name: str,
+        area: Box,
+        size: Point = POP_UP_SIZE,
+        tap: Area | None = None,
+        after: Facts = (),
+        until: Facts = (),
+    ) -> Place:
         """A pop-up that magnifies `area`, opened by the node to_NAME over that area (or over `tap`).
 
         It has its own coordinates, from (0, 0) to `size`. What is drawn there also shows here, shrunk.
@@ -91,60 +118,114 @@ class Place:
         self.link(close_up, tap or area, after=after, until=until)
         return close_up
 
-    def link(self, target: Place | str, area: Area, name: str | None = None, after: Facts = (),
-             until: Facts = (), sound: str | None = None, play: Play | None = None) -> None:
+    def link(
+        self,
+        target: Place | str,
+        area: Area,
+        name: str | None = None,
+        after: Facts = (),
+        until: Facts = (),
+        sound: str | None = None,
+        play: Play | None = None,
+    ) -> None:
         """Leads to a scene, pop-up or mini-game. The node is to_TARGET, or PLACE_NAME when named."""
         node_name = f"{self.name}_{name}" if name else f"to_{getattr(target, 'name', target)}"
-        self.taps.append(Tap(node_name, area, Reaction(self, When.of(after, until), play or {}, sound, go=target)))
+        self.taps.append(
+            Tap(node_name, area, Reaction(self, When.of(after, until), play or {}, sound, go=target))
+        )
 
     # Doing
 
-    def act(self, fact: str, area: Area, uses: Item | None = None, after: Facts = (), until: Facts = (),
-            needs: Facts = (), miss: Play | None = None, miss_sound: str | None = "locked.mp3",
-            miss_tip: str | None = None, **outcome) -> None:
+    def act(
+        self,
+        fact: str,
+        area: Area,
+        uses: Item | None = None,
+        after: Facts = (),
+        until: Facts = (),
+        needs: Facts = (),
+        miss: Play | None = None,
+        miss_sound: str | None = "locked.mp3",
+        miss_tip: str | None = None,
+        **outcome,
+    ) -> None:
         """A tap, the node PLACE_FACT, that works once. The other keywords are those of `Outcome`.
 
         With `uses` that item must be selected; it leaves the bag with its last use. Without it, or while
-        a fact of `needs` is missing, the tap only plays `miss` and `miss_sound` and shows the text `miss_tip`.
+        a fact of `needs` is missing, the tap only plays `miss` and `miss_sound` and shows `miss_tip`.
         """
         action = self._action(Outcome(fact, **outcome), When.of(after, until))
         action.uses, action.needs = uses, frozenset(several(needs))
         action.miss, action.miss_sound, action.miss_tip = miss or {}, miss_sound, miss_tip
         self.taps.append(Tap(f"{self.name}_{fact}", area, action))
 
-    def take(self, item: Item, *shapes, after: Facts = (), until: Facts = (), shared: bool = True,
-             area: Area | None = None, **outcome) -> Thing:
+    def take(
+        self,
+        item: Item,
+        *shapes,
+        after: Facts = (),
+        until: Facts = (),
+        shared: bool = True,
+        area: Area | None = None,
+        **outcome,
+    ) -> Thing:
         """Draws an item lying here; the node PLACE_ITEM picks it up, which makes `item.taken` a fact."""
-        thing = self.thing(item.name, *shapes, after=after, until=(*several(until), item.taken), shared=shared)
+        thing = self.thing(
+            item.name, *shapes, after=after, until=(*several(until), item.taken), shared=shared
+        )
         outcome.setdefault("play", {thing: slide(0, -24, 0.12, "out")})
         action = self._action(Outcome(item.taken, gives=item, **outcome), When.of(after, until))
         self.taps.append(Tap(f"{self.name}_{item.name}", area or thing, action))
         return thing
 
-    def react(self, name: str, area: Area, play: Play | None = None, sound: str | None = None,
-              tip: str | None = None, after: Facts = (), until: Facts = ()) -> None:
+    def react(
+        self,
+        name: str,
+        area: Area,
+        play: Play | None = None,
+        sound: str | None = None,
+        tip: str | None = None,
+        after: Facts = (),
+        until: Facts = (),
+    ) -> None:
         """A tap, the node PLACE_NAME, that answers every time and changes nothing."""
         reaction = Reaction(self, When.of(after, until), play or {}, sound, tip)
         self.taps.append(Tap(f"{self.name}_{name}", area, reaction))
 
     def locked(self, thing: Thing, sound: str = "locked.mp3") -> None:
         """Makes a named thing rattle when tapped, for as long as it is there."""
-        self.taps.append(Tap(f"{self.name}_{thing.name}", thing, Reaction(self, thing.when, {thing: shake()}, sound)))
+        self.taps.append(
+            Tap(f"{self.name}_{thing.name}", thing, Reaction(self, thing.when, {thing: shake()}, sound))
+        )
 
-    def switch(self, fact: str, area: Area, after: Facts = (), until: Facts = (), sound: str = "switch.mp3") -> None:
+    def switch(
+        self, fact: str, area: Area, after: Facts = (), until: Facts = (), sound: str = "switch.mp3"
+    ) -> None:
         """A fact that can be undone: the node PLACE_FACT_on sets it and PLACE_FACT_off clears it."""
         for suffix, state, when in (("on", True, When.of(until=fact)), ("off", False, When.of(after=fact))):
             reaction = Reaction(self, when & When.of(after, until), sound=sound, switch=(fact, state))
             self.taps.append(Tap(f"{self.name}_{fact}_{suffix}", area, reaction))
 
-    def lock(self, face: Face, password, fact: str, after: Facts = (), until: Facts = (), stays: bool = False,
-             **outcome) -> Thing:
+    def lock(
+        self,
+        face: Face,
+        password,
+        fact: str,
+        after: Facts = (),
+        until: Facts = (),
+        stays: bool = False,
+        **outcome,
+    ) -> Thing:
         """A code panel: the node PLACE_lock, with the buttons PLACE_b0, PLACE_b1 and so on.
 
         Once solved it vanishes, or, when it `stays`, shows the solution until a fact of `until`.
         """
-        thing = self._lock(face, {face.encode(password): Outcome(fact, **outcome)}, False,
-                           When.of(after, (*several(until), fact)))
+        thing = self._lock(
+            face,
+            {face.encode(password): Outcome(fact, **outcome)},
+            False,
+            When.of(after, (*several(until), fact)),
+        )
         if stays:
             self.draw(face.still(password), after=(*several(after), fact), until=until)
         return thing
@@ -187,8 +268,14 @@ class Scene(Place):
         super().__init__(room, name, CANVAS, framed=False)
         self.arrows: list[Thing] = []
 
-    def arrow(self, direction: str, target: Place | str, after: Facts = (), until: Facts = (),
-              at: Point | None = None) -> None:
+    def arrow(
+        self,
+        direction: str,
+        target: Place | str,
+        after: Facts = (),
+        until: Facts = (),
+        at: Point | None = None,
+    ) -> None:
         """An arrow button, the node PLACE_DIRECTION: "left", "right", "back" or "up"."""
         markup, box = chrome.arrow(direction, self.room.palette.accent, at)
         self.arrows.append(Thing(self, direction, markup, When.of(after, until), shared=False))
@@ -226,5 +313,5 @@ class Ending(Scene):
         self.opening = play
 
     def epilogue(self, *shapes) -> None:
-        """A keepsake photograph of (25, 317) to (725, 1017), shown after the dialog over the caption "info8"."""
+        """A photograph of (25, 317) to (725, 1017), shown after the dialog over the caption "info8"."""
         self.last_picture = d.join(shapes)

@@ -26,10 +26,11 @@ _ENDING_PAUSE_SECONDS = 0.4
 
 
 class Room:
-    """`steps` is the number of hint steps, or their ids in order. The palette tints arrows, frames and dialogs."""
+    """`steps` is the number of hint steps, or their ids in order. The palette tints the interface."""
 
-    def __init__(self, bundle: kit.Bundle, palette: Palette, steps: int | Iterable[int | str],
-                 first_scene: str = "s00") -> None:
+    def __init__(
+        self, bundle: kit.Bundle, palette: Palette, steps: int | Iterable[int | str], first_scene: str = "s00"
+    ) -> None:
         self.bundle = bundle
         self.steps = [str(step) for step in (range(1, steps + 1) if isinstance(steps, int) else steps)]
         self.first_scene = first_scene
@@ -80,11 +81,17 @@ class Room:
         for item in self.items:
             self._write_item(item)
         self.bundle.moments = {
-            step: {node: when.holds(facts) for stage in stages.values() for node, when in stage.conditions.items()}
-            for step, facts in solver.facts_at_step.items()}
+            step: {
+                node: when.holds(facts)
+                for stage in stages.values()
+                for node, when in stage.conditions.items()
+            }
+            for step, facts in solver.facts_at_step.items()
+        }
         room_parts.add_bag_boxes(self.bundle, self.palette)
-        self.bundle.rules = kit.RoomRules(self.steps, self._item_rules(), self.first_scene,
-                                          self.end.name if self.end else "")
+        self.bundle.rules = kit.RoomRules(
+            self.steps, self._item_rules(), self.first_scene, self.end.name if self.end else ""
+        )
         if story:
             self.bundle.json(f"{self.bundle.name}_sets", data_file(story, self.bundle.rules))
 
@@ -103,15 +110,18 @@ class Room:
         return {reaction.switch[0] for reaction in self._reactions() if reaction.switch}
 
     def uses_that_spend(self, item: Item | None) -> set[str]:
-        """The facts that, once all are true, take an item out of the bag; none if it leaves some other way."""
+        """The facts that, once all are true, take an item out of the bag; none if it leaves another way."""
         leaves_otherwise = any(item in mix.parts for mix in self.combinations) or any(
-            item in several(action.outcome.takes) for action in self.actions)
+            item in several(action.outcome.takes) for action in self.actions
+        )
         if not item or item.keep or leaves_otherwise:
             return set()
         return {action.outcome.fact for action in self.actions if action.uses is item}
 
     def _reactions(self) -> list[Reaction]:
-        return [tap.deed for place in self.places.values() for tap in place.taps if isinstance(tap.deed, Reaction)]
+        return [
+            tap.deed for place in self.places.values() for tap in place.taps if isinstance(tap.deed, Reaction)
+        ]
 
     def _close_won_games(self) -> None:
         for link in self._reactions():
@@ -120,7 +130,9 @@ class Room:
 
     def _check_sources(self) -> None:
         """Every fact, item and step has exactly one source."""
-        facts = Counter(fact for action in self.actions for fact in action.outcome.facts) + Counter(self.switches())
+        facts = Counter(fact for action in self.actions for fact in action.outcome.facts) + Counter(
+            self.switches()
+        )
         for place in self.places.values():
             used = [thing.when for thing in place.things if thing.place is place]
             used += [tap.deed.when for tap in place.taps]
@@ -132,9 +144,11 @@ class Room:
         spent = Counter(step for move in [*self.actions, *self.combinations] for step in steps_of(move))
         if strangers := sorted(set(spent) - set(self.steps)):
             raise kit.ContentError(f"the room has no step {strangers[0]}")
-        for kind, verb, names, counts in (("item", "gives", [item.name for item in self.items], given),
-                                          ("hint step", "spends", self.steps, spent),
-                                          ("fact", "makes", facts, facts)):
+        for kind, verb, names, counts in (
+            ("item", "gives", [item.name for item in self.items], given),
+            ("hint step", "spends", self.steps, spent),
+            ("fact", "makes", facts, facts),
+        ):
             for name in names:
                 if counts[name] != 1:
                     who = "more than one deed" if counts[name] else "nothing"

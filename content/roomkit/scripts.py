@@ -113,8 +113,13 @@ class ScriptWriter:
         unsure = self._room.switches() - sure.facts
         states = [facts | sure.after for facts in self._solver.facts_before[action]]
         things = self._stages[action.place].shown
-        coming = [thing for thing in things if thing.when.after & gained and not thing.when.facts & unsure
-                  and all(thing.when.holds(facts | gained) for facts in states)]
+        coming = [
+            thing
+            for thing in things
+            if thing.when.after & gained
+            and not thing.when.facts & unsure
+            and all(thing.when.holds(facts | gained) for facts in states)
+        ]
         return coming, [thing for thing in things if thing.when.until & gained]
 
     def _write_reaction(self, tap: Tap) -> None:
@@ -133,7 +138,9 @@ class ScriptWriter:
             now, before = (fact, f"{fact}_off") if is_on else (f"{fact}_off", fact)
             script |= {"useitem": [before], "params": [now]}
             known = When(reaction.when.after - {fact}, reaction.when.until - {fact})
-            self._write_changes(script, {fact}, known & (When.of(fact) if is_on else When.of(until=fact)), now)
+            self._write_changes(
+                script, {fact}, known & (When.of(fact) if is_on else When.of(until=fact)), now
+            )
         self._write_way(script, reaction.go)
 
     def _write_way(self, script: dict, go: Place | str | None) -> None:

@@ -47,7 +47,9 @@ class _Game:
         return when.after <= self.facts | self.switches and not when.until & self.facts
 
     def _reactions(self, place: Place) -> list[Reaction]:
-        return [tap.deed for tap in place.taps if isinstance(tap.deed, Reaction) and self.allows(tap.deed.when)]
+        return [
+            tap.deed for tap in place.taps if isinstance(tap.deed, Reaction) and self.allows(tap.deed.when)
+        ]
 
     def _reach(self, start: Place, avoid: set[Place] = frozenset()) -> list[Place]:
         found = [start]
@@ -62,8 +64,12 @@ class _Game:
         one_way = {scene for scene in scenes if self.scene not in self._reach(scene)}
         places = self._reach(self.scene, one_way)
         places += [place for item in self.bag if item.view for place in self._reach(item.view, one_way)]
-        reactions = [reaction for place in self.room.places.values() if place in places
-                     for reaction in self._reactions(place)]
+        reactions = [
+            reaction
+            for place in self.room.places.values()
+            if place in places
+            for reaction in self._reactions(place)
+        ]
         if new_switches := {reaction.switch[0] for reaction in reactions if reaction.switch} - self.switches:
             self.switches |= new_switches
             return self.moves()
@@ -113,8 +119,14 @@ class Solver:
         game = _Game(self._room, self._room.place(self._room.first_scene))
         made = []
         while not isinstance(game.scene, Ending) and (moves := [m for m in game.moves() if m not in made]):
-            move = min(moves, key=lambda move: (isinstance(game.destination(move), Ending), move is put_off,
-                                                self._urgency(move)))
+            move = min(
+                moves,
+                key=lambda move: (
+                    isinstance(game.destination(move), Ending),
+                    move is put_off,
+                    self._urgency(move),
+                ),
+            )
             if isinstance(move, Action):
                 self.facts_before[move].add(frozenset(game.facts))
             if not put_off:
@@ -139,4 +151,6 @@ class Solver:
             raise kit.ContentError(f"{way}, the ending can't be reached")
         for expected, actual in zip(self._room.steps, game.spent):
             if not put_off and expected != actual:
-                raise kit.ContentError(f"step {expected} can't be done before step {actual}, but its hint is first")
+                raise kit.ContentError(
+                    f"step {expected} can't be done before step {actual}, but its hint is first"
+                )

@@ -37,7 +37,7 @@ class _Layer:
 
 
 class Stage:
-    """The nodes of one place. `shown` and `conditions` tell the scripts what they can move and must switch."""
+    """The nodes of one place. `shown` and `conditions` tell the scripts what to move and switch."""
 
     def __init__(self, place: Place) -> None:
         self.place = place
@@ -58,8 +58,14 @@ class Stage:
             root.add(kit.full_layout("black_bg", background="#000000"))
         # Without a size, since the panel itself would swallow the touches that fall on it.
         root.add(kit.layout("click_panel", *self._targets, position=corner, pin=(0.5, 0.5)))
-        root.add(kit.layout("anim_nodes" if loop_file else "", self._stage.set(custom=loop_file),
-                            position=corner, pin=(0.5, 0.5)))
+        root.add(
+            kit.layout(
+                "anim_nodes" if loop_file else "",
+                self._stage.set(custom=loop_file),
+                position=corner,
+                pin=(0.5, 0.5),
+            )
+        )
         if not isinstance(self.place, Scene):
             root.add(*self._pop_up_frame(corner))
         return root.add(self.shield)
@@ -67,19 +73,26 @@ class Stage:
     def _corner(self) -> tuple[float, float]:
         if isinstance(self.place, Scene):
             return CANVAS.x, SAFE.bottom - CANVAS.bottom
-        return _POP_UP_CENTRE[0] - self.place.window.width // 2, _POP_UP_CENTRE[1] - self.place.window.height // 2
+        return (
+            _POP_UP_CENTRE[0] - self.place.window.width // 2,
+            _POP_UP_CENTRE[1] - self.place.window.height // 2,
+        )
 
     def _pop_up_frame(self, corner: tuple[float, float]) -> list[kit.Node]:
         _, _, width, height = self.place.window
         top_right = (min(corner[0] + width - 14, widgets.WIDTH - 56), corner[1] + height - 6)
-        close = widgets.button(self._bundle, "btn_close", icons.close, widgets.CORAL, top_right, pin=(0.5, 0.5))
+        close = widgets.button(
+            self._bundle, "btn_close", icons.close, widgets.CORAL, top_right, pin=(0.5, 0.5)
+        )
         if not self.place.framed:
             return [close]
         box = self.place.window.grown(chrome.FRAME_MARGIN)
         document = kit.svg(*box[2:], chrome.frame(width, height, self.place.room.palette.accent), view=box)
         picture = self._bundle.picture(f"img/ui/frame_{width}x{height}.png", document)
-        return [kit.image("", picture, position=(corner[0] + width / 2, corner[1] + height / 2), pin=(0.5, 0.5)),
-                close]
+        return [
+            kit.image("", picture, position=(corner[0] + width / 2, corner[1] + height / 2), pin=(0.5, 0.5)),
+            close,
+        ]
 
     # Measuring
 
@@ -93,11 +106,17 @@ class Stage:
         if not thing.markup:
             return self.place.window
         view = thing.place.outermost.window.grown(_OFFSTAGE)
-        document = kit.svg(view.width * _MEASURING_SCALE, view.height * _MEASURING_SCALE,
-                           thing.place.to_outermost.shapes(thing.markup), view=view)
+        document = kit.svg(
+            view.width * _MEASURING_SCALE,
+            view.height * _MEASURING_SCALE,
+            thing.place.to_outermost.shapes(thing.markup),
+            view=view,
+        )
         ink = self._bundle.ink(document)
         if not ink:
-            raise kit.ContentError(f'{thing.place.name}: "{thing.name or thing.markup[:80]}" draws nothing in view')
+            raise kit.ContentError(
+                f'{thing.place.name}: "{thing.name or thing.markup[:80]}" draws nothing in view'
+            )
         box = Box.between(*ink.solid) if solid else Box.between(*ink.faint).grown(1)
         return Mapping(1 / _MEASURING_SCALE, view.x, view.y).then(self.place.to_outermost.inverse()).box(box)
 
@@ -116,8 +135,9 @@ class Stage:
         return sorted(boxes, key=lambda entry: -entry[1].area)
 
     def _target(self, tap: Tap, box: Box) -> kit.Node:
-        node = kit.layout(tap.name, position=self.place.point(box.x, box.bottom), size=box[2:],
-                          custom=tap.deed.script)
+        node = kit.layout(
+            tap.name, position=self.place.point(box.x, box.bottom), size=box[2:], custom=tap.deed.script
+        )
         return self._switched(node, tap.deed.when)
 
     def _switched(self, node: kit.Node, when: When) -> kit.Node:
@@ -158,7 +178,9 @@ class Stage:
             else:
                 self._stage.add(self._image("", f"scenery{index}.png", layer))
 
-    def _image(self, name: str, file: str, layer: _Layer, pivot: tuple[float, float] | None = None) -> kit.Node:
+    def _image(
+        self, name: str, file: str, layer: _Layer, pivot: tuple[float, float] | None = None
+    ) -> kit.Node:
         box = layer.box.on_whole_units()
         shapes = (self._mapping(thing).shapes(thing.markup) for thing in layer.things)
         picture = self._bundle.picture(f"img/{self.place.name}/{file}", kit.svg(*box[2:], *shapes, view=box))
@@ -167,7 +189,10 @@ class Stage:
         return kit.image(name, picture, position=self.place.point(x, y), size=box[2:], anchor=anchor)
 
     def _node_name(self, thing: Thing) -> str:
-        name = thing.name or f"art{[other for other in self.place.things if other.place is thing.place].index(thing)}"
+        name = (
+            thing.name
+            or f"art{[other for other in self.place.things if other.place is thing.place].index(thing)}"
+        )
         if thing.place is not self.place:
             return f"{self.place.name}_sees_{thing.place.name}_{name}"
         name = f"{self.place.name}_{name}"
@@ -186,8 +211,12 @@ class Stage:
             shown = Shown(self._image(name, file, _Layer(box, [thing], False), pivot), mapping.scale)
         if thing.loop:
             shown.mover = shown.node
-            shown.node = kit.image(shown.mover.name, None, shown.mover, **{
-                key: shown.mover.keys[key] for key in ("position", "size", "anchor")})
+            shown.node = kit.image(
+                shown.mover.name,
+                None,
+                shown.mover,
+                **{key: shown.mover.keys[key] for key in ("position", "size", "anchor")},
+            )
             shown.mover.name += "_loop"
             anchor, size = shown.mover.keys["anchor"], shown.mover.keys["size"]
             shown.mover.set(position=(round(anchor[0] * size[0], 2), round(anchor[1] * size[1], 2)))

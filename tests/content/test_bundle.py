@@ -12,8 +12,11 @@ def square(side: int, colour: str) -> str:
 
 class BundleTest(BuildTest):
     def files(self) -> dict[str, bytes]:
-        return {str(path.relative_to(self.folder)): path.read_bytes()
-                for path in self.folder.rglob("*") if path.is_file()}
+        return {
+            str(path.relative_to(self.folder)): path.read_bytes()
+            for path in self.folder.rglob("*")
+            if path.is_file()
+        }
 
     def test_a_rebuild_makes_what_changed_or_went_missing_and_removes_what_was_dropped(self):
         first = self.bundle()
@@ -50,11 +53,15 @@ class BundleTest(BuildTest):
             bundle.frame(name, square(side, f"rgb{colour[:3]}"))
         bundle.write(self.folder)
         for name, (side, colour) in frames.items():
-            self.assertEqual(BuiltContent(self.folder).picture({"frame": name}).getcolors(), [(side**2, colour)])
+            self.assertEqual(
+                BuiltContent(self.folder).picture({"frame": name}).getcolors(), [(side**2, colour)]
+            )
 
     def test_refusals(self):
         cases = {
-            "two different files": lambda bundle: [bundle.picture("a.png", svg) for svg in (DOT, square(9, "red"))],
+            "two different files": lambda bundle: [
+                bundle.picture("a.png", svg) for svg in (DOT, square(9, "red"))
+            ],
             "outside the folder": lambda bundle: bundle.text("../a", ""),
             "a.png: bad SVG": lambda bundle: (bundle.picture("a.png", "<svg"), bundle.write(self.folder)),
             'no key "fontSize"': lambda bundle: kit.layout("box", font_size=3),

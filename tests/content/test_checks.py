@@ -2,8 +2,16 @@
 
 from support import DOT, BuildTest, kit
 
-GOOD_SCRIPT = {"anim": ["open"], "hide": ["lid"], "effect": ["door.mp3"], "item": ["key_i.png"], "pop": ["box"],
-               "showInScene": ["box"], "showNodeInScene": ["coin"], "hints": ["hint_1", "answer_1"]}
+GOOD_SCRIPT = {
+    "anim": ["open"],
+    "hide": ["lid"],
+    "effect": ["door.mp3"],
+    "item": ["key_i.png"],
+    "pop": ["box"],
+    "showInScene": ["box"],
+    "showNodeInScene": ["coin"],
+    "hints": ["hint_1", "answer_1"],
+}
 
 
 class ChecksTest(BuildTest):

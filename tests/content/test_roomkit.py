@@ -4,8 +4,23 @@ import itertools
 
 from support import BuildTest, kit
 
-from content.roomkit import (Box, Dials, Digits, Letters, Outcome, Palette, Pictures, PictureSets, Rings, Room,
-                             Sequence, Sliders, Swap, motion, row)
+from content.roomkit import (
+    Box,
+    Dials,
+    Digits,
+    Letters,
+    Outcome,
+    Palette,
+    Pictures,
+    PictureSets,
+    Rings,
+    Room,
+    Sequence,
+    Sliders,
+    Swap,
+    motion,
+    row,
+)
 from content.shared import draw as d
 from kit.built import BuiltContent, walk
 
@@ -18,7 +33,9 @@ class Script:
     """The part of the game's script interpreter that decides what is shown and what is in the bag."""
 
     def __init__(self, content: BuiltContent, *places: str) -> None:
-        self.nodes = {node.get("name"): node for place in places for node in walk(content.scene(place)["root"])}
+        self.nodes = {
+            node.get("name"): node for place in places for node in walk(content.scene(place)["root"])
+        }
         self.met: list[str] = []
         self.bag: list[str] = []
 
@@ -32,8 +49,12 @@ class Script:
     def _run(self, script: dict) -> None:
         if not set(script.get("required", [])) <= {*self.met, *self.bag}:
             return
-        self.met = [name for name in self.met if name not in script.get("useitem", [])] + script.get("params", [])
-        self.bag = [name for name in self.bag if name not in script.get("useitem", [])] + script.get("item", [])
+        self.met = [name for name in self.met if name not in script.get("useitem", [])] + script.get(
+            "params", []
+        )
+        self.bag = [name for name in self.bag if name not in script.get("useitem", [])] + script.get(
+            "item", []
+        )
         for key, value in script.items():
             for name in value if "NodeInScene" in key else []:
                 self.nodes[name]["visible"] = key.startswith("show")
@@ -108,8 +129,12 @@ class RoomKitTest(BuildTest):
         ]
         room = self.room()
         for index, (face, password, _, _) in enumerate(cases):
-            self.hall.close_up(f"p{index}", Box(80 * index, 400, 80, 90)).lock(face, password, f"open{index}", stays=True)
-        self.hall.multi_lock(Digits(three, confirm=(330, 600)), {"123": Outcome("one"), "456": Outcome("two")})
+            self.hall.close_up(f"p{index}", Box(80 * index, 400, 80, 90)).lock(
+                face, password, f"open{index}", stays=True
+            )
+        self.hall.multi_lock(
+            Digits(three, confirm=(330, 600)), {"123": Outcome("one"), "456": Outcome("two")}
+        )
         self.hall.thing("flag", BALL, loop=motion.sway())
         game = self.built(room)
         for index, (_, _, kind, password) in enumerate(cases):

@@ -59,7 +59,9 @@ def build_and_check(names: list[str], out: Path) -> list[str]:
     for name, outcome in builds.items():
         try:
             if rules := outcome.result():
-                faults += [f"{name}: {fault}" for fault in check_room(out / LOBBY, folder_of(name, out), rules)]
+                faults += [
+                    f"{name}: {fault}" for fault in check_room(out / LOBBY, folder_of(name, out), rules)
+                ]
         except ContentError as error:
             faults.append(f"{name}: {error}")
     return faults

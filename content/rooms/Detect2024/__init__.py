@@ -14,10 +14,12 @@ ICON = "icon_detective2024.png"
 _PALETTE = Palette(accent="#d9825b", dark="#46354f")
 _INDOORS = ["s02", "s03", "s04", "s05"]
 
-_MELODY = ("A4 - C5 - E5 . D#5 E5 | C5 - A4 - E4 . - - | F4 - A4 - D5 . C#5 D5 | B4 - G#4 - E4 . - - |"
-           "A4 - C5 - E5 . A5 G5 | F5 - D5 - A4 . D5 F5 | E5 - C5 A4 B4 - G#4 B4 | A4 . - E4 A4 - - - |"
-           "C5 - E5 - G5 . F#5 G5 | D5 - B4 - G4 . - - | A4 - C5 - F5 . E5 F5 | E5 - C5 - G4 . - - |"
-           "F5 - D5 - A4 - D5 - | E5 - C5 - A4 - C5 - | B4 C5 D5 - G#4 A4 B4 - | A4 . . . - - E4 G#4")
+_MELODY = (
+    "A4 - C5 - E5 . D#5 E5 | C5 - A4 - E4 . - - | F4 - A4 - D5 . C#5 D5 | B4 - G#4 - E4 . - - |"
+    "A4 - C5 - E5 . A5 G5 | F5 - D5 - A4 . D5 F5 | E5 - C5 A4 B4 - G#4 B4 | A4 . - E4 A4 - - - |"
+    "C5 - E5 - G5 . F#5 G5 | D5 - B4 - G4 . - - | A4 - C5 - F5 . E5 F5 | E5 - C5 - G4 . - - |"
+    "F5 - D5 - A4 - D5 - | E5 - C5 - A4 - C5 - | B4 C5 D5 - G#4 A4 B4 - | A4 . . . - - E4 G#4"
+)
 _CHORDS = "Am | Am | Dm | E7 | Am | Dm | Am E7 | Am | C | G | F | C | Dm | Am | E7 | Am"
 
 
@@ -32,5 +34,15 @@ def build(bundle):
     covers.build_ending(room)
     room.finish(STORY)
     add_title(bundle, _PALETTE, covers.title(), "Detective", "偵探", "探偵")
-    bundle.sound("bgm.mp3", music.compose(_MELODY, _CHORDS, tempo=104, lead=synth.marimba, style="bounce",
-                                          second_lead=synth.clarinet, swing=0.12))
+    bundle.sound(
+        "bgm.mp3",
+        music.compose(
+            _MELODY,
+            _CHORDS,
+            tempo=104,
+            lead=synth.marimba,
+            style="bounce",
+            second_lead=synth.clarinet,
+            swing=0.12,
+        ),
+    )

@@ -9,39 +9,65 @@ BRASS = "#e3b04f"
 HEART_PINK = "#f28aa0"
 
 # The piano's marked keys from left to right, and the tune that opens it.
-NOTES = [(d.circle, d.RED), (d.triangle, "#f0b53c"), (d.square, d.GREEN), (d.diamond, d.BLUE), (d.heart, d.PURPLE)]
+NOTES = [
+    (d.circle, d.RED),
+    (d.triangle, "#f0b53c"),
+    (d.square, d.GREEN),
+    (d.diamond, d.BLUE),
+    (d.heart, d.PURPLE),
+]
 TUNE = [2, 0, 3, 4, 1]
 
 
 def _umbrella():
     """Rolled up, with its hook at the top."""
     cloth = "#d9605c"
-    return d.join(d.line(0, -60, 0, 122, "#6b5a58", 6), d.curve("M0-56V-98A21 21 0 0 1 42-98V-88", "#a8693f", 12),
-                  d.path("M0 108L-30-46Q-19-36-11-52Q0-40 11-52Q19-36 30-46Z", d.rounded(cloth)),
-                  d.curve("M-11-48L0 100L11-48", d.darker(cloth), 2.5), d.line(-17, 10, 18, 2, d.CREAM, 8))
+    return d.join(
+        d.line(0, -60, 0, 122, "#6b5a58", 6),
+        d.curve("M0-56V-98A21 21 0 0 1 42-98V-88", "#a8693f", 12),
+        d.path("M0 108L-30-46Q-19-36-11-52Q0-40 11-52Q19-36 30-46Z", d.rounded(cloth)),
+        d.curve("M-11-48L0 100L11-48", d.darker(cloth), 2.5),
+        d.line(-17, 10, 18, 2, d.CREAM, 8),
+    )
 
 
 def _lens():
-    return d.join(d.circle(0, 0, 52, d.radial("#f4fcff", "#a9dcee", cx=0.35, cy=0.3, r=0.8), stroke="#7dbbd4", sw=5),
-                  d.arc(0, 0, 36, 285, 340, d.WHITE, 8), d.arc(0, 0, 38, 110, 160, d.WHITE, 4, opacity=0.7))
+    return d.join(
+        d.circle(0, 0, 52, d.radial("#f4fcff", "#a9dcee", cx=0.35, cy=0.3, r=0.8), stroke="#7dbbd4", sw=5),
+        d.arc(0, 0, 36, 285, 340, d.WHITE, 8),
+        d.arc(0, 0, 38, 110, 160, d.WHITE, 4, opacity=0.7),
+    )
 
 
 def magnifier(glass=""):
     """The lens is at the origin, and the handle points down."""
-    return d.join(glass, d.rect(-8, 56, 16, 30, d.rounded(BRASS)), d.rect(-14, 78, 28, 96, d.rounded("#8a4f3a"), 12),
-                  d.circle(0, 0, 56, None, stroke=d.darker(BRASS), sw=14), d.circle(0, 0, 56, None, stroke=BRASS, sw=8))
+    return d.join(
+        glass,
+        d.rect(-8, 56, 16, 30, d.rounded(BRASS)),
+        d.rect(-14, 78, 28, 96, d.rounded("#8a4f3a"), 12),
+        d.circle(0, 0, 56, None, stroke=d.darker(BRASS), sw=14),
+        d.circle(0, 0, 56, None, stroke=BRASS, sw=8),
+    )
 
 
 def _stethoscope():
     tube = "#4f8fc0"
-    return d.join(d.mirrored(d.curve("M-22-100Q-52-96-44-56", d.darker(d.STEEL, 0.1), 8), d.circle(-20, -100, 9, d.INK)),
-                  d.curve("M-44-56C-36 4 36 4 44-56M0-10V40C0 104 72 104 72 46", tube, 13),
-                  d.circle(72, 24, 29, d.ball(d.STEEL)), d.circle(72, 24, 17, d.ball(d.WHITE, 0.1)))
+    return d.join(
+        d.mirrored(
+            d.curve("M-22-100Q-52-96-44-56", d.darker(d.STEEL, 0.1), 8), d.circle(-20, -100, 9, d.INK)
+        ),
+        d.curve("M-44-56C-36 4 36 4 44-56M0-10V40C0 104 72 104 72 46", tube, 13),
+        d.circle(72, 24, 29, d.ball(d.STEEL)),
+        d.circle(72, 24, 17, d.ball(d.WHITE, 0.1)),
+    )
 
 
 def stave(width):
-    return d.repeat(d.line(-width / 2, -width * 0.12, width / 2, -width * 0.12, "#b9a48e", width / 160), 5,
-                    dy=width * 0.06)
+    return d.repeat(
+        d.line(-width / 2, -width * 0.12, width / 2, -width * 0.12, "#b9a48e", width / 160),
+        5,
+        dy=width * 0.06,
+    )
 
 
 def quaver(color=d.INK):
@@ -53,7 +79,13 @@ def music_sheet():
     specks = (d.circle(-15 + index * 6, 28 - note * 1.6, 1.5, "#8a7668") for index, note in enumerate(TUNE))
     border = d.rect(-66, -81, 132, 162, None, 6, stroke="#d9737a", sw=3)
     writing = d.join(d.put(0, -40, quaver(), scale=0.75), d.put(0, 26, stave(44)), specks)
-    return props.note(150, 180, writing + d.clip(d.polygon([(-75, -90), (75, -90), (75, 60), (45, 90), (-75, 90)], d.WHITE), border), "#fbe6b8", None)
+    return props.note(
+        150,
+        180,
+        writing + d.clip(d.polygon([(-75, -90), (75, -90), (75, 60), (45, 90), (-75, 90)], d.WHITE), border),
+        "#fbe6b8",
+        None,
+    )
 
 
 class Items:

@@ -17,10 +17,26 @@ _CLICK_PANELS = ("click_panel", "click_panel2")
 _CODE_PANELS = ("code_panel", "code_panel_ex", "code_panel_ex1")
 _LOOP_HOLDERS = ("anim_nodes", "anim_nodes_0")
 # The game looks these up within one file, so every file may have its own.
-_RESERVED_NAMES = {"", "black_bg", "scene_bg", "btn_close", "code_btn_confirm", *_CLICK_PANELS, *_CODE_PANELS,
-                   *_LOOP_HOLDERS}
-_NODE_KEYS = ("hide", "node", "using_item_node", "anim_node", "miss_anim_node", "btnactiontargets",
-              "otherNodes", "pwdRingItems")
+_RESERVED_NAMES = {
+    "",
+    "black_bg",
+    "scene_bg",
+    "btn_close",
+    "code_btn_confirm",
+    *_CLICK_PANELS,
+    *_CODE_PANELS,
+    *_LOOP_HOLDERS,
+}
+_NODE_KEYS = (
+    "hide",
+    "node",
+    "using_item_node",
+    "anim_node",
+    "miss_anim_node",
+    "btnactiontargets",
+    "otherNodes",
+    "pwdRingItems",
+)
 _SOUND_KEYS = ("effect", "anim_effect", "miss_effect", "miss_anim_effect", "btneffects")
 _ANIMATION_KEYS = ("anim", "miss_anim", "btnanims", "btnfailAnim")
 _FILES_OF_EVERY_ROOM = ("gamestart.csb", "bgm.mp3", "img/ui/launch_continue_btn.png")
@@ -45,8 +61,12 @@ class _File:
     def __post_init__(self) -> None:
         self.nodes = list(walk(self.data["root"]))
         self.names = {node.get("name", "") for node in self.nodes}
-        self.scripts = [(node.get("name", ""), script) for node in self.nodes
-                        if isinstance(node.get("custom"), dict) for script in _scripts(node["custom"])]
+        self.scripts = [
+            (node.get("name", ""), script)
+            for node in self.nodes
+            if isinstance(node.get("custom"), dict)
+            for script in _scripts(node["custom"])
+        ]
 
     @property
     def timeline(self) -> dict:
@@ -61,18 +81,28 @@ class RoomCheck:
         self._folder = folder
         self._rules = rules
         self._content = BuiltContent(lobby, folder)
-        self._files = {path.stem: _File(path.stem, self._content.scene(path.stem))
-                       for path in sorted(folder.glob("*.csb"))}
+        self._files = {
+            path.stem: _File(path.stem, self._content.scene(path.stem))
+            for path in sorted(folder.glob("*.csb"))
+        }
         self._scripts = [script for file in self._files.values() for _, script in file.scripts]
-        self._requirements = {name for script in self._scripts for key, names in script.items()
-                              if re.fullmatch(r"params|multipwd_pwd_used_\d+", key) for name in names}
+        self._requirements = {
+            name
+            for script in self._scripts
+            for key, names in script.items()
+            if re.fullmatch(r"params|multipwd_pwd_used_\d+", key)
+            for name in names
+        }
 
     def faults(self) -> list[str]:
         faults = [*self._file_faults(), *self._rule_faults(), *self._name_faults()]
         for file in self._files.values():
             faults += [f"{file.name}: {fault}" for fault in self._tree_faults(file)]
-            faults += [f'{file.name}: the script of "{node}" {fault}'
-                       for node, script in file.scripts for fault in self._script_faults(file, script)]
+            faults += [
+                f'{file.name}: the script of "{node}" {fault}'
+                for node, script in file.scripts
+                for fault in self._script_faults(file, script)
+            ]
         return list(dict.fromkeys(faults))
 
     def _file_faults(self) -> Iterator[str]:
@@ -91,22 +121,37 @@ class RoomCheck:
             if name not in self._files:
                 yield f'the room needs the missing scene "{name}"'
         ids = {f"{kind}_{step}" for step in rules.steps for kind in ("hint", "answer")}
-        spent = {name for source in (*self._scripts, *rules.items.values())
-                 for name in source.get("hints", source.get("hint", []))}
+        spent = {
+            name
+            for source in (*self._scripts, *rules.items.values())
+            for name in source.get("hints", source.get("hint", []))
+        }
         yield from (f'nothing spends "{name}"' for name in sorted(ids - spent))
         yield from (f'"{name}" is spent, but is no step of the room' for name in sorted(spent - ids))
 
     def _name_faults(self) -> Iterator[str]:
         """A script finds the nodes of other scenes by name in the whole room, its interface included."""
         included = {node.get("file") for file in self._files.values() for node in file.nodes}
-        played = [file for file in self._files.values() if f"{file.name}.csb" not in {"gamestart.csb", *included}]
+        played = [
+            file for file in self._files.values() if f"{file.name}.csb" not in {"gamestart.csb", *included}
+        ]
         counts = Counter(node.get("name", "") for file in played for node in file.nodes)
-        switched = {name for script in self._scripts for key, names in script.items()
-                    if "NodeInScene" in key for name in names}
+        switched = {
+            name
+            for script in self._scripts
+            for key, names in script.items()
+            if "NodeInScene" in key
+            for name in names
+        }
         if self._content.find("main_scene.csb"):
             counts.update(_File("", self._content.scene("main_scene")).names)
-        tapped = {child.get("name", "") for file in played for node in file.nodes
-                  if node.get("name") in _CLICK_PANELS for child in node.get("children", [])}
+        tapped = {
+            child.get("name", "")
+            for file in played
+            for node in file.nodes
+            if node.get("name") in _CLICK_PANELS
+            for child in node.get("children", [])
+        }
         moved = {track["node"] for file in played for track in file.timeline.get("tracks", [])}
         for name in sorted(switched | (tapped | moved) - _RESERVED_NAMES):
             if counts[name] > 1:
@@ -132,8 +177,10 @@ class RoomCheck:
             size = self._content.picture(node["picture"]).size
         width, height = (abs(side * scale) for side, scale in zip(size or (0, 0), node.get("scale", (1, 1))))
         if min(width, height) < SMALLEST_TAP_TARGET:
-            yield (f'the tap target "{node.get("name", "")}" is {width:g} x {height:g} within reach; '
-                   f"the least is {SMALLEST_TAP_TARGET}")
+            yield (
+                f'the tap target "{node.get("name", "")}" is {width:g} x {height:g} within reach; '
+                f"the least is {SMALLEST_TAP_TARGET}"
+            )
 
     def _script_faults(self, file: _File, script: dict) -> Iterator[str]:
         for key, values in script.items():
@@ -158,7 +205,13 @@ class RoomCheck:
             owner = self._files.get(script.get(key.replace("Node", ""), [""])[0])
             return None if owner and value in owner.names else "node"
         if key in ("item", "pwdImgs"):
-            return None if f"img/items/{value}" in self._content.frames else "item" if key == "item" else "picture"
+            return (
+                None
+                if f"img/items/{value}" in self._content.frames
+                else "item"
+                if key == "item"
+                else "picture"
+            )
         if re.fullmatch(r"required|useitem|multirequire\d+", key):
             is_known = value in self._requirements or f"img/items/{value}" in self._content.frames
             return None if is_known else "item or requirement"

@@ -9,7 +9,7 @@ _SOLID_ALPHA = 128
 
 
 class Ink(NamedTuple):
-    """Bounds in pixels, each (left, top, right, bottom): of all that is drawn, and without shadows and glow."""
+    """Bounds in pixels, each (left, top, right, bottom): of everything, and without shadows and glow."""
 
     faint: tuple[int, int, int, int]
     solid: tuple[int, int, int, int]

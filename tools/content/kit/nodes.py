@@ -16,7 +16,9 @@ DESIGN_SIZE = (750, 1334)
 # A file name, or {"frame": name} as `Bundle.frame` returns it.
 Picture = str | dict[str, str]
 
-_NODE_KEYS = set("tag position size anchor scale rotation visible opacity color pin stretch custom file".split())
+_NODE_KEYS = set(
+    "tag position size anchor scale rotation visible opacity color pin stretch custom file".split()
+)
 _WIDGET_KEYS = _NODE_KEYS | {"touch", "enabled"}
 _LAYOUT_KEYS = _WIDGET_KEYS | {"background", "picture", "slices", "clip"}
 _KEYS_BY_TYPE = {

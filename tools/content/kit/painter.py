@@ -92,14 +92,20 @@ class Painter:
             self._paint_text(node, size, opacity)
         if "title" in node:
             title = {"text": node["title"], "fontSize": node.get("titleSize", 32), "area": size}
-            title |= {"textColor": node.get("titleColor", "#fff"), "align": "center", "verticalAlign": "center"}
+            title |= {
+                "textColor": node.get("titleColor", "#fff"),
+                "align": "center",
+                "verticalAlign": "center",
+            }
             self._paint_text(title, size, opacity)
         context.restore()
 
     def _paint_picture(self, picture: Picture, slices: list[int], size: Size, opacity: float) -> None:
         pixels = _stretch(self._content.picture(picture).convert("RGBA"), slices, size)
         data = bytearray(pixels.tobytes("raw", "BGRa"))
-        self._context.set_source_surface(cairo.ImageSurface.create_for_data(data, cairo.FORMAT_ARGB32, *pixels.size))
+        self._context.set_source_surface(
+            cairo.ImageSurface.create_for_data(data, cairo.FORMAT_ARGB32, *pixels.size)
+        )
         self._context.paint_with_alpha(opacity)
 
     def _text_layout(self, node: NodeData) -> Pango.Layout:

@@ -15,7 +15,7 @@ JPEG_QUALITY = 90
 
 
 def svg(width: float, height: float, *body: str, view: tuple[float, ...] | None = None) -> str:
-    """An SVG document of width x height pixels that shows the part `view` (x, y, width, height) of the body."""
+    """An SVG document of width x height pixels that shows `view` (x, y, width, height) of the body."""
     view_box = " ".join(f"{number:g}" for number in view or (0, 0, width, height))
     return (
         '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '

@@ -57,5 +57,10 @@ class Timeline:
             {"node": node, "property": prop, "keys": [keys[frame] for frame in sorted(keys)]}
             for (node, prop), keys in self._tracks.items()
         ]
-        data = {"frames": self._frames, "animations": self._animations, "tracks": tracks, "events": self._events}
+        data = {
+            "frames": self._frames,
+            "animations": self._animations,
+            "tracks": tracks,
+            "events": self._events,
+        }
         return {key: value for key, value in data.items() if value}
