@@ -77,7 +77,7 @@ def quaver(color=d.INK):
 def music_sheet():
     """The tune is on it, but in specks."""
     specks = (d.circle(-15 + index * 6, 28 - note * 1.6, 1.5, "#8a7668") for index, note in enumerate(TUNE))
-    border = d.rect(-66, -81, 132, 162, None, 6, stroke="#d9737a", sw=3)
+    border = d.rect(-66, -81, 132, 162, None, 6, stroke="#c9a468", sw=2)
     writing = d.join(d.put(0, -40, quaver(), scale=0.75), d.put(0, 26, stave(44)), specks)
     return props.note(
         150,
