@@ -72,16 +72,18 @@ bool MainScene::buildInterface() {
 }
 
 void MainScene::wireTools(Node& ui) {
-    onTap(find<Button>(&ui, "btn_note"), [this] {
-        hideAds();
-        addChild(create<NoteBook>(contentSize()));
-    });
+    onTap(find<Button>(&ui, "btn_note"), [this] { onNoteTouched(); });
 
     noteNode_ = find<Layout>(&ui, "note_panel");
     if (!noteNode_) return;
     auto* captures = create<CapturePanel>(*this, *noteNode_);
     keep(captures);
-    onTap(findCameraButton(ui, noteNode_), [captures] { captures->open(); });
+    onTap(findCameraButton(ui, noteNode_), [captures] { captures->onCameraTouched(); });
+}
+
+void MainScene::onNoteTouched() {
+    hideAds();
+    addChild(create<NoteBook>(contentSize()));
 }
 
 void MainScene::onEnter() {

@@ -202,21 +202,27 @@ private:
     bool buildInterface();
     bool buildBag(Node& ui);
     void wireMenu(Node& root, Node& ui);
+    void onHomeTouched();
+    void onHomeConfirmTouched();
+    void onRoomResetConfirmTouched();
     void prepareToLeave();
     void wireTools(Node& ui);
+    void onNoteTouched();
     void wireHelp(Node& root, Node& ui);
     void startOpeningDialog(Node& root);
 
     bool holds(const Node* node) const;
     Node* openWindow(const std::string& name);
     void closeWindow(Node& window);
+    void onPopCloseTouched(Node& popup);
     void retireAllBut(const Node& scene);
     void wireEndScene(Node& scene);
+    void onEndNextTouched();
     void applyStoredStates(Node& node, const std::string& name);
     void wireClickPanel(Layout* panel, Node& node, const std::string& name);
 
     void waitForFades(float seconds, Callback rest);
-    void resumeAfterFades(int ticket);
+    void onPanelFadeEnded(int ticket);
     void cutFadesShort();
 
     PanelScript rulesOf(const std::string& item) const;
@@ -224,6 +230,7 @@ private:
     bool combineWithSelected(const std::string& item);
     void openItemPopup(const std::string& name);
 
+    void onHintButtonTouched();
     bool buildHintNode();
     void showNextPage(JsonValue& order, std::string& current, std::string_view key, std::string_view list);
 

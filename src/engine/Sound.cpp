@@ -81,7 +81,7 @@ void dealSoundBtns(Node* node, const Callback& startMusic) {
                });
 }
 
-void openSoundSwitches(Node& screen) {
+void onSoundSwitchTouched(Node& screen) {
     Node* popup = addSceneFile(screen, "g_UI_sound_switch");
     dealSoundBtns(popup);
     onTap(find<Button>(popup, "btn_back"), [popup] { popup->removeFromParent(); });

@@ -30,6 +30,6 @@ void restoreMusicVolume();
 // those that match the settings. Switching the music on calls `startMusic`, if given.
 void dealSoundBtns(Node* node, const std::function<void()>& startMusic = playBackgroundMusic);
 // Lays the pop-up with the four switches over `screen`.
-void openSoundSwitches(Node& screen);
+void onSoundSwitchTouched(Node& screen);
 
 }  // namespace vaultlark

@@ -94,12 +94,13 @@ void GameLobby::updateScene(const JsonValue& records) {
 
     std::vector<RoomRecord> listed;
     for (const JsonValue* json : records.children()) listed.push_back(RoomRecord::read(*json));
-    const float height = fillRoomList(*list, listed, [this](const RoomRecord& record) { askToPlay(record); });
+    const float height =
+        fillRoomList(*list, listed, [this](const RoomRecord& record) { onRoomCellTouched(record); });
     restoreScrollPosition(*list, height);
     setCurrentScroll(list);
 }
 
-void GameLobby::askToPlay(const RoomRecord& record) {
+void GameLobby::onRoomCellTouched(const RoomRecord& record) {
     constexpr std::string_view kPlace = "%s";
     std::string question = localText("wantplay");
     if (const auto at = question.find(kPlace); at != std::string::npos) {

@@ -23,7 +23,8 @@ public:
 
 private:
     void onEnter() override;
-    void askToPlay(const RoomRecord& record);
+    // Also for a banner page.
+    void onRoomCellTouched(const RoomRecord& record);
 
     ScrollView* currentScroll_ = nullptr;
 };

@@ -55,9 +55,9 @@ bool StartScene::init() {
 
     addHomeButton();
     setPicture(root_, "bg", byLanguage(kTitlePicture));
-    Node* warning = wireResetWarning(root_, [this] { startGame(true); });
+    Node* warning = wireResetWarning(root_, [this] { onResetConfirmTouched(); });
     onTap(find<Button>(root_, "btn_restart"), [warning] { show(warning); });
-    onTap(find<Button>(root_, "btn_continue"), [this] { startGame(false); });
+    onTap(find<Button>(root_, "btn_continue"), [this] { onContinueTouched(); });
     onTap(find<Button>(root_, "Button_1"), [this] { onStartTouched(); });
     return true;
 }
@@ -68,7 +68,7 @@ void StartScene::addHomeButton() {
     button->setContentSize(kHomeButtonSize);
     button->setAnchor({0, 1});
     button->setPosition(Vec2{0, root_->contentSize().height} + kHomeButtonFromTopLeft);
-    onTap(button, [this] { director().replaceScene(LoadingScene::createScene(displayName_, iconName_)); });
+    onTap(button, [this] { onTitleHomeTouched(); });
     root_->addChild(button);
 }
 
@@ -94,6 +94,10 @@ void StartScene::giveUpOnRoom() {
     logFault("Room \"{}\": its files are incomplete", roomName_);
     removeDownloadedRoom(roomName_);
     returnToLobbyWithError();
+}
+
+void StartScene::onTitleHomeTouched() {
+    director().replaceScene(LoadingScene::createScene(displayName_, iconName_));
 }
 
 void StartScene::onStartTouched() {

@@ -24,7 +24,10 @@ public:
 private:
     void onEnter() override;
     void addHomeButton();
+    void onTitleHomeTouched();
     void onStartTouched();
+    void onContinueTouched() { startGame(false); }
+    void onResetConfirmTouched() { startGame(true); }
     void giveUpOnRoom();
     std::string continueKey() const;
 

@@ -130,10 +130,10 @@ void CodePanel::wireConfirmButton() {
     Widget* button = confirmButton();
     if (!button) return;
     button->setTouchEnabled(true);
-    onTap(button, [this, button] { confirm(*button); });
+    onTap(button, [this, button] { onCodeConfirmTouched(*button); });
 }
 
-void CodePanel::confirm(Widget& button) {
+void CodePanel::onCodeConfirmTouched(Widget& button) {
     mirrorInput();
     if (hasSeveralPasswords()) return checkMultiPasswords(button);
     if (input_ != password()) return onWrongConfirmation();

@@ -77,7 +77,7 @@ protected:
 private:
     Widget* confirmButton() const;
     void wireConfirmButton();
-    void confirm(Widget& button);
+    void onCodeConfirmTouched(Widget& button);
     void open(Node& sender);
     void acceptPassword(int number, Node& sender);
     void mirrorInput() const;

@@ -29,25 +29,25 @@ Action* travelTo(const Node& tile) {
 std::string SequencePanel::setUp() {
     for (const Key& key : keys()) {
         key.widget->setUserValue(static_cast<int>(key.position));
-        onPress(key, [this, key] { press(key); });
+        onPress(key, [this, key] { onCodeSeqButtonTouched(key); });
     }
     return "";
 }
 
 // The press counts once, when both its animation and its action are over.
-void SequencePanel::press(const Key& key) {
+void SequencePanel::onCodeSeqButtonTouched(const Key& key) {
     if (site_.room.getAnimating()) return;
     playPressSound(key);
     const auto move = buttonAction(config_, key.position, site_.sceneNode);
     const Callback partEnded = [this, key, partsLeft = std::make_shared<int>(move ? 2 : 1)] {
-        if (--*partsLeft == 0) return append(key);
+        if (--*partsLeft == 0) return appendCodeSeqStep(key);
         site_.room.lockInput(site_.sceneNode);
     };
     playLocked(settingOf(key, "btnanims"), partEnded);
     if (move) runLocked(site_.room, *move, partEnded);
 }
 
-void SequencePanel::append(const Key& key) {
+void SequencePanel::appendCodeSeqStep(const Key& key) {
     setInput(input() + digitOf(key.widget->userValue()));
     if (config_.flag("btnPressOnce")) key.widget->setEnabled(false);
     if (hasConfirmButton()) return;
@@ -60,10 +60,12 @@ void SequencePanel::append(const Key& key) {
 
 void SequencePanel::startOver() {
     setInput("");
-    playLocked(config_.textAt("btnfailAnim", 0), [this] {
-        if (!config_.flag("btnPressOnce")) return;
-        for (const Key& key : keys()) key.widget->setEnabled(true);
-    });
+    playLocked(config_.textAt("btnfailAnim", 0), [this] { onCodeSeqFailAnimEnded(); });
+}
+
+void SequencePanel::onCodeSeqFailAnimEnded() {
+    if (!config_.flag("btnPressOnce")) return;
+    for (const Key& key : keys()) key.widget->setEnabled(true);
 }
 
 // A tile's value is its identity, and its tag the place where it stands now.
@@ -73,12 +75,12 @@ std::string SwapPanel::setUp() {
         key.widget->setUserValue(static_cast<int>(key.position));
         key.widget->setTag(static_cast<int>(key.place));
         start += digitOf(key.widget->userValue());
-        onPress(key, [this, key] { press(key); });
+        onPress(key, [this, key] { onCodeSwapButtonTouched(key); });
     }
     return start;
 }
 
-void SwapPanel::press(const Key& key) {
+void SwapPanel::onCodeSwapButtonTouched(const Key& key) {
     if (site_.room.getAnimating()) return;
     playPressSound(key);
     playPressAnimation(key);
@@ -100,23 +102,25 @@ void SwapPanel::swap(Widget& first, Widget& second) {
     }
     Action* secondTravel = travelTo(first);
     first.runAction(travelTo(second));
-    runLocked(site_.room, {&second, secondTravel}, [this, &second] {
-        if (hasConfirmButton()) return;
-        if (hasSeveralPasswords()) return checkMultiPasswords(second);
-        checkInput();
-    });
+    runLocked(site_.room, {&second, secondTravel}, [this, &second] { onCodeSwapEnded(second); });
+}
+
+void SwapPanel::onCodeSwapEnded(Widget& lastTile) {
+    if (hasConfirmButton()) return;
+    if (hasSeveralPasswords()) return checkMultiPasswords(lastTile);
+    checkInput();
 }
 
 std::string ClockPanel::setUp() {
     const std::vector<Key> dials = keys();
     for (const Key& key : dials) {
         key.widget->setUserValue(0);
-        onPress(key, [this, key] { press(key); });
+        onPress(key, [this, key] { onCodeClockButtonTouched(key); });
     }
     return std::string(dials.size(), '0');
 }
 
-void ClockPanel::press(const Key& key) {
+void ClockPanel::onCodeClockButtonTouched(const Key& key) {
     if (site_.room.getAnimating()) return;
     playPressSound(key);
     playLocked(settingOf(key, "btnanims"), {});

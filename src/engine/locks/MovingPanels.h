@@ -14,9 +14,10 @@ public:
 private:
     std::string setUp() override;
     void onWrongConfirmation() override { setInput(""); }
-    void press(const Key& key);
-    void append(const Key& key);
+    void onCodeSeqButtonTouched(const Key& key);
+    void appendCodeSeqStep(const Key& key);
     void startOver();
+    void onCodeSeqFailAnimEnded();
 };
 
 // "replace": two tiles at a time change places.
@@ -26,8 +27,9 @@ public:
 
 private:
     std::string setUp() override;
-    void press(const Key& key);
+    void onCodeSwapButtonTouched(const Key& key);
     void swap(Widget& first, Widget& second);
+    void onCodeSwapEnded(Widget& lastTile);
 
     // The tile that was picked first.
     Widget* onSelectButton_ = nullptr;
@@ -40,7 +42,7 @@ public:
 
 private:
     std::string setUp() override;
-    void press(const Key& key);
+    void onCodeClockButtonTouched(const Key& key);
 };
 
 }  // namespace vaultlark

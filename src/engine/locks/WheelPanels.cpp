@@ -38,12 +38,12 @@ std::string CharacterPanel::setUp() {
     start.resize(texts.size(), low_);
     for (const Key& key : texts) {
         showCharacter(*key.widget, start[key.place]);
-        onPress(key, [this, key] { press(key); });
+        onPress(key, [this, key] { onCodeCharButtonTouched(key); });
     }
     return start;
 }
 
-void CharacterPanel::press(const Key& key) {
+void CharacterPanel::onCodeCharButtonTouched(const Key& key) {
     playPressSound(key);
     playPressAnimation(key);
     const char shown = input()[key.place];
@@ -60,12 +60,12 @@ std::string PicturePanel::setUp() {
         key.widget->setUserValue(valueAt(remembered, key.place, valueAt(defaults, key.place)));
         start += digitOf(key.widget->userValue());
         showValue(key);
-        onPress(key, [this, key] { press(key); });
+        onPress(key, [this, key] { onCodeImageButtonTouched(key); });
     }
     return start;
 }
 
-void PicturePanel::press(const Key& key) {
+void PicturePanel::onCodeImageButtonTouched(const Key& key) {
     playPressSound(key);
     playPressAnimation(key);
     key.widget->setUserValue(nextValue(key.widget->userValue(), pictureCount(config_)));
@@ -89,15 +89,17 @@ std::string PictureSetPanel::setUp() {
         key.widget->setUserValue(valueAt(remembered, key.place));
         start += digitOf(key.widget->userValue());
         showValue(key);
-        onPress(key, [this, key] {
-            playPressSound(key);
-            playLocked(settingOf(key, "btnanims"), [this, key] { advance(key); });
-        });
+        onPress(key, [this, key] { onCodeImageSetButtonTouched(key); });
     }
     return start;
 }
 
-void PictureSetPanel::advance(const Key& key) {
+void PictureSetPanel::onCodeImageSetButtonTouched(const Key& key) {
+    playPressSound(key);
+    playLocked(settingOf(key, "btnanims"), [this, key] { advanceCodeImageSet(key); });
+}
+
+void PictureSetPanel::advanceCodeImageSet(const Key& key) {
     const int count = config_.at("btnimagecount", key.position).as_int();
     key.widget->setUserValue(nextValue(key.widget->userValue(), count));
     showValue(key);
@@ -118,7 +120,8 @@ std::string RingPanel::setUp() {
         face->setTouchEnabled(true);
         face->setTouchListener([this](Widget& sender, const Touch& touch) {
             if (touch.phase != TouchPhase::Ended) return;
-            press((sender.convertToNode(touch.position) - sender.contentSize().center()).length());
+            onCodeRingTouched(
+                (sender.convertToNode(touch.position) - sender.contentSize().center()).length());
         });
     } else {
         logFault("{}: the first child of a ring lock must be an image", site_.sceneName);
@@ -126,7 +129,7 @@ std::string RingPanel::setUp() {
     return std::string(config_.count("pwdRanges"), '0');
 }
 
-void RingPanel::press(float distance) {
+void RingPanel::onCodeRingTouched(float distance) {
     std::size_t ring = 0;
     while (ring < input().size() && config_.at("pwdRanges", ring).as_float() <= distance) ++ring;
     if (ring == input().size()) return;

@@ -12,7 +12,7 @@ public:
 
 private:
     std::string setUp() override;
-    void press(const Key& key);
+    void onCodeCharButtonTouched(const Key& key);
 
     char low_;
     char high_;
@@ -25,7 +25,7 @@ public:
 
 private:
     std::string setUp() override;
-    void press(const Key& key);
+    void onCodeImageButtonTouched(const Key& key);
     void showValue(const Key& key) const;
 };
 
@@ -36,7 +36,8 @@ public:
 
 private:
     std::string setUp() override;
-    void advance(const Key& key);
+    void onCodeImageSetButtonTouched(const Key& key);
+    void advanceCodeImageSet(const Key& key);
     void showValue(const Key& key) const;
 };
 
@@ -47,7 +48,7 @@ public:
 
 private:
     std::string setUp() override;
-    void press(float distance);
+    void onCodeRingTouched(float distance);
 };
 
 }  // namespace vaultlark

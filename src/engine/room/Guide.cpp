@@ -12,7 +12,7 @@
 namespace vaultlark {
 namespace {
 
-void openHelp(Node& root) {
+void onHelpTouched(Node& root) {
     auto* panel = findChild<Layout>(&root, "help_panel");
     if (!panel) return;
     show(panel);
@@ -26,13 +26,10 @@ void openHelp(Node& root) {
 }  // namespace
 
 void MainScene::wireHelp(Node& root, Node& ui) {
-    onTap(find<Button>(&ui, "btn_hint"), [this] {
-        hideAds();
-        popHintNode();
-    });
+    onTap(find<Button>(&ui, "btn_hint"), [this] { onHintButtonTouched(); });
     // Help opens as soon as its button is touched.
     if (auto* help = find<Button>(&ui, "btn_help")) {
-        help->setTouchListener([&root](Widget&, const Touch&) { openHelp(root); });
+        help->setTouchListener([&root](Widget&, const Touch&) { onHelpTouched(root); });
     }
 }
 
@@ -48,7 +45,7 @@ void MainScene::startOpeningDialog(Node& root) {
     };
     tell(1);
     panel->setTouchEnabled(true);
-    onTap(panel, [this, panel, tell, &root] {
+    const auto onNewbieTouched = [this, panel, tell, &root] {
         if (JsonValue* next = startInfos_->firstObject(false)) {
             tell(next->as_int());
             startInfos_->pop(next);
@@ -56,8 +53,9 @@ void MainScene::startOpeningDialog(Node& root) {
         }
         store().setBool(roomKey(udName_, keys::kNewbie), false);
         hide(panel);
-        openHelp(root);
-    });
+        onHelpTouched(root);
+    };
+    onTap(panel, onNewbieTouched);
 }
 
 }  // namespace vaultlark

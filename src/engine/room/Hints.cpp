@@ -35,6 +35,20 @@ void markTab(Node* popup, const Tab& tab, bool selected) {
     button->setEnabled(!selected);
 }
 
+void switchTabs(MainScene& room, const Tab& from, const Tab& to) {
+    markTab(room.getHintNode(), from, false);
+    markTab(room.getHintNode(), to, true);
+    room.popHintNode();
+}
+
+void onHintTabTouched(MainScene& room) {
+    switchTabs(room, kAnswerTab, kHintTab);
+}
+
+void onAnswerTabTouched(MainScene& room) {
+    switchTabs(room, kHintTab, kAnswerTab);
+}
+
 bool canSwitchTo(Node* popup, const Tab& tab) {
     const auto* button = find<Button>(popup, tab.button);
     return button && button->isEnabled();
@@ -69,20 +83,18 @@ float progress(std::size_t total, std::size_t left) {
 
 }  // namespace
 
+void MainScene::onHintButtonTouched() {
+    hideAds();
+    popHintNode();
+}
+
 bool MainScene::buildHintNode() {
     if (hintNode_) return true;
     hintNode_ = addSceneFile(*this, "UI_hint_answer_content");
     if (!hintNode_) return false;
     hide(hintNode_);
-    const auto wireTab = [this](const Tab& tab, const Tab& other) {
-        onTap(find<Button>(hintNode_, tab.button), [this, tab, other] {
-            markTab(hintNode_, tab, true);
-            markTab(hintNode_, other, false);
-            popHintNode();
-        });
-    };
-    wireTab(kHintTab, kAnswerTab);
-    wireTab(kAnswerTab, kHintTab);
+    onTap(find<Button>(hintNode_, kHintTab.button), [this] { onHintTabTouched(*this); });
+    onTap(find<Button>(hintNode_, kAnswerTab.button), [this] { onAnswerTabTouched(*this); });
     onTap(find<Button>(hintNode_, "btn_close"), [this] {
         XBridge::hideNativeAD();
         hide(hintNode_);

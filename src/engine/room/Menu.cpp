@@ -24,17 +24,19 @@ void askFirst(Button* button, Node* warning, const Callback& withoutWarning) {
     onTap(button, warning ? [warning] { show(warning); } : withoutWarning);
 }
 
+void onMenuBackTouched(Node* menu, Node& root) {
+    XBridge::showOrHideCenterAD(false);
+    hide(menu);
+    showNativeAdIn(&root);
+}
+
 void wireMenuPanel(Node& root, Node& ui) {
     Node* menu = find(&ui, "menu_panel");
     onTap(find<Button>(&ui, "btn_menu"), [menu] {
         XBridge::hideNativeAD();
         show(menu);
     });
-    onTap(find<Button>(&ui, "btn_back"), [menu, &root] {
-        XBridge::showOrHideCenterAD(false);
-        hide(menu);
-        showNativeAdIn(&root);
-    });
+    onTap(find<Button>(&ui, "btn_back"), [menu, &root] { onMenuBackTouched(menu, root); });
 }
 
 void wireShellLinks(Node& ui) {
@@ -51,28 +53,32 @@ void MainScene::wireMenu(Node& root, Node& ui) {
     wireMenuPanel(root, ui);
     wireShellLinks(ui);
     if (auto* soundButton = find<Button>(&ui, "btn_ex_sound")) {
-        onTap(soundButton, [this] { openSoundSwitches(*this); });
+        onTap(soundButton, [this] { onSoundSwitchTouched(*this); });
     } else {
         dealSoundBtns(&ui);
     }
 
-    const Callback goHome = [this] {
-        prepareToLeave();
-        navigator().openLoadingScene(appName_, iconName_);
-    };
-    const Callback goHomeByFeaturedRoom = [this, goHome] {
-        if (isFeaturedRoomCleared()) return goHome();
-        prepareToLeave();
-        navigator().openFeaturedRoom();
-    };
-    const Callback restart = [this] {
-        resetGame();
-        prepareToLeave();
-        navigator().openTitleScene(udName_, appName_, iconName_);
-    };
-    askFirst(find<Button>(&ui, "btn_home"), wireWarning(&ui, "home", kHomeQuestion, goHomeByFeaturedRoom),
-             goHome);
+    Node* homeWarning = wireWarning(&ui, "home", kHomeQuestion, [this] { onHomeConfirmTouched(); });
+    askFirst(find<Button>(&ui, "btn_home"), homeWarning, [this] { onHomeTouched(); });
+    const Callback restart = [this] { onRoomResetConfirmTouched(); };
     askFirst(find<Button>(&ui, "btn_reset"), wireResetWarning(&ui, restart), restart);
+}
+
+void MainScene::onHomeTouched() {
+    prepareToLeave();
+    navigator().openLoadingScene(appName_, iconName_);
+}
+
+void MainScene::onHomeConfirmTouched() {
+    if (isFeaturedRoomCleared()) return onHomeTouched();
+    prepareToLeave();
+    navigator().openFeaturedRoom();
+}
+
+void MainScene::onRoomResetConfirmTouched() {
+    resetGame();
+    prepareToLeave();
+    navigator().openTitleScene(udName_, appName_, iconName_);
 }
 
 // The next screen may change the search paths, so waiting scripts run now, while the room's files are found.

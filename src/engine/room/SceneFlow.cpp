@@ -71,14 +71,16 @@ void MainScene::closeWindow(Node& window) {
     window.removeFromParent();
 }
 
+void MainScene::onPopCloseTouched(Node& popup) {
+    restoreMusicVolume();
+    playSound(kTurnSound);
+    closeWindow(popup);
+}
+
 Node* MainScene::openPopup(const std::string& name) {
     Node* popup = openWindow(name);
     if (!popup) return nullptr;
-    onTap(find<Button>(popup, "btn_close"), [this, popup] {
-        restoreMusicVolume();
-        playSound(kTurnSound);
-        closeWindow(*popup);
-    });
+    onTap(find<Button>(popup, "btn_close"), [this, popup] { onPopCloseTouched(*popup); });
     if (loopsByName(name)) loopTimeline(popup, name);
     return popup;
 }

@@ -40,17 +40,17 @@ void MainScene::waitForFades(float seconds, Callback rest) {
     const int ticket = ++lastFadeTicket_;
     fadingScripts_.emplace(ticket, std::move(rest));
     lockInput(*this);
-    runAction(act::after(seconds, [this, ticket] { resumeAfterFades(ticket); }));
+    runAction(act::after(seconds, [this, ticket] { onPanelFadeEnded(ticket); }));
 }
 
-void MainScene::resumeAfterFades(int ticket) {
+void MainScene::onPanelFadeEnded(int ticket) {
     const auto waiting = fadingScripts_.extract(ticket);
     unlockInput();
     if (waiting) waiting.mapped()();
 }
 
 void MainScene::cutFadesShort() {
-    while (!fadingScripts_.empty()) resumeAfterFades(fadingScripts_.begin()->first);
+    while (!fadingScripts_.empty()) onPanelFadeEnded(fadingScripts_.begin()->first);
 }
 
 }  // namespace vaultlark

@@ -41,12 +41,14 @@ void MainScene::dealCodePanel(Widget* panel, const std::string& sceneName, Node*
 
 void MainScene::wireEndScene(Node& scene) {
     onTap(find<Button>(&scene, "btn_review"), XBridge::showReview);
-    onTap(find<Button>(&scene, "btn_next"), [this] {
-        XBridge::showReview();
-        navigator().openLoadingScene(appName_, iconName_);
-    });
+    onTap(find<Button>(&scene, "btn_next"), [this] { onEndNextTouched(); });
     store().setInt(roomKey(udName_, keys::kGameState), kGameCleared);
     store().flush();
+}
+
+void MainScene::onEndNextTouched() {
+    XBridge::showReview();
+    navigator().openLoadingScene(appName_, iconName_);
 }
 
 void MainScene::wireClickPanel(Layout* panel, Node& node, const std::string& name) {
@@ -56,9 +58,10 @@ void MainScene::wireClickPanel(Layout* panel, Node& node, const std::string& nam
         auto* widget = dynamic_cast<Widget*>(child);
         if (!widget) continue;
         widget->setTouchEnabled(true);
-        onTap(widget, [this, widget, &node, name] {
+        const auto onClickPanelChildTouched = [this, widget, &node, name] {
             if (!getAnimating()) runScriptOf(widget, &node, name, widget);
-        });
+        };
+        onTap(widget, onClickPanelChildTouched);
     }
 }
 

@@ -119,13 +119,11 @@ void ScriptRun::animate(std::string_view nodeKey, const std::string& animation,
     if (!target) logFault("{}: no node {} to play the animation {}", sceneName_, file, animation);
     std::erase(thenScripts, "");
     // The timeline belongs to the scene, so it mustn't own the scene in turn.
-    room_.playAnimationLocked(target, file, animation,
-                              [&room = room_, scene = WeakPtr(sceneNode_.get()), name = sceneName_,
-                               sender = WeakPtr(sender_.get()), scripts = std::move(thenScripts)] {
-                                  for (const std::string& text : scripts) {
-                                      room.runScript(text, scene.get(), name, sender.get());
-                                  }
-                              });
+    const auto onPanelAnimEnded = [&room = room_, scene = WeakPtr(sceneNode_.get()), name = sceneName_,
+                                   sender = WeakPtr(sender_.get()), scripts = std::move(thenScripts)] {
+        for (const std::string& text : scripts) room.runScript(text, scene.get(), name, sender.get());
+    };
+    room_.playAnimationLocked(target, file, animation, onPanelAnimEnded);
 }
 
 // Saved before any fade, so that the scene comes back right however it is left.

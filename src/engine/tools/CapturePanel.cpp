@@ -42,11 +42,11 @@ CapturePanel::CapturePanel(MainScene& room, Node& panel) : room_(room), panel_(p
         display_ = create<Sprite>();
         fitInto(*frame, *display_);
     }
-    onTapOf(find<Widget>(&panel_, "note_bg"), [this] { close(); });
-    onTapOf(find<Widget>(&panel_, "btn_note_close"), [this] { close(); });
-    onTapOf(find<Widget>(&panel_, "btn_camera"), [this] { capture(); });
+    onTapOf(find<Widget>(&panel_, "note_bg"), [this] { onNoteCloseTouched(); });
+    onTapOf(find<Widget>(&panel_, "btn_note_close"), [this] { onNoteCloseTouched(); });
+    onTapOf(find<Widget>(&panel_, "btn_camera"), [this] { onCaptureTouched(); });
     for (int slot = 0; slot < kSlotCount; ++slot)
-        onTapOf(slotOf(panel_, slot), [this, slot] { select(slot); });
+        onTapOf(slotOf(panel_, slot), [this, slot] { onCaptureSlotTouched(slot); });
 }
 
 // A picture of the whole room, as wide as the frame.
@@ -57,7 +57,7 @@ void CapturePanel::fitInto(Node& frame, Sprite& picture) const {
     frame.addChild(&picture);
 }
 
-void CapturePanel::open() {
+void CapturePanel::onCameraTouched() {
     hideAds();
     show(&panel_);
     for (Node* looping : loopingNodes(room_.topNode())) {
@@ -66,7 +66,7 @@ void CapturePanel::open() {
     }
 }
 
-void CapturePanel::close() {
+void CapturePanel::onNoteCloseTouched() {
     XBridge::hideNativeAD();
     hide(&panel_);
     for (const WeakPtr<Node>& looping : std::exchange(paused_, {})) {
@@ -85,7 +85,7 @@ RenderTexture* CapturePanel::filmOf(int slot) {
 }
 
 // The first snapshots fill the slots in turn, and later ones replace the selected one.
-void CapturePanel::capture() {
+void CapturePanel::onCaptureTouched() {
     RenderTexture* film = filmOf(capCount_ < kSlotCount ? capCount_ : capIndex_);
     Node* flash = find(&panel_, "photo_AC");
     if (!film || !flash) return;
@@ -99,7 +99,7 @@ void CapturePanel::capture() {
         act::sequence({act::fadeIn(kFlashInSeconds), act::call(count), act::fadeOut(kFlashOutSeconds)}));
 }
 
-void CapturePanel::select(int slot) {
+void CapturePanel::onCaptureSlotTouched(int slot) {
     capIndex_ = slot;
     const auto* film = findChild<RenderTexture>(slotOf(panel_, slot), kFilmName);
     if (!film) return;

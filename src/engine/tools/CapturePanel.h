@@ -15,12 +15,12 @@ public:
     CapturePanel(MainScene& room, Node& panel);
 
     // The scene stands still while the panel is open.
-    void open();
+    void onCameraTouched();
 
 private:
-    void close();
-    void capture();
-    void select(int slot);
+    void onNoteCloseTouched();
+    void onCaptureTouched();
+    void onCaptureSlotTouched(int slot);
     RenderTexture* filmOf(int slot);
     void display(const Sprite& snapshot);
     void fitInto(Node& frame, Sprite& picture) const;

@@ -33,7 +33,7 @@ void ItemListCell::showItem(std::string item, bool selected) {
 }
 
 ItemStrip::ItemStrip(const MainScene& room, Node& cellTemplate, Size size, TapListener onItemTapped)
-    : room_(room), cellTemplate_(&cellTemplate), onItemTapped_(std::move(onItemTapped)) {
+    : room_(room), reuseListCell_(&cellTemplate), onItemTapped_(std::move(onItemTapped)) {
     TableSource& source = *this;
     table_ = create<TableView>(source, size);
     setContentSize(size);
@@ -55,7 +55,7 @@ Size ItemStrip::cellSize() const {
 
 TableCell* ItemStrip::cellAt(TableView& table, std::size_t index) {
     auto* cell = dynamic_cast<ItemListCell*>(table.takeReusableCell());
-    if (!cell) cell = create<ItemListCell>(*cellTemplate_->clone());
+    if (!cell) cell = create<ItemListCell>(*reuseListCell_->clone());
     const JsonValue* item = room_.getBagItems()->objectAt(index, false);
     cell->showItem(item ? item->as_string() : "", item && item->as_string() == room_.getUsingItemName());
     return cell;

@@ -37,7 +37,7 @@ private:
     void cellTouched(TableCell& cell) override;
 
     const MainScene& room_;
-    RefPtr<Node> cellTemplate_;
+    RefPtr<Node> reuseListCell_;
     TapListener onItemTapped_;
     TableView* table_ = nullptr;
 };

@@ -28,19 +28,21 @@ bool tellNextLine(MainScene& room, Text& text) {
 }
 
 void fadeAway(Node& node, Layout& panel, const Callback& then) {
-    const auto clearAway = [&node, &panel] {
+    const auto onEndDialogFaded = [&node, &panel] {
         hide(&panel);
         hide(find(&node, "s05_arrow"));
     };
     panel.setTouchEnabled(false);
-    panel.runAction(act::sequence({act::fadeOut(kFadeSeconds), act::call(clearAway), act::call(then)}));
+    panel.runAction(
+        act::sequence({act::fadeOut(kFadeSeconds), act::call(onEndDialogFaded), act::call(then)}));
 }
 
 void leaveForEndScene(MainScene& room, Node& node, EndingForm form) {
     Node* animation = form == EndingForm::Cut ? nullptr : find(&node, "UI_End_anim");
     if (form == EndingForm::Captioned) setText(animation, "UI_End_anim_text", infoText(kCaptionLine));
+    const auto goToEndScene = [&room] { room.changeScene(kEndScene); };
     // Without the animation's node or file this goes on at once.
-    room.playAnimation(animation, "UI_End_anim", "", [&room] { room.changeScene(kEndScene); });
+    room.playAnimation(animation, "UI_End_anim", "", goToEndScene);
 }
 
 }  // namespace
@@ -63,19 +65,20 @@ void playDialog(MainScene& room, Node& node, const std::string& name, Callback w
     text->setTextColor(kWhite);
     text->setText("");
     tellNextLine(room, *text);
-    onTap(panel, [&room, &node, panel, text, whenOver, fadesOut = style.fadesOut,
-                  beforeFading = style.beforeFading] {
+    const auto onEndDialogTouched = [&room, &node, panel, text, whenOver, fadesOut = style.fadesOut,
+                                     beforeFading = style.beforeFading] {
         if (tellNextLine(room, *text)) return;
         if (beforeFading) beforeFading();
         fadesOut ? fadeAway(node, *panel, whenOver) : whenOver();
-    });
+    };
+    onTap(panel, onEndDialogTouched);
 
-    Callback takeTaps;
+    Callback enableTouchAtEnd;
     if (style.waitsForTimeline) {
         panel->setTouchEnabled(false);
-        takeTaps = [panel] { panel->setTouchEnabled(true); };
+        enableTouchAtEnd = [panel] { panel->setTouchEnabled(true); };
     }
-    room.playAnimation(&node, name, "", takeTaps);
+    room.playAnimation(&node, name, "", enableTouchAtEnd);
 }
 
 void playEnding(MainScene& room, Node& node, const std::string& name, EndingForm form) {
