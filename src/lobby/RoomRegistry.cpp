@@ -43,7 +43,23 @@ const RoomClass kClasses[] = {
     // Fourth series
 
     // Fifth series
+    describe<class Hongbai>(),
     describe<class Bed>(),
+    describe<class Wang>(),
+    describe<class Winter2022>(),
+    describe<class ArtShow>(),
+    describe<class Inch>(),
+    describe<class Bar2022>(),
+    describe<class Alice2022>(),
+    describe<class TaoTaiLang>(),
+    describe<class Wenhuaji>(),
+    describe<class Liyuqi>(),
+    describe<class Metro2022>(),
+    describe<class Camping2022>(),
+    describe<class Hawaii>(),
+    describe<class Qixi2022>(),
+    describe<class Summer2022>(),
+    describe<class Wangba2022>(),
 
     // Sixth series
     describe<class FireStation>(),
