@@ -39,8 +39,30 @@ const RoomClass kClasses[] = {
     describe<class Castle>(),
 
     // Third series
+    describe<class Cinder2021>(),
+    describe<class GYM2021>(),
+    describe<class Pyramid2021>(),
+    describe<class Space2021>(),
+    describe<class Spa2021>(),
+    describe<class Park2021>(),
+    describe<class Cinema2021>(),
+    describe<class Maho2021>(),
+    describe<class Camping2021>(),
+    describe<class Seasons2021>(),
+    describe<class Shop1_2021>(),
+    describe<class Wedding2021>(),
+    describe<class Olympic>(),
 
     // Fourth series
+    describe<class ShopNight2021>(),
+    describe<class Yulan2021>(),
+    describe<class Jinja>(),
+    describe<class Halloween2021_1>(),
+    describe<class Halloween2021_2>(),
+    describe<class BingMaYong>(),
+    describe<class Xmas2021_1>(),
+    describe<class ZhongCanGuan>(),
+    describe<class Hohoho4>(),
 
     // Fifth series
     describe<class Hongbai>(),

@@ -125,7 +125,8 @@ std::string localStringsOf(const RoomSheet& sheet) {
     JsonValue* tables = JsonValue::node(JsonValue::Type::Object);
     for (const auto& [code, wording] : kLanguageTables) {
         if (wording == &Words::ko && !sheet.hasKorean) continue;
-        tables->set(code, toJson(textsOf(sheet, pictures, wording)));
+        const bool borrows = wording == &Words::zh && !sheet.hasSimplifiedChinese;
+        tables->set(code, toJson(textsOf(sheet, pictures, borrows ? &Words::zhHant : wording)));
     }
     return tables->str();
 }

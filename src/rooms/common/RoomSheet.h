@@ -101,6 +101,8 @@ struct RoomSheet {
     List<StoryLine> story;
     // Without a table of its own, Korean reads English.
     bool hasKorean = true;
+    // Without it, the Chinese table holds the traditional texts.
+    bool hasSimplifiedChinese = true;
     // Unless named here, lines of the opening are "开场", those of the ending "结束" and the rest "过场".
     List<LineLabel> labels = {};
     // The oldest rooms have none at all.
