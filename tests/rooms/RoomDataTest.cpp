@@ -51,6 +51,13 @@ TEST(RoomData, TextsAreDerivedUnlessTheSheetSaysOtherwise) {
                                               {"8/play", "null"}});
 }
 
+TEST(RoomData, ASheetWithoutSimplifiedChineseHasTheTraditionalTextsInBothTables) {
+    RoomSheet sheet = kOddSheet;
+    sheet.hasSimplifiedChinese = false;
+    expectEntries(localStringsOf(sheet),
+                  {{"1/hint_1", neutralHint().zhHant}, {"19/hint_1", neutralHint().zhHant}});
+}
+
 TEST(RoomData, PicturesAndLabelsAreDerivedUnlessTheSheetSaysOtherwise) {
     expectEntries(hintPicturesOf(kOddSheet), {{"hint_1", "null"},
                                               {"hint_2", "img/hint_images/h_h2.png"},

@@ -1,5 +1,5 @@
-// A cannon that fires the shell from the bag. Its script runs once the fireworks have been watched, so a player
-// who closes the pop-up before then still has the shell.
+// A cannon that fires the shell from the bag. Its script runs once the fireworks have been watched, so a
+// player who closes the pop-up before then still has the shell.
 #pragma once
 
 #include "rooms/games/MiniGame.h"

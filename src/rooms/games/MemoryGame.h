@@ -1,5 +1,5 @@
-// Buttons light up one after another, and are then tapped in the same order, in three stages. A lit button is a
-// disabled one. The taps of an attempt are the room's `TempPWD`.
+// Buttons light up one after another, and are then tapped in the same order, in three stages. A lit button is
+// a disabled one. The taps of an attempt are the room's `TempPWD`.
 #pragma once
 
 #include "rooms/games/MiniGame.h"

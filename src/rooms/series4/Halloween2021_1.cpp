@@ -8,28 +8,47 @@ class Halloween2021_1 : public MainScene {
 public:
     static const RoomSheet kSheet;
 
-    void setupStaticVars() override {
- install(*this, kSheet);
-}
+    void setupStaticVars() override { install(*this, kSheet); }
 
-Node* initMiniGame(const std::string& name) override {
-Node* game = MainScene::initMiniGame(name);
-arcade_.setUp(*this, game, name);
-return game;
-}
+    Node* initMiniGame(const std::string& name) override {
+        Node* game = MainScene::initMiniGame(name);
+        arcade_.setUp(*this, game, name);
+        return game;
+    }
 
 private:
-Arcade arcade_;
+    Arcade arcade_;
 };
 
 constinit const RoomSheet Halloween2021_1::kSheet{
     .name = "Halloween2021_1",
-    .story = {
-{1, {.en = "Vudov: Halloween is here! I'm off to Uncle's house for candy.", .zh = "武多夫：万圣节到了！我要去叔叔家要糖果。", .ja = "ヴドフ：ハロウィンだ！おじさんの家にお菓子をもらいに行こう。", .ko = "부도프: 핼러윈이다! 삼촌 댁에 사탕 받으러 가야지.", .zhHant = "武多夫：萬聖節到了！我要去叔叔家要糖果。"}},
-{2, {.en = "Vudov: Trick or treat!", .zh = "武多夫：不给糖就捣蛋！", .ja = "ヴドフ：トリック・オア・トリート！", .ko = "부도프: 사탕 안 주면 장난칠 거예요!", .zhHant = "武多夫：不給糖就搗蛋！"}},
-{3, {.en = "Uncle: Now where did I put the candy? I must find it quickly.", .zh = "叔叔：我把糖果放哪儿了？得赶快找出来。", .ja = "ヴドフ：あれ、ぼくのお菓子はどこへ行ったんだろう？", .ko = "삼촌: 사탕을 어디에 뒀더라? 얼른 찾아야겠다.", .zhHant = "叔叔：我把糖果放哪兒了？得趕快找出來。"}},
-{4, {.en = "Vudov: Hooray, another big haul of candy this year!", .zh = "武多夫：太棒了，今年的糖果又是大丰收！", .ja = "ヴドフ：やったあ、今年もお菓子がいっぱいだ！", .ko = "부도프: 야호, 올해도 사탕이 한가득이다!", .zhHant = "武多夫：太棒了，今年的糖果又是大豐收！"}},
-},
+    .story =
+        {
+            {1,
+             {.en = "Vudov: Halloween is here! I'm off to Uncle's house for candy.",
+              .zh = "武多夫：万圣节到了！我要去叔叔家要糖果。",
+              .ja = "ヴドフ：ハロウィンだ！おじさんの家にお菓子をもらいに行こう。",
+              .ko = "부도프: 핼러윈이다! 삼촌 댁에 사탕 받으러 가야지.",
+              .zhHant = "武多夫：萬聖節到了！我要去叔叔家要糖果。"}},
+            {2,
+             {.en = "Vudov: Trick or treat!",
+              .zh = "武多夫：不给糖就捣蛋！",
+              .ja = "ヴドフ：トリック・オア・トリート！",
+              .ko = "부도프: 사탕 안 주면 장난칠 거예요!",
+              .zhHant = "武多夫：不給糖就搗蛋！"}},
+            {3,
+             {.en = "Uncle: Now where did I put the candy? I must find it quickly.",
+              .zh = "叔叔：我把糖果放哪儿了？得赶快找出来。",
+              .ja = "ヴドフ：あれ、ぼくのお菓子はどこへ行ったんだろう？",
+              .ko = "삼촌: 사탕을 어디에 뒀더라? 얼른 찾아야겠다.",
+              .zhHant = "叔叔：我把糖果放哪兒了？得趕快找出來。"}},
+            {4,
+             {.en = "Vudov: Hooray, another big haul of candy this year!",
+              .zh = "武多夫：太棒了，今年的糖果又是大丰收！",
+              .ja = "ヴドフ：やったあ、今年もお菓子がいっぱいだ！",
+              .ko = "부도프: 야호, 올해도 사탕이 한가득이다!",
+              .zhHant = "武多夫：太棒了，今年的糖果又是大豐收！"}},
+        },
     .labels = {{"4", "结束语"}},
     .steps = "1-35",
     .omittedTexts = {"hint_text"},

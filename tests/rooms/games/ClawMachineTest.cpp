@@ -116,5 +116,15 @@ TEST(ClawMachine, InTheOfficeNeedsItsRequirementAndHidesItsCloseButtonOnTheWayHo
     EXPECT_EQ(player.winsOf(kOfficeGame), 0);
 }
 
+TEST(ClawMachine, InTheFourthSeriesNeedsTheMark) {
+    constexpr char kArcadeGame[] = "s05_p02_3";
+    StandInPlayer player("Yulan2021");
+    player.enter().openGame(kArcadeGame).room().deleteRequire("p_s04_p01_mark");
+    steerClaw(player, "023130");
+    EXPECT_EQ(player.node("s06_p09_holder").position(), (Vec2{423, 1160}));
+    EXPECT_EQ(player.tap(kGrab).node("s06_p09_holder").position(), (Vec2{344, 1180}));
+    EXPECT_EQ(player.winsOf(kArcadeGame), 0);
+}
+
 }  // namespace
 }  // namespace vaultlark::standin

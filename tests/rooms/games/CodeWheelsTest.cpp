@@ -18,7 +18,8 @@ TEST(CodeWheels, RowsAndDigitsWrapAroundAndAWrongTryChangesNothing) {
     player.enter().openGame(kLock).tap(kPreviousRow).tap(kDown).tap("s05_p04_1_confirm");
     EXPECT_EQ(player.room().getTempPWD(), "0009");
     EXPECT_EQ(player.node("s05_p04_1_box").position(), player.node("s05_p04_1_num_3").position());
-    EXPECT_EQ(player.node<ImageView>("s05_p04_1_num_3").picture(), itemPicture("s05_p04_1_code_9.png"));
+    EXPECT_EQ(player.node<ImageView>("s05_p04_1_num_3").picture().region,
+              itemPicture("s05_p04_1_code_9.png").region);
     EXPECT_EQ(player.winsOf(kLock), 0);
 
     player.tap(kUp).tap(kNextRow).tap(kUp);

@@ -23,7 +23,11 @@ TEST(DialLock, TurnsOneDialAtATimeUnderAnUprightButton) {
 
 TEST(DialLock, OpensAtTheTapThatCompletesTheAnswerAndAgainAFullTurnLater) {
     StandInPlayer player("Space2021");
-    player.enter().openGame(kLock).tapTimes("s00_p02_2_btn_2", 5).tapTimes("s00_p02_2_btn_1", 7).tap(kFirstDial);
+    player.enter()
+        .openGame(kLock)
+        .tapTimes("s00_p02_2_btn_2", 5)
+        .tapTimes("s00_p02_2_btn_1", 7)
+        .tap(kFirstDial);
     EXPECT_EQ(player.winsOf(kLock), 0);
     player.tap(kFirstDial, Then::Hurry);
     EXPECT_EQ(player.winsOf(kLock), 1);

@@ -66,7 +66,8 @@ TEST_F(MemoryGameTest, KeepsItsStageWhileTheRoomIsOpenAndIsWonOnce) {
 }
 
 TEST_F(MemoryGameTest, IsSkippedWhenItsPanelHasTooFewButtonsOrSomethingElse) {
-    for (const auto& [child, missing] : {std::pair{sketch::button("only"), "button 1"}, {sketch::image("frame"), "frame"}}) {
+    for (const auto& [child, missing] :
+         {std::pair{sketch::button("only"), "button 1"}, {sketch::image("frame"), "frame"}}) {
         const LogCapture log;
         player.files().popup(kGame, {panel("game_panel", {child})});
         player.quitAndContinue();

@@ -18,8 +18,10 @@ std::string frameOf(int digit) {
 }
 
 Scenery build(SceneBuilder& files, const std::string& winScript) {
-    for (int digit = 0; digit < 10; ++digit) files.paintedFrame(frameOf(digit), kWheel, dots(digit, kWheel, kWhite));
-    Sketch lock = panel("game_panel", {block("s05_p04_1_box", "#ffd040", kFirstWheel, {160, 128})}).custom(winScript);
+    for (int digit = 0; digit < 10; ++digit)
+        files.paintedFrame(frameOf(digit), kWheel, dots(digit, kWheel, kWhite));
+    Sketch lock =
+        panel("game_panel", {block("s05_p04_1_box", "#ffd040", kFirstWheel, {160, 128})}).custom(winScript);
     for (int i = 0; i < 4; ++i) {
         const Vec2 place = kFirstWheel - Vec2{0, 135 * static_cast<float>(i)};
         lock.add(sketch::image(fmt::format("s05_p04_1_num_{}", i)).frame(frameOf(0)).at(place).size(kWheel));
@@ -30,7 +32,8 @@ Scenery build(SceneBuilder& files, const std::string& winScript) {
 }
 
 void win(Player& player) {
-    for (const int digit : {3, 2, 1, 3}) player.tapTimes("s05_p04_1_button_3", digit).tap("s05_p04_1_button_2");
+    for (const int digit : {3, 2, 1, 3})
+        player.tapTimes("s05_p04_1_button_3", digit).tap("s05_p04_1_button_2");
     player.tap("s05_p04_1_confirm");
 }
 

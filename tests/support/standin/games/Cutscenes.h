@@ -1,4 +1,5 @@
-// Stand-ins of what is only watched, for two seconds: the battle, and the movie that leads to the cinema's ending.
+// Stand-ins of what is only watched, for two seconds: the battle, and the movie that leads to the cinema's
+// ending.
 #pragma once
 
 #include "support/standin/RoomNotes.h"

@@ -11,7 +11,8 @@ namespace {
 Scenery build(SceneBuilder& /*files*/, const std::string& winScript) {
     Sketch dials = panel("game_panel").custom(winScript);
     for (int i = 0; i < 3; ++i) {
-        dials.add(block(fmt::format("dial_{}", i), "#e0d0b0", {140 + 235 * static_cast<float>(i), kMiddle.y}, {160, 160})
+        dials.add(block(fmt::format("dial_{}", i), "#e0d0b0", {140 + 235 * static_cast<float>(i), kMiddle.y},
+                        {160, 160})
                       .add(block("pointer", "#e05050", {80, 145}, {16, 50}))
                       .add(key(fmt::format("s00_p02_2_btn_{}", i), "Turn", {80, 80}, {70, 70})));
     }

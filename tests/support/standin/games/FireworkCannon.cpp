@@ -12,10 +12,18 @@ constexpr char kTimeline[] = R"({"frames":30,
 
 Scenery build(SceneBuilder& files, const std::string& winScript) {
     writeParticleFiles(files);
-    const Sketch cannon = sketch::layout("use_s06_p03_1_1_shell").at({315, 420}).size({120, 200}).withText("background", "#202028").touchable().custom(winScript);
-    const Sketch burst = Sketch("particles", "p_s00_fireworkFirst").withText("emitter", "particle/fireworks.plist").at({kMiddle.x, 980}).hidden();
-    return {{block("shell", "#e05050", {kMiddle.x, 560}, {40, 40}), cannon, burst, itemKeys(files, {kFireworkShell}),
-             instruction("Use the shell on the cannon, and watch.")},
+    const Sketch cannon = sketch::layout("use_s06_p03_1_1_shell")
+                              .at({315, 420})
+                              .size({120, 200})
+                              .withText("background", "#202028")
+                              .touchable()
+                              .custom(winScript);
+    const Sketch burst = Sketch("particles", "p_s00_fireworkFirst")
+                             .withText("emitter", "particle/fireworks.plist")
+                             .at({kMiddle.x, 980})
+                             .hidden();
+    return {{block("shell", "#e05050", {kMiddle.x, 560}, {40, 40}), cannon, burst,
+             itemKeys(files, {kFireworkShell}), instruction("Use the shell on the cannon, and watch.")},
             kTimeline};
 }
 

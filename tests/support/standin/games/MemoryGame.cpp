@@ -19,7 +19,8 @@ Scenery build(SceneBuilder& files, const std::string& winScript) {
     for (const char digit : kDigits) {
         const auto [row, column] = std::div(digit - '0', 3);
         const Vec2 place{195 + 180 * static_cast<float>(column), 880 - 180 * static_cast<float>(row)};
-        board.add(key(memoryButton(digit), std::string(1, digit), place, {120, 120}).withText("disabled", "img/lit.png"));
+        board.add(key(memoryButton(digit), std::string(1, digit), place, {120, 120})
+                      .withText("disabled", "img/lit.png"));
     }
     return {{board, instruction("Watch the lights, then repeat them.")}};
 }

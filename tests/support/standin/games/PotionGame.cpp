@@ -16,11 +16,20 @@ Sketch stream(std::string_view name, std::string_view color) {
 
 Scenery build(SceneBuilder& files, const std::string& winScript) {
     const Sketch liquid = block("s03_p02_1_bottle_fail", "#ffffff", kBottle.center(), kBottle);
-    const Sketch container = sketch::layout("s03_p02_1_bottle_fail_container", {liquid}).at({0, 0}).size({kBottle.width, 0}).with("clip", "true");
-    const Sketch tapArea = sketch::layout("s03_p02_1_add_btn").at({0, 0}).size(kBottle).touchable().custom(winScript);
-    const Sketch glass = sketch::layout("glass", {container, tapArea}).at(kMiddle).size(kBottle).with("anchor", "[0.5,0.5]").withText("background", "#c8d8e0");
-    return {{glass, stream("s03_p02_1_p_in", "#8842c4"), stream("s03_p02_1_b_in", "#3993d2"), stream("s03_p02_1_g_in", "#41c563"),
-             itemKeys(files, {kBluePotion, kGreenPotion, kPurplePotion}), instruction("Pour blue, green and purple into the bottle.")},
+    const Sketch container = sketch::layout("s03_p02_1_bottle_fail_container", {liquid})
+                                 .at({0, 0})
+                                 .size({kBottle.width, 0})
+                                 .with("clip", "true");
+    const Sketch tapArea =
+        sketch::layout("s03_p02_1_add_btn").at({0, 0}).size(kBottle).touchable().custom(winScript);
+    const Sketch glass = sketch::layout("glass", {container, tapArea})
+                             .at(kMiddle)
+                             .size(kBottle)
+                             .with("anchor", "[0.5,0.5]")
+                             .withText("background", "#c8d8e0");
+    return {{glass, stream("s03_p02_1_p_in", "#8842c4"), stream("s03_p02_1_b_in", "#3993d2"),
+             stream("s03_p02_1_g_in", "#41c563"), itemKeys(files, {kBluePotion, kGreenPotion, kPurplePotion}),
+             instruction("Pour blue, green and purple into the bottle.")},
             kTimeline};
 }
 
