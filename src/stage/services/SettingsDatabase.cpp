@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "stage/services/Files.h"
@@ -52,11 +53,17 @@ bool exists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
-// Opened by this name, a database is read without making any file beside it.
+// A file in a folder that can't be looked into is not known to be missing.
+bool isMissing(const std::string& path) {
+    return !exists(path) && (errno == ENOENT || errno == ENOTDIR);
+}
+
+// Opened by this name, a database is read without taking a lock or making any file beside it. The log that a
+// killed game has left holds its latest saves, and an immutable database would pass over it.
 std::string snapshotUri(const std::string& path) {
     std::string uri = "file:";
     for (const unsigned char c : path) uri += fmt::format("%{:02x}", c);
-    return uri + "?immutable=1";
+    return uri + (isMissing(path + "-wal") ? "?immutable=1" : "?vfs=unix-none");
 }
 
 }  // namespace
@@ -68,16 +75,18 @@ void SettingsDatabase::Closer::operator()(sqlite3* connection) const {
 SettingsDatabase::SettingsDatabase(std::string path) : path_(std::move(path)) {}
 
 SettingsDatabase::Outcome SettingsDatabase::read(Values& values) {
-    if (!exists(path_)) return Outcome::Done;
+    if (isMissing(path_)) return Outcome::Done;
     int code = openForWriting();
     if (code == SQLITE_OK) code = readRows(values);
     const Outcome outcome = conclude(code);
     if (outcome != Outcome::Failed) return outcome;
 
-    // On a full or read-only disk the saved games must still show, or new ones would later overwrite them.
+    // On a full or read-only disk the saved games must still show.
+    // The locking mode keeps the index of the log in memory.
     const bool isRead = connect(snapshotUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK &&
+                        execute("PRAGMA locking_mode = EXCLUSIVE") == SQLITE_OK &&
                         readRows(values) == SQLITE_OK;
-    connection_.reset();
+    abandonConnection();
     return isRead ? Outcome::Done : Outcome::Failed;
 }
 
@@ -154,10 +163,14 @@ int SettingsDatabase::writeRows(const Values& values, const std::set<std::string
 SettingsDatabase::Outcome SettingsDatabase::conclude(int code) {
     if (code == SQLITE_OK) return Outcome::Done;
     fault_ = fmt::format("{}: {}", path_, sqlite3_errstr(code));
-    // Closing rolls back, and the next write starts afresh. It must leave the files as they were found.
+    abandonConnection();
+    return meansDamage(code) ? Outcome::Damaged : Outcome::Failed;
+}
+
+// Closing rolls back, and the next write starts afresh. It must leave the files as they were found.
+void SettingsDatabase::abandonConnection() {
     if (connection_) sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     connection_.reset();
-    return meansDamage(code) ? Outcome::Damaged : Outcome::Failed;
 }
 
 }  // namespace vaultlark

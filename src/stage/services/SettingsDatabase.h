@@ -40,6 +40,7 @@ private:
     int writeRows(const Values& values, const std::set<std::string>& keys);
 
     Outcome conclude(int code);
+    void abandonConnection();
 
     std::string path_;
     std::unique_ptr<sqlite3, Closer> connection_;

@@ -36,7 +36,8 @@ SettingsStore::SettingsStore(std::string path)
     const Outcome outcome = database_->read(values_);
     if (outcome == Outcome::Done) return;
     if (outcome == Outcome::Damaged && keepAsideAndTell(*database_)) return;
-    logFault("{}; the settings could not be read", database_->fault());
+    logFault("{}; the settings could not be read, and nothing will be saved", database_->fault());
+    isUnread_ = true;
     tellPlayer(StoreTrouble::NotRead);
 }
 
@@ -86,7 +87,7 @@ void SettingsStore::flush() {
 }
 
 void SettingsStore::commit() {
-    if (!std::exchange(flushRequested_, false) || unsavedKeys_.empty()) return;
+    if (!std::exchange(flushRequested_, false) || unsavedKeys_.empty() || isUnread_) return;
     if (save()) {
         unsavedKeys_.clear();
         failureReported_ = false;

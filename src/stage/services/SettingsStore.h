@@ -14,7 +14,8 @@ class SettingsDatabase;
 class SettingsStore {
 public:
     // Reads the file, which is only made once there is something to save. A damaged one is kept aside under
-    // another name, and the player is told.
+    // another name, and the player is told. One that can't be read is never written to: the game would
+    // start afresh, and save that over the games in the file.
     explicit SettingsStore(std::string path);
     // Writes what is unsaved, flushed or not.
     ~SettingsStore();
@@ -41,6 +42,7 @@ private:
     std::unique_ptr<SettingsDatabase> database_;
     std::map<std::string, std::string, std::less<>> values_;
     std::set<std::string> unsavedKeys_;
+    bool isUnread_ = false;
     bool flushRequested_ = false;
     bool failureReported_ = false;
 };
