@@ -6,7 +6,6 @@
 #include "lobby/LaunchRoad.h"
 #include "lobby/StartScene.h"
 #include "stage/scene/Director.h"
-#include "stage/services/Downloader.h"
 #include "stage/services/Log.h"
 
 namespace vaultlark {
@@ -64,7 +63,7 @@ void DownLoadingScene::downloadResources() {
         Downloader::Callbacks{
             .progress = [this](auto received, auto expected) { onDownloadProgress(received, expected); },
             .success = [this] { onDownloadSuccess(); },
-            .error = [this](const std::string& reason) { onDownloadError(reason); }});
+            .error = [this](const auto& reason, auto culprit) { onDownloadError(reason, culprit); }});
 }
 
 void DownLoadingScene::onDownloadProgress(std::int64_t received, std::int64_t expected) {
@@ -76,14 +75,17 @@ void DownLoadingScene::onDownloadProgress(std::int64_t received, std::int64_t ex
 
 void DownLoadingScene::onDownloadSuccess() {
     logTrace("setOnFileTaskSuccess");
-    postToScene(incoming_->unpack() ? &DownLoadingScene::enterDownloadedRoom
-                                    : &DownLoadingScene::downloadFailed);
+    switch (incoming_->unpack()) {
+        case IncomingRoom::Outcome::Installed: return postToScene(&DownLoadingScene::enterDownloadedRoom);
+        case IncomingRoom::Outcome::BadArchive: return postToScene(&DownLoadingScene::downloadFailed);
+        case IncomingRoom::Outcome::DiskFault: return postToScene(&DownLoadingScene::storingFailed);
+    }
 }
 
-void DownLoadingScene::onDownloadError(const std::string& reason) {
+void DownLoadingScene::onDownloadError(const std::string& reason, Downloader::Culprit culprit) {
     logFault("setOnTaskError: {}: {}", incoming_->archiveFileName(), reason);
     incoming_->discard();
-    postToScene(&DownLoadingScene::downloadFailed);
+    postToScene(culprit == Downloader::Culprit::Disk ? &DownLoadingScene::storingFailed : &DownLoadingScene::downloadFailed);
 }
 
 void DownLoadingScene::postToScene(std::function<void(DownLoadingScene&)> step) {
@@ -101,6 +103,11 @@ void DownLoadingScene::enterDownloadedRoom() {
 void DownLoadingScene::downloadFailed() {
     XBridge::hideNativeAD();
     returnToLobbyWithError();
+}
+
+void DownLoadingScene::storingFailed() {
+    XBridge::hideNativeAD();
+    returnToLobbyWithDiskError();
 }
 
 }  // namespace vaultlark

@@ -7,10 +7,9 @@
 
 #include "lobby/RoomFiles.h"
 #include "lobby/WaitingScreen.h"
+#include "stage/services/Downloader.h"
 
 namespace vaultlark {
-
-class Downloader;
 
 class DownLoadingScene final : public WaitingScreen {
 public:
@@ -30,11 +29,12 @@ private:
     // On the downloader's thread.
     void onDownloadProgress(std::int64_t received, std::int64_t expected);
     void onDownloadSuccess();
-    void onDownloadError(const std::string& reason);
+    void onDownloadError(const std::string& reason, Downloader::Culprit culprit);
     void postToScene(std::function<void(DownLoadingScene&)> step);
 
     void enterDownloadedRoom();
     void downloadFailed();
+    void storingFailed();
 
     std::string roomName_;
     std::string archiveName_;

@@ -63,15 +63,22 @@ std::optional<IncomingRoom> IncomingRoom::prepare(const std::string& roomName,
     room.workFolder_ = files().writablePath() + "incoming/" + roomName + "/";
     room.roomFolder_ = downloadFolder() + roomName;
     room.discard();
-    if (!createFolders(room.workFolder_) || !createFolders(downloadFolder())) return std::nullopt;
     return room;
 }
 
-bool IncomingRoom::unpack() const {
-    const bool whole =
-        ZipArchive().decompress(storagePath()) && renamePath(workFolder_ + roomName_, roomFolder_);
+IncomingRoom::Outcome IncomingRoom::unpack() const {
+    const Outcome outcome = install();
     discard();
-    return whole;
+    return outcome;
+}
+
+IncomingRoom::Outcome IncomingRoom::install() const {
+    // What was unpacked before a failure still lies there, so a disk that it has filled takes nothing more.
+    if (!ZipArchive().decompress(storagePath()))
+        return replaceFile(storagePath(), "probe") ? Outcome::BadArchive : Outcome::DiskFault;
+    const std::string unpacked = workFolder_ + roomName_;
+    if (createFolders(downloadFolder()) && renamePath(unpacked, roomFolder_)) return Outcome::Installed;
+    return files().isFolder(unpacked) ? Outcome::DiskFault : Outcome::BadArchive;
 }
 
 void IncomingRoom::discard() const {

@@ -24,6 +24,8 @@ void useRoomFiles(const std::string& folder);
 // place in one step, so it is either whole or absent, and its archive reaches no other room's files.
 class IncomingRoom {
 public:
+    enum class Outcome { Installed, BadArchive, DiskFault };
+
     // Clears what an earlier try left.
     static std::optional<IncomingRoom> prepare(const std::string& roomName, const std::string& archiveName);
 
@@ -32,10 +34,12 @@ public:
     const std::string& roomFolder() const { return roomFolder_; }
 
     // These two may run on any thread.
-    bool unpack() const;
+    Outcome unpack() const;
     void discard() const;
 
 private:
+    Outcome install() const;
+
     std::string roomName_;
     std::string archiveFileName_;
     std::string workFolder_;

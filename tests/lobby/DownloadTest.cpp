@@ -1,11 +1,8 @@
 // Downloads from a real HTTPS server on the loopback address.
 
 #include "LobbyFixture.h"
-#include "stage/services/Files.h"
 #include "stage/widgets/GlyphText.h"
-#include "support/Patience.h"
 #include "support/TestServer.h"
-#include "support/ZipWriter.h"
 
 namespace vaultlark {
 namespace {
@@ -19,23 +16,6 @@ class Download : public LobbyFixture {
 protected:
     Player& connect() {
         return launch({.certificateFile = server_.certificateFile()}, {.contentUrl = server_.url()});
-    }
-
-    std::string archiveWith(std::vector<ZipEntry> entries = {}) const {
-        for (const auto& file : std::filesystem::recursive_directory_iterator(room_.path())) {
-            if (!file.is_regular_file()) continue;
-            const std::string name = "Bed/" + file.path().lexically_relative(room_.path()).string();
-            entries.insert(entries.begin(), {name, files().read(file.path().string()).value()});
-        }
-        return zipOf(entries);
-    }
-
-    // The downloader runs on the real clock.
-    bool comesTo(const std::function<bool()>& condition) {
-        return eventually([&] {
-            player_->step();
-            return condition();
-        });
     }
 
     bool reachesTitle() {

@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <optional>
 
+#include "stage/services/Files.h"
 #include "support/LobbyRoad.h"
 #include "support/LogCapture.h"
+#include "support/Patience.h"
 #include "support/Player.h"
 #include "support/SceneBuilder.h"
+#include "support/ZipWriter.h"
 
 namespace vaultlark {
 
@@ -48,6 +51,23 @@ protected:
         options.packagePath = package_.path();
         road_ = std::make_shared<LobbyRoad>(std::move(launch));
         return player_.emplace(road_, std::move(options));
+    }
+
+    std::string archiveWith(std::vector<ZipEntry> entries = {}) const {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(room_.path())) {
+            if (!file.is_regular_file()) continue;
+            const std::string name = "Bed/" + file.path().lexically_relative(room_.path()).string();
+            entries.insert(entries.begin(), {name, files().read(file.path().string()).value()});
+        }
+        return zipOf(entries);
+    }
+
+    // The downloader runs on the real clock.
+    bool comesTo(const std::function<bool()>& condition) {
+        return eventually([&] {
+            player_->step();
+            return condition();
+        });
     }
 
     bool isInLobby() const { return player_->sees("game_name"); }

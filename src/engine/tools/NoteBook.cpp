@@ -3,6 +3,7 @@
 #include "engine/Windows.h"
 #include "stage/render/DrawNode.h"
 #include "stage/render/RenderTexture.h"
+#include "stage/services/Device.h"
 #include "stage/services/Files.h"
 #include "stage/widgets/Button.h"
 
@@ -11,6 +12,11 @@ namespace {
 
 constexpr float kPenWidth = 2;
 constexpr float kEraserRadius = 80;
+constexpr FixedText kNotSaved{
+    .en = "Your drawing could not be saved. Please check that the disk has free space and can be written to.",
+    .zh = "无法保存笔记。请确认磁盘有剩余空间并且可以写入。",
+    .ja = "メモを保存できませんでした。ディスクの空き容量と書き込み権限を確認してください。",
+    .ko = "메모를 저장하지 못했습니다. 디스크의 여유 공간과 쓰기 권한을 확인해 주세요."};
 
 std::string drawingPath() {
     return files().writablePath() + "notebookimg.png";
@@ -50,6 +56,12 @@ void NoteBook::restoreDrawing() {
     render_->paint(*saved);
 }
 
+// The player is told once for each run of failures.
+void NoteBook::saveDrawing() {
+    const bool wasSaved = std::exchange(isSaved_, render_->savePng(drawingPath()));
+    if (wasSaved && !isSaved_) showMessageBox(byLanguage(kNotSaved), "");
+}
+
 // The chosen tool's button is the disabled one.
 void NoteBook::choose(DrawState tool) {
     drawState_ = tool;
@@ -63,7 +75,7 @@ void NoteBook::follow(const Touch& touch) {
         case TouchPhase::Began: lastPoint_ = point; break;
         case TouchPhase::Moved: strokeTo(point); break;
         case TouchPhase::Ended:
-        case TouchPhase::Cancelled: render_->savePng(drawingPath()); break;
+        case TouchPhase::Cancelled: saveDrawing(); break;
     }
 }
 

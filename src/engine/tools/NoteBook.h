@@ -19,12 +19,14 @@ public:
 
 private:
     void restoreDrawing();
+    void saveDrawing();
     void choose(DrawState tool);
     void follow(const Touch& touch);
     void strokeTo(Vec2 point);
 
     DrawState drawState_ = DrawState::Pen;
     Vec2 lastPoint_;
+    bool isSaved_ = true;
     // Never on the stage: it is only painted into the surface.
     RefPtr<DrawNode> drawNode_;
     RenderTexture* render_ = nullptr;

@@ -11,8 +11,13 @@
 namespace vaultlark {
 namespace {
 
+struct Fault {
+    std::string reason;
+    Downloader::Culprit culprit;
+};
+
 // Returns why it failed, if it did. By then nothing of a failed download is left on the disk.
-std::optional<std::string> fetchToFile(HttpRequest request, const std::string& path,
+std::optional<Fault> fetchToFile(HttpRequest request, const std::string& path,
                                        const Downloader::Callbacks& callbacks, const std::stop_token& stop) {
     // Making the file reports a folder that can't be made.
     std::error_code ignored;
@@ -27,7 +32,8 @@ std::optional<std::string> fetchToFile(HttpRequest request, const std::string& p
     };
     const auto fault = httpGet(request, stop);
     if (!fault && file.publish()) return std::nullopt;
-    return file.fault().empty() ? fault : file.fault();
+    if (!file.fault().empty()) return Fault{file.fault(), Downloader::Culprit::Disk};
+    return Fault{*fault, Downloader::Culprit::Network};
 }
 
 void download(const std::stop_token& stop, const HttpRequest& request, const std::string& path,
@@ -35,8 +41,8 @@ void download(const std::stop_token& stop, const HttpRequest& request, const std
     const auto fault = fetchToFile(request, path, callbacks, stop);
     if (stop.stop_requested()) return;
     // The address is left out of the log: it may hold a password.
-    if (fault) logFault("{}: the download failed: {}", path, *fault);
-    if (fault && callbacks.error) callbacks.error(*fault);
+    if (fault) logFault("{}: the download failed: {}", path, fault->reason);
+    if (fault && callbacks.error) callbacks.error(fault->reason, fault->culprit);
     if (!fault && callbacks.success) callbacks.success();
 }
 

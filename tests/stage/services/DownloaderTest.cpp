@@ -36,7 +36,7 @@ protected:
         };
         downloader.emplace(url, writable.path("games/room.zip"),
                            Downloader::Callbacks{onProgress, [this] { ending.set_value("success"); },
-                                                 [this](const std::string& why) { ending.set_value(why); }});
+                                                 [this](const std::string& why, auto) { ending.set_value(why); }});
     }
 
     std::string download(const std::string& url) {
