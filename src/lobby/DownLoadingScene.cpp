@@ -85,7 +85,8 @@ void DownLoadingScene::onDownloadSuccess() {
 void DownLoadingScene::onDownloadError(const std::string& reason, Downloader::Culprit culprit) {
     logFault("setOnTaskError: {}: {}", incoming_->archiveFileName(), reason);
     incoming_->discard();
-    postToScene(culprit == Downloader::Culprit::Disk ? &DownLoadingScene::storingFailed : &DownLoadingScene::downloadFailed);
+    postToScene(culprit == Downloader::Culprit::Disk ? &DownLoadingScene::storingFailed
+                                                     : &DownLoadingScene::downloadFailed);
 }
 
 void DownLoadingScene::postToScene(std::function<void(DownLoadingScene&)> step) {

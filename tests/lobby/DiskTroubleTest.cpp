@@ -1,5 +1,5 @@
-// A full disk and a read-only data folder, as an ordinary user meets them. Each test plays in a process of its
-// own, which gives up root's rights for good.
+// A full disk and a read-only data folder, as an ordinary user meets them. Each test plays in a process of
+// its own, which gives up root's rights for good.
 
 #include <fmt/core.h>
 #include <grp.h>
@@ -73,7 +73,8 @@ protected:
     }
 
     void beginTrouble(std::size_t spareBytes = 0) {
-        if (trouble_ == Trouble::ReadOnlyFolder) return permit(fs::perms::owner_write, fs::perm_options::remove);
+        if (trouble_ == Trouble::ReadOnlyFolder)
+            return permit(fs::perms::owner_write, fs::perm_options::remove);
         std::ofstream(data("filler")) << std::string(fs::space(data()).available - spareBytes, 'x');
     }
 
@@ -95,8 +96,8 @@ private:
         if (geteuid() == 0) becomeNobody({package_.path(), room_.path()});
         const bool canPlay = trouble_ != Trouble::FullDisk || getMountsOfOurOwn();
         if (canPlay) {
- EXPECT_NO_THROW(enterAndPlay(play));
-}
+            EXPECT_NO_THROW(enterAndPlay(play));
+        }
 
         // The process ends before the fixture does, and only what it prints reaches the test's report.
         if (player_) umount2(data().c_str(), MNT_DETACH);
@@ -110,7 +111,8 @@ private:
 
     void enterAndPlay(const std::function<void(Player&)>& play) {
         server_.emplace();
-        Player& player = launch({.certificateFile = server_->certificateFile()}, {.contentUrl = server_->url()});
+        Player& player =
+            launch({.certificateFile = server_->certificateFile()}, {.contentUrl = server_->url()});
         player.quit();
         if (trouble_ == Trouble::FullDisk)
             require(mount("small", data().c_str(), "tmpfs", 0, "size=4m") == 0, "mount");
@@ -119,7 +121,8 @@ private:
 
     void permit(fs::perms rights, fs::perm_options change) const {
         fs::permissions(data(), rights, change);
-        for (const auto& entry : fs::recursive_directory_iterator(data())) fs::permissions(entry, rights, change);
+        for (const auto& entry : fs::recursive_directory_iterator(data()))
+            fs::permissions(entry, rights, change);
     }
 
     Trouble trouble_;
@@ -191,7 +194,8 @@ TEST_P(DiskTrouble, ADownloadSaysThatItIsTheDiskAndLeavesNothingBehind) {
             player.open("Bed");
             ASSERT_TRUE(comesTo([&] { return isInLobby(); }));
             EXPECT_THAT(messages(), testing::Contains(HasSubstr("room could not be stored"))) << spareBytes;
-            EXPECT_FALSE(player.writableFolder().has("games/Bed") || player.writableFolder().has("incoming/Bed"));
+            EXPECT_FALSE(player.writableFolder().has("games/Bed") ||
+                         player.writableFolder().has("incoming/Bed"));
             endTrouble();
         }
         player.open("Bed");
@@ -201,7 +205,9 @@ TEST_P(DiskTrouble, ADownloadSaysThatItIsTheDiskAndLeavesNothingBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DiskTrouble, testing::Values(Trouble::FullDisk, Trouble::ReadOnlyFolder),
-                         [](const auto& info) { return info.param == Trouble::FullDisk ? "Full" : "ReadOnly"; });
+                         [](const auto& info) {
+                             return info.param == Trouble::FullDisk ? "Full" : "ReadOnly";
+                         });
 
 TEST_F(OrdinaryUser, AStoreThatCouldNotBeReadIsNotSavedOverOnceItCanBeWrittenAgain) {
     playAsOrdinaryUser([this](Player& player) {

@@ -5,10 +5,10 @@
 
 #include <csignal>
 
+#include "GameWindow.h"
 #include "stage/services/SettingsStore.h"
 #include "support/LobbyRoad.h"
 #include "support/Playthrough.h"
-#include "support/VirtualDisplay.h"
 
 namespace vaultlark {
 namespace {
@@ -36,30 +36,15 @@ TEST(Program, SaysWhatIsWrongWithItsOptions) {
 // the same picture.
 class ProgramInAWindow : public testing::Test {
 protected:
-    static constexpr int kWidth = 750;
-    static constexpr int kHeight = 1334;
-    // Round the window, which never fills the screen.
-    static constexpr int kMargin = 100;
     // Leaves room for what moves by itself.
     static constexpr double kTolerance = 0.02;
 
-    ChildProcess startProgram() const {
-        return display_.start({VAULTLARK_PROGRAM, "--language", "en", "--size",
-                               fmt::format("{}x{}", kWidth, kHeight), "--data-dir", data_.path()});
-    }
+    ChildProcess startProgram() const { return window_.startProgram(data_); }
+    void awaitSamePicture() const { window_.await(GameWindow::headlessPicture(), kTolerance); }
 
-    void awaitSamePicture() {
-        player_.screenshot(shots_.path("now.png"));
-        const Bitmap expected = Bitmap::decode(shots_.read("now.png"), "now.png").value();
-        if (!display_.comesToShow(expected, kTolerance)) {
-            throw PlayError(fmt::format("The window differs by {}", display_.differenceFrom(expected)));
-        }
-    }
-
-    void click(Vec2 world) {
+    void click(Vec2 world) const {
         awaitSamePicture();
-        display_.xdotool(
-            fmt::format("mousemove {:.0f} {:.0f} click 1", kMargin + world.x, kMargin + kHeight - world.y));
+        window_.click({world});
     }
 
     // Of the real program.
@@ -68,8 +53,7 @@ protected:
     }
 
     TempFolder data_;
-    TempFolder shots_;
-    VirtualDisplay display_{kWidth + 2 * kMargin, kHeight + 2 * kMargin};
+    GameWindow window_;
     Player player_{std::make_shared<LobbyRoad>(), {.beforeTap = [this](Vec2 world) { click(world); }}};
 };
 

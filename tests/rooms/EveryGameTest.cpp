@@ -2,12 +2,9 @@
 // nodes.
 #include <gmock/gmock.h>
 
-#include <random>
-
 #include "lobby/RoomRegistry.h"
-#include "stage/widgets/Widget.h"
-#include "support/Aim.h"
 #include "support/LogCapture.h"
+#include "support/RandomPlayer.h"
 #include "support/standin/RoomNotes.h"
 #include "support/standin/StandInPlayer.h"
 
@@ -16,7 +13,6 @@ namespace {
 
 constexpr int kRounds = 12;
 constexpr unsigned kMostTaps = 10;
-constexpr unsigned kMostFramesBetweenTaps = 20;
 
 struct GameInRoom {
     std::string room;
@@ -31,37 +27,23 @@ std::vector<GameInRoom> allGames() {
     return games;
 }
 
-void gatherTargets(Node& node, std::vector<Vec2>& targets) {
-    const auto* widget = dynamic_cast<Widget*>(&node);
-    const bool leadsAway = node.name() == "btn_close" || node.name() == "back";
-    if (widget && widget->isTouchEnabled() && !leadsAway) {
-        if (const auto point = aimAt(node)) targets.push_back(*point);
-    }
-    for (Node* child : node.children()) gatherTargets(*child, targets);
-}
-
 class EveryGame : public testing::TestWithParam<GameInRoom> {
 protected:
-    void tapAbout() {
-        for (unsigned taps = random() % kMostTaps; taps > 0 && player.top().name() == game.name; --taps) {
-            std::vector<Vec2> targets;
-            gatherTargets(player.top(), targets);
-            if (!targets.empty()) player.stage().tap(targets[random() % targets.size()]);
-            player.step(static_cast<int>(random() % kMostFramesBetweenTaps));
-        }
+    void tapAbout(RandomPlayer& random) {
+        for (int taps = random.below(kMostTaps); taps > 0 && player.top().name() == game.name; --taps)
+            random.tapWithinTop();
     }
 
     LogCapture log;
     StandInPlayer player{GetParam().room};
     const Game& game = *GetParam().game;
-    std::minstd_rand random;
 };
 
 TEST_P(EveryGame, SurvivesWrongTriesAndBeingClosedAtAnyMoment) {
-    player.enter();
+    RandomPlayer random(player.enter(), 1);
     for (int round = 0; round < kRounds; ++round) {
         player.openGame(game.name);
-        tapAbout();
+        tapAbout(random);
         // Every other time, whatever was left running gets the time to strike.
         player.returnToBoard().wait(round % 2 == 0 ? 0 : 10);
         ASSERT_FALSE(player.room().getAnimating());

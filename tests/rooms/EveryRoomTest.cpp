@@ -1,4 +1,4 @@
-// Plays every room class on its stand-in, from its title scene until it is cleared.
+// Plays every room class on its stand-in, from its title scene until it is cleared, and at random.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -13,6 +13,8 @@
 #include "stage/widgets/Button.h"
 #include "stage/widgets/Text.h"
 #include "support/LogCapture.h"
+#include "support/RandomPlayer.h"
+#include "support/Rounds.h"
 #include "support/standin/RoomNotes.h"
 #include "support/standin/StandInPlayer.h"
 
@@ -177,6 +179,43 @@ TEST_P(EveryRoom, IsPlayedToItsEnd) {
     EXPECT_THAT(log.faults(), IsEmpty());
 }
 
+class EveryRoomAtRandom : public testing::TestWithParam<std::string> {
+protected:
+    static constexpr int kMovesInTheRoom = 100;
+    static constexpr int kMovesInTheEnding = 25;
+
+    static void fillBag(StandInPlayer& player) {
+        player.skipOpening();
+        for (const std::string& item : itemsOnOffer(player.sheet())) {
+            player.tap("take_" + item);
+            player.returnToBoard();
+        }
+    }
+
+    // Luck alone would never open the exit.
+    static void takeExit(StandInPlayer& player) {
+        MainScene& room = player.room();
+        for (const std::string& step : expandIds(player.sheet().steps)) room.getRequire("step_" + step);
+        for (const Game& game : notesOn(GetParam()).games) room.getRequire(winMark(game.name));
+        if (player.canTap("exit")) player.tap("exit", Then::Hurry);
+    }
+
+    static void playRound(std::uint32_t seed) {
+        StandInPlayer player(GetParam(), {.seed = seed});
+        RandomPlayer random(player.open(GetParam()).start(), seed);
+        if (seed % 2 == 0) fillBag(player);
+        random.play(kMovesInTheRoom);
+        random.goHomeAndComeBack();
+        takeExit(player);
+        random.play(kMovesInTheEnding);
+        random.quitWithoutLeaks();
+    }
+};
+
+TEST_P(EveryRoomAtRandom, NeitherCrashesNorLeaksNorStaysLocked) {
+    forEachSeed({.few = 2, .full = 20}, [](std::uint32_t seed) { EXPECT_NO_THROW(playRound(seed)); });
+}
+
 std::vector<std::string> registeredRooms() {
     std::vector<std::string> names;
     for (const RoomClass& roomClass : RoomRegistry::all()) names.emplace_back(roomClass.name);
@@ -184,6 +223,8 @@ std::vector<std::string> registeredRooms() {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryRoom, testing::ValuesIn(registeredRooms()),
+                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(, EveryRoomAtRandom, testing::ValuesIn(registeredRooms()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "support/LobbyRoad.h"
 #include "support/LogCapture.h"
 #include "support/Playthrough.h"
+#include "support/RandomPlayer.h"
+#include "support/Rounds.h"
 
 namespace vaultlark {
 namespace {
@@ -54,6 +56,29 @@ protected:
         expectFinished(player, GetParam());
     }
 
+    // The first seed runs wild from the opening dialog on, the others from some move of the walkthrough.
+    static void playAtRandomAndFinish(std::uint32_t seed) {
+        constexpr int kRandomMoves = 200;
+        const auto steps = Walkthrough::of(GetParam()).steps;
+        Player player(std::make_shared<LobbyRoad>(), {.seed = seed});
+        RandomPlayer random(player.open(GetParam()).start(), seed);
+        if (seed > 1) {
+            player.skipOpening();
+            const auto current = steps.begin() + random.below(steps.size());
+            std::for_each(steps.begin(), current, [&](const auto& step) { playStep(player, step); });
+            const auto moves = movesOf(*current);
+            const int last = random.below(moves.size());
+            for (int i = 0; i <= last; ++i) perform(player, moves[i], i < last ? Then::Settle : Then::Hurry);
+        }
+        random.play(kRandomMoves);
+
+        // The walkthrough counts on locks that nobody has turned.
+        random.goHomeAndComeBack();
+        for (const auto& step : steps) redoStep(player, step);
+        expectFinished(player, GetParam());
+        random.quitWithoutLeaks();
+    }
+
     static void playWithKillsAfterEveryMove(int framesLater) {
         const LogCapture log;
         const std::size_t moves = mostMovesIn(Walkthrough::of(GetParam()));
@@ -86,6 +111,11 @@ TEST_P(ShippedRoom, SurvivesBeingKilledInMidAnimation) {
 
 TEST_P(ShippedRoom, SurvivesBeingKilledOnceATapHasPlayedOut) {
     playWithKillsAfterEveryMove(90);
+}
+
+TEST_P(ShippedRoom, CanBeFinishedAfterPlayingAtRandom) {
+    forEachSeed({.few = 4, .full = 100},
+                [](std::uint32_t seed) { EXPECT_NO_THROW(playAtRandomAndFinish(seed)); });
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ShippedRoom, testing::ValuesIn(shippedRooms()),

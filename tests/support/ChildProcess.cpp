@@ -31,9 +31,12 @@ ChildProcess::ChildProcess(std::vector<std::string> command) {
     throw std::runtime_error("can't run " + command[0]);
 }
 
+ChildProcess::ChildProcess(ChildProcess&& other) noexcept
+    : id_(std::exchange(other.id_, 0)), output_(std::exchange(other.output_, -1)) {}
+
 ChildProcess::~ChildProcess() {
     stop(SIGTERM);
-    close(output_);
+    if (output_ >= 0) close(output_);
 }
 
 std::string ChildProcess::readLine() const {

@@ -12,7 +12,7 @@ class ChildProcess {
 public:
     explicit ChildProcess(std::vector<std::string> command);
     ~ChildProcess();
-    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess(ChildProcess&& other) noexcept;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     // The next line of its standard output; empty when it has ended, or says nothing for a minute.

@@ -74,9 +74,9 @@ void playStep(Player& player, const Walkthrough::Step& step, const Photographer&
 }
 
 void redoStep(Player& player, const Walkthrough::Step& step) {
+    if (isSpent(player, step)) return;
     std::string passedOver;
     for (const auto& command : step.commands) {
-        if (isSpent(player, step)) return;
         try {
             perform(player, command);
         } catch (const PlayError& error) {

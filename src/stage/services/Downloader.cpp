@@ -18,7 +18,7 @@ struct Fault {
 
 // Returns why it failed, if it did. By then nothing of a failed download is left on the disk.
 std::optional<Fault> fetchToFile(HttpRequest request, const std::string& path,
-                                       const Downloader::Callbacks& callbacks, const std::stop_token& stop) {
+                                 const Downloader::Callbacks& callbacks, const std::stop_token& stop) {
     // Making the file reports a folder that can't be made.
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);

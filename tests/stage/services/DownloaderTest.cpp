@@ -34,9 +34,10 @@ protected:
             progress = {received, expected};
             if (received * 2 == expected) halfWay.set_value();
         };
-        downloader.emplace(url, writable.path("games/room.zip"),
-                           Downloader::Callbacks{onProgress, [this] { ending.set_value("success"); },
-                                                 [this](const std::string& why, auto) { ending.set_value(why); }});
+        downloader.emplace(
+            url, writable.path("games/room.zip"),
+            Downloader::Callbacks{onProgress, [this] { ending.set_value("success"); },
+                                  [this](const std::string& why, auto) { ending.set_value(why); }});
     }
 
     std::string download(const std::string& url) {
