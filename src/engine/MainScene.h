@@ -59,10 +59,10 @@ public:
     // Plays the animation once (the whole timeline, when the name is empty), then goes on. It goes on at once
     // when the target, the file or the animation is missing, and never when the target leaves half-way.
     void playAnimation(Node* target, const std::string& sceneName, const std::string& animation,
-                       Callback then = {});
+                       const Callback& then = {});
     // The same, with the input locked on the target's behalf until just before `then`.
     void playAnimationLocked(Node* target, const std::string& sceneName, const std::string& animation,
-                             Callback then = {});
+                             const Callback& then = {});
     static void loopTimeline(Node* target, const std::string& sceneName);
 
     // Panel scripts. The nodes that a script names are looked up below `sceneNode`.

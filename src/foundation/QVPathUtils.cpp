@@ -15,7 +15,7 @@ std::string fullPath(const std::string& path) {
 std::string QVPathUtils::libDocment() {
     static std::string madeFolder;
     // Only another context has another writable path.
-    const std::string folder = files().writablePath() + "dlc/";
+    std::string folder = files().writablePath() + "dlc/";
     if (folder != madeFolder) createFolders(folder);
     madeFolder = folder;
     return folder;

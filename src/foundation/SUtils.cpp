@@ -16,7 +16,7 @@ namespace {
 constexpr auto kNone = std::string_view::npos;
 constexpr std::string_view kTrimmed = "\n\r\t ";
 constexpr std::size_t kFormatBufferBytes = 1024;
-constexpr std::size_t kReplaceSlackBytes = 64 * 1024;
+constexpr std::size_t kReplaceSlackBytes = 64UL * 1024;
 constexpr std::size_t kShortestDomainEnding = 2;
 
 // Always replaces the leftmost occurrence. Some pairs, such as "ab" to "bbaa", grow a text for ever although
@@ -81,6 +81,7 @@ std::string& SUtils::repalce_all(std::string& text, std::string_view from, std::
     return text;
 }
 
+// NOLINTNEXTLINE(cert-dcl50-cpp): the compiler checks the arguments against the format.
 std::string SUtils::formatString(const char* format, ...) {
     std::array<char, kFormatBufferBytes> buffer{};
     va_list arguments;

@@ -35,7 +35,9 @@ std::string SUtils::qvDecode(std::string_view bytes) {
     const std::string keyStream = keyedDigest("");
     if (keyStream.empty()) return {};
     std::string decoded(bytes);
-    for (std::size_t i = 0; i < decoded.size(); ++i) decoded[i] ^= keyStream[i % keyStream.size()];
+    for (std::size_t i = 0; i < decoded.size(); ++i) {
+decoded[i] = static_cast<char>(decoded[i] ^ keyStream[i % keyStream.size()]);
+}
     return decoded;
 }
 

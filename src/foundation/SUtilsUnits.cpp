@@ -46,7 +46,8 @@ std::size_t SUtils::nextIndex(std::string_view text, std::size_t index) {
         if (isThere) ++index;
         return isThere;
     };
-    const bool hasTwoLineFeeds = skip('\n') && skip('\n');
+    const bool hasLineFeed = skip('\n');
+    const bool hasTwoLineFeeds = hasLineFeed && skip('\n');
     if (!hasTwoLineFeeds && skip('<')) {
         index = text.find('>', index);
         if (index == std::string_view::npos) return text.size();

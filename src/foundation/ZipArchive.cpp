@@ -56,7 +56,8 @@ bool isSameFile(const std::string& first, const std::string& second) {
 }
 
 bool copyEntry(unzFile zip, const std::string& name, ZPOS64_T expectedBytes, const std::string& destination) {
-    const auto closeFile = [](std::FILE* open) { std::fclose(open); };
+    // Only closes a file that has failed already.
+    const auto closeFile = [](std::FILE* open) { static_cast<void>(std::fclose(open)); };
     std::unique_ptr<std::FILE, decltype(closeFile)> file(std::fopen(destination.c_str(), "wb"));
     if (!file) return failToWrite(destination);
 

@@ -57,7 +57,7 @@ std::optional<IncomingRoom> IncomingRoom::prepare(const std::string& roomName,
     room.roomName_ = roomName;
     room.archiveFileName_ = archiveName.size() < kShortestArchiveName ? roomName + ".zip" : archiveName;
     if (!isPlainName(roomName) || !isPlainName(room.archiveFileName_)) {
-        logFault("Room \"{}\" with archive \"{}\": not plain file names", roomName, archiveName);
+        logFault(R"(Room "{}" with archive "{}": not plain file names)", roomName, archiveName);
         return std::nullopt;
     }
     room.workFolder_ = files().writablePath() + "incoming/" + roomName + "/";

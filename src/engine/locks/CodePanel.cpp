@@ -105,9 +105,9 @@ void CodePanel::playPressAnimation(const Key& key) const {
     if (!animation.empty()) site_.room.playAnimation(&site_.sceneNode, site_.sceneName, animation);
 }
 
-void CodePanel::playLocked(const std::string& animation, Callback then) const {
+void CodePanel::playLocked(const std::string& animation, const Callback& then) const {
     if (!animation.empty()) {
-        site_.room.playAnimationLocked(&site_.sceneNode, site_.sceneName, animation, std::move(then));
+        site_.room.playAnimationLocked(&site_.sceneNode, site_.sceneName, animation, then);
     } else if (then) {
         then();
     }

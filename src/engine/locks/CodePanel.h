@@ -62,7 +62,7 @@ protected:
     // Doesn't hold anything up.
     void playPressAnimation(const Key& key) const;
     // Locks the input meanwhile; goes on at once when there is no animation.
-    void playLocked(const std::string& animation, Callback then) const;
+    void playLocked(const std::string& animation, const Callback& then) const;
 
     bool hasConfirmButton() const { return confirmButton() != nullptr; }
     bool hasSeveralPasswords() const;

@@ -42,13 +42,13 @@ void MainScene::unlockInput() {
 }
 
 void MainScene::playAnimation(Node* target, const std::string& sceneName, const std::string& animation,
-                              Callback then) {
+                              const Callback& then) {
     if (holds(target) && start(*target, sceneName, animation, then)) return;
     if (then) then();
 }
 
 void MainScene::playAnimationLocked(Node* target, const std::string& sceneName, const std::string& animation,
-                                    Callback then) {
+                                    const Callback& then) {
     const Callback unlockAndGoOn = [this, then] {
         unlockInput();
         if (then) then();

@@ -54,7 +54,8 @@ void ScriptRun::setVisibleElsewhere(bool visible, const std::string& suffix) {
     const std::string verb = visible ? "show" : "hide";
     const std::string sceneKey = verb + "InScene" + suffix;
     if (!script_.has(sceneKey)) return;
-    for (const std::string& name : script_.list(verb + "NodeInScene" + suffix)) {
+    const std::string nodesKey = verb + "NodeInScene" + suffix;
+    for (const std::string& name : script_.list(nodesKey)) {
         show(find(&room_, name), visible);
         room_.storeNodeStatusToFile(script_.first(sceneKey), name, visible);
     }

@@ -53,10 +53,10 @@ void setDialogLines(MainScene& room, List<DialogLine> lines) {
 
 void playDialog(MainScene& room, Node& node, const std::string& name, Callback whenOver,
                 const DialogStyle& style) {
-    Layout* panel = find<Layout>(&node, style.panel);
+    auto* panel = find<Layout>(&node, style.panel);
     Text* text = find<Text>(&node, style.text);
     if (!panel || !text) {
-        logFault("{}.csb: no dialog without the layout \"{}\" and the text \"{}\"", name, style.panel,
+        logFault(R"({}.csb: no dialog without the layout "{}" and the text "{}")", name, style.panel,
                  style.text);
         room.playAnimation(&node, name, "");
         return;
@@ -65,7 +65,7 @@ void playDialog(MainScene& room, Node& node, const std::string& name, Callback w
     text->setTextColor(kWhite);
     text->setText("");
     tellNextLine(room, *text);
-    const auto onEndDialogTouched = [&room, &node, panel, text, whenOver, fadesOut = style.fadesOut,
+    const auto onEndDialogTouched = [&room, &node, panel, text, whenOver = std::move(whenOver), fadesOut = style.fadesOut,
                                      beforeFading = style.beforeFading] {
         if (tellNextLine(room, *text)) return;
         if (beforeFading) beforeFading();

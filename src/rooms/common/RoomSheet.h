@@ -16,7 +16,7 @@ using List = std::initializer_list<T>;
 // Ids in order, with ranges: "1-18 18_1 19-30".
 using IdList = std::string_view;
 inline constexpr IdList kEveryStep = "*";
-inline constexpr IdList kNoStep = "";
+inline constexpr IdList kNoStep;
 
 // One text in the five languages. A language that is left out keeps the derived text, if there is one.
 struct Words {

@@ -89,9 +89,9 @@ void BossFight::startOver() {
     room().initMiniGame(name());
 }
 
-void BossFight::perform(Node& figure, const std::string& animation, Callback then) {
+void BossFight::perform(Node& figure, const std::string& animation, const Callback& then) {
     figure.stopAllActions();
-    room().playAnimation(&figure, figure.name(), animation, std::move(then));
+    room().playAnimation(&figure, figure.name(), animation, then);
 }
 
 void BossFight::stand(Node& figure) {

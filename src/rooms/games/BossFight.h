@@ -27,7 +27,7 @@ private:
     void showResult();
     void leaveAsVictors();
     void startOver();
-    void perform(Node& figure, const std::string& animation, Callback then);
+    void perform(Node& figure, const std::string& animation, const Callback& then);
     void stand(Node& figure);
 
     Node* boss_;

@@ -16,8 +16,8 @@ void MiniGame::runScriptOf(Node& panel) const {
     room().runScriptOf(&panel, &root(), name(), &panel);
 }
 
-void MiniGame::play(const std::string& animation, Callback then) const {
-    room().playAnimation(&root(), name(), animation, std::move(then));
+void MiniGame::play(const std::string& animation, const Callback& then) const {
+    room().playAnimation(&root(), name(), animation, then);
 }
 
 void MiniGame::loop(Node& node, const std::string& sceneName, std::string_view animation, int tag) {

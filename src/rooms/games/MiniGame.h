@@ -47,6 +47,7 @@ protected:
     template <class T = Node>
     std::vector<T*> needEach(Node* under, const std::string& prefix, int count) {
         std::vector<T*> nodes;
+        nodes.reserve(count);
         for (int i = 0; i < count; ++i) nodes.push_back(need<T>(under, prefix + std::to_string(i)));
         return nodes;
     }
@@ -54,7 +55,7 @@ protected:
     // Reports a win: runs the panel's script on the pop-up, with the panel as its sender.
     void runScriptOf(Node& panel) const;
     // Plays one of the pop-up's animations once.
-    void play(const std::string& animation, Callback then = {}) const;
+    void play(const std::string& animation, const Callback& then = {}) const;
     // Loops an animation of that scene file on the node, as an action with that tag.
     static void loop(Node& node, const std::string& sceneName, std::string_view animation, int tag = 0);
 

@@ -16,6 +16,7 @@ namespace vaultlark {
 namespace {
 
 constexpr int kSide = 3;
+constexpr int kSlotCount = kSide * kSide;
 constexpr float kPictureWidth = 265;
 constexpr float kShownWidth = 250;
 constexpr float kSwapDistance = 127;
@@ -26,7 +27,7 @@ PicturePuzzle::PicturePuzzle(Opening opening)
     : MiniGame(std::move(opening)), panel_(need<Layout>(&root(), "game_panel")) {}
 
 void PicturePuzzle::start() {
-    std::array<int, kSide * kSide> slots{};
+    std::array<int, kSlotCount> slots{};
     std::iota(slots.begin(), slots.end(), 0);
     shuffle(slots);
     for (int row = 0; row < kSide; ++row) {

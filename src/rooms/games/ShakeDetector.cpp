@@ -38,7 +38,7 @@ bool JoltSensor::feelsJolt(double x, std::int64_t second) {
 ShakeDetector::ShakeDetector(Opening opening, const ShakeFeedback& feedback, int* joltCount)
     : MiniGame(std::move(opening)),
       animation_(feedback.animation),
-      joltCount_(*joltCount),
+      joltCount_(joltCount),
       panel_(need<Widget>(&root(), "game_panel")),
       wobbler_(feedback.wobblingWidget.empty() ? nullptr : need<Widget>(&root(), feedback.wobblingWidget)) {}
 
@@ -52,7 +52,7 @@ void ShakeDetector::onShakeAcceleration(const Acceleration& reading) {
 }
 
 void ShakeDetector::onJolt() {
-    const bool solved = ++joltCount_ >= kJoltsToSolve;
+    const bool solved = ++*joltCount_ >= kJoltsToSolve;
     const auto feedbackOver = [this, solved] { isBusy_ = solved; };
     isBusy_ = true;
     if (wobbler_) {

@@ -40,7 +40,7 @@ private:
     void onJolt();
 
     const std::string animation_;
-    int& joltCount_;
+    int* joltCount_;
     Widget* panel_;
     Widget* wobbler_;
     JoltSensor sensor_;

@@ -53,8 +53,8 @@ Size fitted(Size size, Size box) {
     return scaled(size, scaleToFit(size, box));
 }
 
-Size visibleSizeFor(Size screen) {
-    const Size covering = scaled(screen, std::max(scaleToCover(screen, kComposedSize), 1.F));
+Size visibleSizeFor(Size size) {
+    const Size covering = scaled(size, std::max(scaleToCover(size, kComposedSize), 1.F));
     return {std::round(covering.width), std::round(covering.height)};
 }
 

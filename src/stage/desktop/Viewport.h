@@ -30,6 +30,6 @@ inline constexpr Size kComposedSize{750, 1334};
 // The largest size of the same shape that fits into the box.
 Size fitted(Size size, Size box);
 // The size, scaled up evenly if it doesn't cover the composed size.
-Size visibleSizeFor(Size screen);
+Size visibleSizeFor(Size size);
 
 }  // namespace vaultlark

@@ -70,7 +70,7 @@ bool PictureCache::addSheet(std::string_view path) {
     if (!sheet) return false;
     const std::string& pictureName = sheet->values["picture"];
     if (!isPlainName(pictureName) || !sheet->dictionaries.contains("regions")) {
-        logFault("{}: a sprite sheet needs \"regions\", and a \"picture\" that lies beside it", *fullPath);
+        logFault(R"({}: a sprite sheet needs "regions", and a "picture" that lies beside it)", *fullPath);
         return false;
     }
     const Picture whole = file(fullPath->substr(0, fullPath->rfind('/') + 1) + pictureName);

@@ -179,9 +179,7 @@ void TextBlock::draw(Canvas& canvas, Vec2 lowerLeft, Color color) {
 
 }  // namespace vaultlark
 
-#ifdef __SANITIZE_ADDRESS__
 // Fontconfig links its patterns by offsets instead of pointers, so the leak checker takes them for lost.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n";
 }
-#endif

@@ -76,7 +76,7 @@ std::string fromJavaString(JNIEnv& env, jstring text) {
         return {};
     }
     jmethodID getBytes = env.GetMethodID(env.FindClass(kStringClass), "getBytes", "(Ljava/lang/String;)[B");
-    const auto bytes =
+    auto* const bytes =
         static_cast<jbyteArray>(env.CallObjectMethod(text, getBytes, env.NewStringUTF(kCharset)));
     std::string converted = clearException(env) ? std::string() : fromJavaBytes(env, bytes);
     env.PopLocalFrame(nullptr);

@@ -45,7 +45,7 @@ public:
 
     template <class... Args>
     std::string callForText(const Args&... args) const {
-        const auto text = static_cast<jstring>(invoke(&JNIEnv::CallStaticObjectMethodA, args...));
+        auto* const text = static_cast<jstring>(invoke(&JNIEnv::CallStaticObjectMethodA, args...));
         return text ? fromJavaString(*env_, text) : std::string();
     }
 
