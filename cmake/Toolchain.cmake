@@ -10,6 +10,11 @@ if(VAULTLARK_SANITIZERS)
   add_link_options(-fsanitize=${VAULTLARK_SANITIZERS})
 endif()
 
+if(VAULTLARK_FUZZERS)
+  # The two that are left out depend on where things lie in memory, so a seeded run would not repeat itself.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=vptr -fno-sanitize-coverage=stack-depth)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

@@ -15,7 +15,8 @@ JNIEXPORT jint JNICALL JNI_OnLoad_vaultlark(JavaVM* vm, void* /*reserved*/) {
     return JNI_VERSION_1_8;
 }
 
-JNIEXPORT void JNICALL Java_com_pub_vusk_jni_JniCom_setVideoIsReady(JNIEnv* /*env*/, jclass /*type*/, jboolean ready) {
+JNIEXPORT void JNICALL Java_com_pub_vusk_jni_JniCom_setVideoIsReady(JNIEnv* /*env*/, jclass /*type*/,
+                                                                    jboolean ready) {
     AdCallbackRecord::shared().videoReady = ready != JNI_FALSE;
 }
 
@@ -27,11 +28,13 @@ JNIEXPORT void JNICALL Java_com_pub_vusk_jni_JniCom_onScreenADFinished(JNIEnv* /
     director().postToMainThread(runScreenAdCallback);
 }
 
-JNIEXPORT void JNICALL Java_com_morvel_zorp_jni_JAVACom_shareDone(JNIEnv* /*env*/, jclass /*type*/, jint kind, jint result) {
+JNIEXPORT void JNICALL Java_com_morvel_zorp_jni_JAVACom_shareDone(JNIEnv* /*env*/, jclass /*type*/, jint kind,
+                                                                  jint result) {
     reportShareDone(kind, result);
 }
 
-JNIEXPORT void JNICALL Java_com_morvel_zorp_DesTool_DESCom_desret(JNIEnv* env, jclass /*type*/, jbyteArray bytes) {
+JNIEXPORT void JNICALL Java_com_morvel_zorp_DesTool_DESCom_desret(JNIEnv* env, jclass /*type*/,
+                                                                  jbyteArray bytes) {
     appendDesResult(fromJavaBytes(*env, bytes));
 }
 

@@ -7,8 +7,13 @@ namespace {
 
 class DeadEnd final : public Navigator {
 public:
-    void openLoadingScene(const std::string& /*displayName*/, const std::string& /*iconName*/) override { complain(); }
-    void openTitleScene(const std::string& /*roomName*/, const std::string& /*displayName*/, const std::string& /*iconName*/) override { complain(); }
+    void openLoadingScene(const std::string& /*displayName*/, const std::string& /*iconName*/) override {
+        complain();
+    }
+    void openTitleScene(const std::string& /*roomName*/, const std::string& /*displayName*/,
+                        const std::string& /*iconName*/) override {
+        complain();
+    }
     void openFeaturedRoom() override { complain(); }
 
 private:

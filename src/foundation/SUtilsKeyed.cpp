@@ -36,8 +36,8 @@ std::string SUtils::qvDecode(std::string_view bytes) {
     if (keyStream.empty()) return {};
     std::string decoded(bytes);
     for (std::size_t i = 0; i < decoded.size(); ++i) {
-decoded[i] = static_cast<char>(decoded[i] ^ keyStream[i % keyStream.size()]);
-}
+        decoded[i] = static_cast<char>(decoded[i] ^ keyStream[i % keyStream.size()]);
+    }
     return decoded;
 }
 

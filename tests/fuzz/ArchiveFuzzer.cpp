@@ -1,5 +1,5 @@
-// The input is the archive of the room "Attic" or, unless it begins like one, the names of its entries, one on
-// each line. Unpacking gives the room or nothing, and touches nothing else.
+// The input is the archive of the room "Attic" or, unless it begins like one, the names of its entries, one
+// on each line. Unpacking gives the room or nothing, and touches nothing else.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 constexpr const char* kHome = "1/2/3/4/";
 constexpr const char* kNeighbour = "1/2/3/4/writable/games/Bed/s00.csb";
 
-// A name that starts with "@" is a link to the parent folder, and "~" stands for the full path of the sandbox.
+// A name that starts with "@" is a link to the parent folder, and "~" stands for the full path of the
+// sandbox.
 std::string archiveOf(std::string_view input, const TempFolder& sandbox) {
     if (input.starts_with("PK")) return std::string(input);
     std::vector<ZipEntry> entries;

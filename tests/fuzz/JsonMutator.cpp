@@ -88,7 +88,8 @@ std::string mutated(std::string text, Random& random) {
 
 }  // namespace
 
-extern "C" std::size_t LLVMFuzzerCustomMutator(char* data, std::size_t size, std::size_t maxSize, unsigned seed) {
+extern "C" std::size_t LLVMFuzzerCustomMutator(char* data, std::size_t size, std::size_t maxSize,
+                                               unsigned seed) {
     Random random(seed);
     return mutated({data, size}, random).copy(data, maxSize);
 }

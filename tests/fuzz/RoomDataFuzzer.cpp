@@ -1,4 +1,5 @@
-// The input is the data file of a `FuzzRoom`, whose story, hints, item rules and ending are then gone through.
+// The input is the data file of a `FuzzRoom`, whose story, hints, item rules and ending are then gone
+// through.
 #include "fuzz/FuzzRoom.h"
 #include "fuzz/Fuzzing.h"
 

@@ -35,6 +35,7 @@ void fuzz(std::string_view input) {
     moves.resize(std::min(moves.size(), kMostMoves));
     for (const JsonValue* move : moves) room.play(move->as_string());
     room.play("wait");
+    drawSmall();
 }
 
 }  // namespace vaultlark

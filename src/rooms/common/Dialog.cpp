@@ -65,8 +65,8 @@ void playDialog(MainScene& room, Node& node, const std::string& name, Callback w
     text->setTextColor(kWhite);
     text->setText("");
     tellNextLine(room, *text);
-    const auto onEndDialogTouched = [&room, &node, panel, text, whenOver = std::move(whenOver), fadesOut = style.fadesOut,
-                                     beforeFading = style.beforeFading] {
+    const auto onEndDialogTouched = [&room, &node, panel, text, whenOver = std::move(whenOver),
+                                     fadesOut = style.fadesOut, beforeFading = style.beforeFading] {
         if (tellNextLine(room, *text)) return;
         if (beforeFading) beforeFading();
         fadesOut ? fadeAway(node, *panel, whenOver) : whenOver();
