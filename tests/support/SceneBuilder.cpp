@@ -204,7 +204,9 @@ SceneBuilder& SceneBuilder::paintedFrame(std::string_view name, Size size, const
 SceneBuilder& SceneBuilder::items(const std::vector<std::string>& names) {
     std::vector<std::string> pictures;
     for (const std::string& name : names) {
-        pictures.push_back("img/items/" + name);
+        const std::string icon = "img/items/" + name;
+        // A plain frame would hide one that has been painted.
+        if (paintedRegions_.find("<key>" + icon + "</key>") == std::string::npos) pictures.push_back(icon);
         pictures.push_back("img/items/" + name.substr(0, name.rfind("_i.png")) + "_p.png");
     }
     return frames(pictures);

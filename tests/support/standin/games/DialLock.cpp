@@ -14,7 +14,8 @@ Scenery build(SceneBuilder& /*files*/, const std::string& winScript) {
         dials.add(block(fmt::format("dial_{}", i), "#e0d0b0", {140 + 235 * static_cast<float>(i), kMiddle.y},
                         {160, 160})
                       .add(block("pointer", "#e05050", {80, 145}, {16, 50}))
-                      .add(key(fmt::format("s00_p02_2_btn_{}", i), "Turn", {80, 80}, {70, 70})));
+                      .add(key(fmt::format("s00_p02_2_btn_{}", i), "Turn", {80, 80}, {70, 70})
+                               .withText("color", "#c0e0ff")));
     }
     return {{dials, instruction("Turn the dials 2, 7 and 5 times.")}};
 }

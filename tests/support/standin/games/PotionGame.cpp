@@ -14,7 +14,16 @@ Sketch stream(std::string_view name, std::string_view color) {
     return block(name, color, {kMiddle.x, 890}, {24, 200}).with("opacity", "0");
 }
 
+// So that the potions can be told apart in the bag.
+void paintIcon(SceneBuilder& files, const std::string& item, Color color) {
+    files.paintedFrame("img/items/" + item, {64, 64},
+                       {{{{24, 4}, {16, 20}}, kWhite}, {{{12, 24}, {40, 36}}, color}});
+}
+
 Scenery build(SceneBuilder& files, const std::string& winScript) {
+    paintIcon(files, kBluePotion, {57, 147, 210});
+    paintIcon(files, kGreenPotion, {65, 197, 99});
+    paintIcon(files, kPurplePotion, {136, 66, 196});
     const Sketch liquid = block("s03_p02_1_bottle_fail", "#ffffff", kBottle.center(), kBottle);
     const Sketch container = sketch::layout("s03_p02_1_bottle_fail_container", {liquid})
                                  .at({0, 0})
