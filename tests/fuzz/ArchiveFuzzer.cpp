@@ -50,11 +50,13 @@ void fuzz(std::string_view input) {
     sandbox.write(kNeighbour, "kept");
     const Headless stage(optionsFor(sandbox.path(kHome)));
     const IncomingRoom room = IncomingRoom::prepare("Attic", "").value();
+    for (const fs::path path : {room.storagePath(), room.roomFolder()})
+        fs::create_directories(path.parent_path());
     std::set<fs::path> expected = pathsBeside(room.roomFolder(), sandbox);
     expected.erase(fs::path(room.storagePath()).parent_path());
 
     std::ofstream(room.storagePath(), std::ios::binary) << archiveOf(input, sandbox);
-    const bool whole = room.unpack();
+    const bool whole = room.unpack() == IncomingRoom::Outcome::Installed;
     if (whole) expected.insert(room.roomFolder());
     require(whole == downloadedFolderOf("Attic").has_value(), "a room that was unpacked can be found");
     require(pathsBeside(room.roomFolder(), sandbox) == expected, "nothing is left outside the room's folder");
