@@ -35,14 +35,15 @@ CairoSurface regionOf(const Bitmap& bitmap, const Rect& region) {
 
 // Fills the unit square with the surface, whose edge pixels reach outwards so that smoothing can't thin them.
 void setSource(cairo_t* cairo, cairo_surface_t* surface) {
-    cairo_set_source_surface(cairo, surface, 0, 0);
-    cairo_pattern_t* pattern = cairo_get_source(cairo);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
     cairo_matrix_t fromUnitSquare;
     cairo_matrix_init_scale(&fromUnitSquare, cairo_image_surface_get_width(surface),
                             cairo_image_surface_get_height(surface));
     cairo_pattern_set_matrix(pattern, &fromUnitSquare);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
+    cairo_set_source(cairo, pattern);
+    cairo_pattern_destroy(pattern);
 }
 
 }  // namespace
