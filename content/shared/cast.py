@@ -341,3 +341,20 @@ def portrait(person, mood="smile", radius=70, background="#ffe9c4"):
     bust = d.put(0, build.shoulder + build.head_radius * 0.78, figure(person, mood=mood, shadow=False))
     disc = d.circle(0, 0, radius, background)
     return disc + d.clip(disc, d.group(bust, scale=radius * 0.66 / build.head_radius))
+
+
+def thought(x, y, wish, towards, r=56):
+    """A thought round (x, y) whose trail leads `towards` an angle."""
+    trail = (d.circle(*d.polar(0, 0, r + gap, towards), size, d.WHITE) for gap, size in ((16, 10), (36, 6)))
+    return d.put(
+        x,
+        y,
+        d.drop_shadow(
+            d.around(d.circle(0, -r * 0.62, r * 0.44, d.WHITE), 9),
+            d.circle(0, 0, r * 0.8, d.WHITE),
+            trail,
+            dy=3,
+            blur=3,
+        ),
+        wish,
+    )

@@ -194,7 +194,7 @@ def _girl(bay, items: Items) -> None:
     toy = d.put(0, 44, items.magnet.art, scale=0.36)
     sad = bay.thing("girl", _stand(200, 1190, crew.GIRL, "stand", "sad", holding=toy), until="girl_cheered")
     bay.draw(
-        crew.bubble(82, 985, d.put(0, -8, balloon(30), scale=0.56), 100, 50),
+        cast.thought(82, 985, d.put(0, -8, balloon(30), scale=0.56), 100, 50),
         until="girl_cheered",
         shared=False,
         loop=motion.bob(0, -6),
@@ -249,7 +249,7 @@ def _vudov(bay, items: Items) -> None:
     )
     for item, step, y, after in ((items.helmet, 19, 945, ()), (items.coat, 25, 1110, "helmet_on")):
         wish = bay.prop(
-            f"{item.name}_wish", crew.bubble(440, 830, d.group(item.art, scale=0.33), 200), pivot=(410, 920)
+            f"{item.name}_wish", cast.thought(440, 830, d.group(item.art, scale=0.33), 200), pivot=(410, 920)
         )
         worn = bay.prop(f"{item.name}_worn", d.put(395, y, item.art, scale=0.56))
         bay.act(

@@ -70,23 +70,6 @@ def in_turnout(person, color=d.YELLOW):
     return person.dressed(hat=faces.fire_helmet(color), coat=gear.TURNOUT, bands=gear.REFLECTIVE, tie=None)
 
 
-def bubble(x, y, wish, towards, r=56):
-    """A thought round (x, y) whose trail leads `towards` an angle."""
-    trail = (d.circle(*d.polar(0, 0, r + gap, towards), size, d.WHITE) for gap, size in ((16, 10), (36, 6)))
-    return d.put(
-        x,
-        y,
-        d.drop_shadow(
-            d.around(d.circle(0, -r * 0.62, r * 0.44, d.WHITE), 9),
-            d.circle(0, 0, r * 0.8, d.WHITE),
-            trail,
-            dy=3,
-            blur=3,
-        ),
-        wish,
-    )
-
-
 def passing_thought():
     """For a bubble that is a prop: it pops up and stays a moment."""
     return motion.pop_in().then(motion.bob(0, -5, 1.1))

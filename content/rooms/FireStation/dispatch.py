@@ -122,7 +122,7 @@ def _dispatcher(office, items: Items) -> None:
         shared=False,
     )
     office.draw(
-        crew.bubble(196, 610, d.put(-3, 12, food.mug(full=True), scale=0.46), 125, 48),
+        cast.thought(196, 610, d.put(-3, 12, food.mug(full=True), scale=0.46), 125, 48),
         until="awake",
         shared=False,
         loop=motion.bob(0, -6),

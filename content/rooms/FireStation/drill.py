@@ -199,7 +199,7 @@ def _hose_drill(yard, items: Items, fire) -> None:
     )
 
     def wish(name, art, x, y, towards):
-        return {yard.prop(f"{name}_wish", crew.bubble(x, y, art, towards)): crew.passing_thought()}
+        return {yard.prop(f"{name}_wish", cast.thought(x, y, art, towards)): crew.passing_thought()}
 
     outlet = Box(20, 905, 150, 195)
     yard.act(
@@ -252,7 +252,7 @@ def _hose_drill(yard, items: Items, fire) -> None:
         ),
         scale=0.26,
     ) + d.flame(42, 8, 22, d.ORANGE)
-    unready = yard.prop("drill_wish", crew.bubble(120, 820, drill, 190, 80))
+    unready = yard.prop("drill_wish", cast.thought(120, 820, drill, 190, 80))
     yard.act(
         "fire_out",
         outlet,

@@ -161,7 +161,7 @@ def _basket(hall, items: Items) -> None:
         until="dog_fed",
     )
     view.draw(
-        crew.bubble(420, 200, d.group(food.sausage(), scale=0.8), 222, 104),
+        cast.thought(420, 200, d.group(food.sausage(), scale=0.8), 222, 104),
         until="dog_fed",
         loop=motion.bob(0, -10),
     )

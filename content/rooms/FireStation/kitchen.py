@@ -332,13 +332,13 @@ def _cook(kitchen, items: Items) -> None:
     puzzled = cook("cook", "shrug", "worried", until="stove_on")
     glad = cook("glad_cook", "wave", "laugh", after="stove_on")
     kitchen.draw(
-        crew.bubble(590, 520, d.group(stove_knob(), scale=0.62), 160, 50),
+        cast.thought(590, 520, d.group(stove_knob(), scale=0.62), 160, 50),
         until="stove_on",
         shared=False,
         loop=motion.bob(0, -6),
     )
     kitchen.draw(
-        crew.bubble(590, 520, d.put(-4, 0, food.mug(), scale=0.6), 160, 50),
+        cast.thought(590, 520, d.put(-4, 0, food.mug(), scale=0.6), 160, 50),
         after="stove_on",
         until="cocoa_made",
         shared=False,

@@ -122,13 +122,13 @@ def _cat(yard, items: Items) -> None:
         (food.grilled_fish(), {"after": ("ladder_up", "fire_out")}),
     ):
         yard.draw(
-            crew.bubble(410, 420, d.group(thought, scale=0.56), 120, 54),
+            cast.thought(410, 420, d.group(thought, scale=0.56), 120, 54),
             shared=False,
             loop=motion.bob(0, -6),
             **when,
         )
     ladder = yard.thing("ladder", d.put(604, 720, gear.ladder(370, 25), rotate=-3), after="ladder_up")
-    wish = yard.prop("ladder_wish", crew.bubble(410, 420, d.group(items.ladder.art, scale=0.36), 120))
+    wish = yard.prop("ladder_wish", cast.thought(410, 420, d.group(items.ladder.art, scale=0.36), 120))
     yard.act(
         "ladder_up",
         Box(460, 430, 280, 330),
