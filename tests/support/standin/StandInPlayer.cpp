@@ -2,10 +2,8 @@
 
 #include "foundation/JsonValue.h"
 #include "lobby/RoomRegistry.h"
-#include "stage/services/Files.h"
 #include "stage/widgets/Layout.h"
 #include "support/LobbyRoad.h"
-#include "support/PlainPng.h"
 
 namespace vaultlark::standin {
 namespace {
@@ -20,9 +18,6 @@ const RoomSheet& sheetOf(const std::string& roomName) {
 }
 
 PlayerOptions withPackage(PlayerOptions options, std::string path) {
-    // Until these rooms have icons of their own.
-    for (const char* icon : {"/icon_police.png", "/icon_fire.png", "/icon_bed.png"})
-        replaceFile(path + icon, plainPng(8, 8));
     options.packagePath = std::move(path);
     return options;
 }

@@ -7,7 +7,6 @@ import json
 import os
 import plistlib
 from collections.abc import Callable
-from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 from pathlib import Path, PurePosixPath
 from typing import Any
@@ -111,8 +110,9 @@ class Bundle:
         ]
         # Forgotten first, so that an interrupted build can't vouch for a half-written file.
         _save(self._manifest, {path: digest for path, digest in known.items() if path not in stale})
-        with ThreadPoolExecutor(os.cpu_count()) as pool:
-            list(pool.map(lambda path: self._make(path, folder), stale))
+        # One by one: the SVG bindings crash now and then under threads. Each bundle has a process of its own.
+        for path in stale:
+            self._make(path, folder)
         self._remove_strays(folder)
         _save(self._manifest, {path: recipe.digest for path, recipe in self._recipes.items()})
         return len(stale)
