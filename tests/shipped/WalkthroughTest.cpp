@@ -86,6 +86,7 @@ protected:
             ASSERT_NO_THROW(playWithKills(move, framesLater))
                 << "when killed after each step's move " << move;
         }
+        EXPECT_THAT(log.faults(), IsEmpty());
     }
 };
 

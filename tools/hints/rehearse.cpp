@@ -40,8 +40,6 @@ public:
 
 private:
     void play() {
-        // What the lobby has logged is no fault of this room.
-        log_.clear();
         player_.open(roomName_).start().skipOpening();
         for (const auto& step : Walkthrough::of(roomName_).steps) {
             playStep(player_, step, [&](const auto& command) { photograph(step.id, command); });

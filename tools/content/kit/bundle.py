@@ -4,7 +4,6 @@ from __future__ import annotations
 
 import hashlib
 import json
-import os
 import plistlib
 from collections.abc import Callable
 from dataclasses import dataclass
