@@ -49,7 +49,7 @@ void showSequence(Button& button, char digit, std::string_view sequence) {
 }  // namespace
 
 MemoryGame::MemoryGame(Opening opening, int* memoryStage)
-    : MiniGame(std::move(opening)), memoryStage_(*memoryStage), panel_(need<Layout>(&root(), "game_panel")) {
+    : MiniGame(std::move(opening)), memoryStage_(memoryStage), panel_(need<Layout>(&root(), "game_panel")) {
     if (!panel_) return;
     for (Node* child : panel_->children()) buttons_.push_back(need<Button>(child, child->name()));
     // The buttons go by their places, whatever their names.
@@ -58,8 +58,8 @@ MemoryGame::MemoryGame(Opening opening, int* memoryStage)
 
 // Begins each attempt.
 void MemoryGame::start() {
-    if (memoryStage_ >= std::ssize(kStages)) return;
-    sequence_ = kStages[memoryStage_];
+    if (*memoryStage_ >= std::ssize(kStages)) return;
+    sequence_ = kStages[*memoryStage_];
     tapped_.clear();
     room().setTempPWD(tapped_);
     for (int i = 0; i < std::ssize(buttons_); ++i) {
@@ -86,7 +86,7 @@ void MemoryGame::fail() {
 }
 
 void MemoryGame::pass() {
-    if (++memoryStage_ >= std::ssize(kStages)) {
+    if (++*memoryStage_ >= std::ssize(kStages)) {
         panel_->setTouchEnabled(false);
         runScriptOf(*panel_);
         return;

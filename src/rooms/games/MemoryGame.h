@@ -20,7 +20,7 @@ private:
     void fail();
     void pass();
 
-    int& memoryStage_;
+    int* memoryStage_;
     std::string_view sequence_;
     std::string tapped_;
     Layout* panel_;
