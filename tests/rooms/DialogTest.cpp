@@ -94,9 +94,18 @@ TEST_F(DialogTest, AMissingAnimationFileOrNodeLeadsStraightToTheEndScene) {
     EXPECT_EQ(player.currentScene(), kEndScene);
 }
 
-TEST_F(DialogTest, AMissingPanelIsLogged) {
+TEST_F(DialogTest, AMissingPanelIsLoggedAndLeavesTheFirstLineShown) {
     files.scene("over", {sketch::text("end_dialog")});
     EXPECT_EQ(show("over").settle().currentScene(), "over");
+    EXPECT_THAT(log.faults(), testing::Contains(testing::HasSubstr("over.csb")));
+    EXPECT_EQ(player.textOf("end_dialog"), "two");
+}
+
+TEST_F(DialogTest, APanelWithoutItsTextStillTakesTouchesButLeadsNowhere) {
+    files.scene("over", {panel(kPanel, {})}, kSecondLong);
+    EXPECT_FALSE(show("over").node<Widget>(kPanel).isTouchEnabled());
+    EXPECT_TRUE(player.settle().node<Widget>(kPanel).isTouchEnabled());
+    EXPECT_EQ(player.tap(kPanel).settle().currentScene(), "over");
     EXPECT_THAT(log.faults(), testing::Contains(testing::HasSubstr("over.csb")));
 }
 

@@ -27,6 +27,12 @@ bool tellNextLine(MainScene& room, Text& text) {
     return true;
 }
 
+void tellFirstLine(MainScene& room, Text& text) {
+    text.setTextColor(kWhite);
+    text.setText("");
+    tellNextLine(room, text);
+}
+
 void fadeAway(Node& node, Layout& panel, const Callback& then) {
     const auto onEndDialogFaded = [&node, &panel] {
         hide(&panel);
@@ -55,29 +61,23 @@ void playDialog(MainScene& room, Node& node, const std::string& name, Callback w
                 const DialogStyle& style) {
     auto* panel = find<Layout>(&node, style.panel);
     Text* text = find<Text>(&node, style.text);
-    if (!panel || !text) {
+    if (text) tellFirstLine(room, *text);
+    if (panel && text) {
+        const auto onEndDialogTouched = [&room, &node, panel, text, whenOver = std::move(whenOver),
+                                         fadesOut = style.fadesOut, beforeFading = style.beforeFading] {
+            if (tellNextLine(room, *text)) return;
+            if (beforeFading) beforeFading();
+            fadesOut ? fadeAway(node, *panel, whenOver) : whenOver();
+        };
+        onTap(panel, onEndDialogTouched);
+        if (style.waitsForTimeline) panel->setTouchEnabled(false);
+    } else {
         logFault(R"({}.csb: no dialog without the layout "{}" and the text "{}")", name, style.panel,
                  style.text);
-        room.playAnimation(&node, name, "");
-        return;
     }
-
-    text->setTextColor(kWhite);
-    text->setText("");
-    tellNextLine(room, *text);
-    const auto onEndDialogTouched = [&room, &node, panel, text, whenOver = std::move(whenOver),
-                                     fadesOut = style.fadesOut, beforeFading = style.beforeFading] {
-        if (tellNextLine(room, *text)) return;
-        if (beforeFading) beforeFading();
-        fadesOut ? fadeAway(node, *panel, whenOver) : whenOver();
-    };
-    onTap(panel, onEndDialogTouched);
 
     Callback enableTouchAtEnd;
-    if (style.waitsForTimeline) {
-        panel->setTouchEnabled(false);
-        enableTouchAtEnd = [panel] { panel->setTouchEnabled(true); };
-    }
+    if (panel && style.waitsForTimeline) enableTouchAtEnd = [panel] { panel->setTouchEnabled(true); };
     room.playAnimation(&node, name, "", enableTouchAtEnd);
 }
 

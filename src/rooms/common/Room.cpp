@@ -44,8 +44,8 @@ void fillWhenShown(MainScene& room, List<TextCase> cases, void (Shower::*setText
 void playWhenShown(MainScene& room, const Interlude& interlude) {
     room.whenShown(interlude.node, [&room, &interlude](Node& node) {
         setDialogLines(room, interlude.lines);
-        playDialog(room, node, interlude.node, [&room, &interlude] { room.changeScene(interlude.nextScene); },
-                   {.text = interlude.text});
+        const auto onPassDialogFaded = [&room, &interlude] { room.changeScene(interlude.nextScene); };
+        playDialog(room, node, interlude.node, onPassDialogFaded, {.text = interlude.text});
     });
 }
 
