@@ -48,6 +48,12 @@ class Room:
         """A pop-up with a view of its own, such as a drawer from above; open it with `Place.link`."""
         return Place(self, name, Box(0, 0, *size), framed)
 
+    def go_round(self, scenes: list[str]) -> None:
+        """Joins the scenes in a circle, by left and right arrows."""
+        for index, name in enumerate(scenes):
+            self.place(name).arrow("left", scenes[index - 1])
+            self.place(name).arrow("right", scenes[(index + 1) % len(scenes)])
+
     def mini_game(self, name: str, size: Point = POP_UP_SIZE) -> MiniGame:
         return MiniGame(self, name, Box(0, 0, *size))
 

@@ -431,27 +431,3 @@ flower = _symbol(
 def sun(x, y, r, fill, **style):
     ray = rect(-r * 0.09, -r * 1.05, r * 0.18, r * 0.32, fill, r * 0.09, **style)
     return around(ray, 8, x, y) + circle(x, y, r * 0.58, fill, **style)
-
-
-SYMBOLS = {
-    "circle": circle,
-    "triangle": triangle,
-    "square": square,
-    "diamond": diamond,
-    "hexagon": hexagon,
-    "star": star,
-    "heart": heart,
-    "moon": moon,
-    "sun": sun,
-    "drop": drop,
-    "leaf": leaf,
-    "bolt": bolt,
-    "cross": cross,
-    "arrow": arrow,
-    "sparkle": sparkle,
-    "cloud": cloud,
-    "flame": flame,
-    "fish": fish,
-    "crown": crown,
-    "flower": flower,
-}

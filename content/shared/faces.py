@@ -232,12 +232,6 @@ def brimmed_hat(color="#e8c98a", band=d.RED):
     )
 
 
-def party_hat(color=d.PINK):
-    cone = d.polygon([(-48, 0), (0, -116), (48, 0)], d.rounded(color), 10)
-    stripes = d.clip(cone, d.repeat(d.line(-60, 0, 60, -34, d.CREAM, 11), 3, dy=-34))
-    return d.put(34, -90, cone, stripes, d.circle(0, -112, 14, d.ball(d.GOLD)), rotate=18)
-
-
 def hair_bow(color=d.RED):
     wings = d.mirrored(d.polygon([(0, 0), (44, -26), (44, 26)], d.shaded(color), 12))
     return d.put(60, -88, wings, d.circle(0, 0, 11, d.darker(color, 0.12)), rotate=28)

@@ -52,8 +52,12 @@ def rows_to_show(boxes: list[Box], alone: bool) -> tuple[int, int]:
 def ring_round(box: Box, view: Image.Image) -> Box:
     """Left, top, right and bottom, kept inside the view."""
     x, y, width, height = box
-    return (max(x - RING_MARGIN, 4), max(y - RING_MARGIN, 4),
-            min(x + width + RING_MARGIN, view.width - 4), min(y + height + RING_MARGIN, view.height - 4))
+    return (
+        max(x - RING_MARGIN, 4),
+        max(y - RING_MARGIN, 4),
+        min(x + width + RING_MARGIN, view.width - 4),
+        min(y + height + RING_MARGIN, view.height - 4),
+    )
 
 
 def draw_number(pen: ImageDraw.ImageDraw, x: float, y: float, label: str) -> None:
@@ -61,8 +65,13 @@ def draw_number(pen: ImageDraw.ImageDraw, x: float, y: float, label: str) -> Non
     half_height = 27 * OVERSIZE
     half_width = max(font.getlength(label) / 2 + 12 * OVERSIZE, half_height)
     y = max(y, half_height)
-    pen.rounded_rectangle((x - half_width, y - half_height, x + half_width, y + half_height), half_height - 1,
-                          fill=CORAL, outline=WHITE, width=3 * OVERSIZE)
+    pen.rounded_rectangle(
+        (x - half_width, y - half_height, x + half_width, y + half_height),
+        half_height - 1,
+        fill=CORAL,
+        outline=WHITE,
+        width=3 * OVERSIZE,
+    )
     pen.text((x, y), label, fill=WHITE, font=font, anchor="mm")
 
 
@@ -85,7 +94,9 @@ def draw_rings(view: Image.Image, rings: list[Box], numbered: bool) -> None:
 def badge_of(item: Image.Image) -> Image.Image:
     side = BADGE * OVERSIZE
     badge = Image.new("RGBA", (side, side))
-    ImageDraw.Draw(badge).rounded_rectangle((0, 0, side - 1, side - 1), side // 4, fill=PAPER, outline=CORAL, width=14)
+    ImageDraw.Draw(badge).rounded_rectangle(
+        (0, 0, side - 1, side - 1), side // 4, fill=PAPER, outline=CORAL, width=14
+    )
     item = item.crop(item.getbbox())
     scale = side * 0.78 / max(item.size)
     item = item.resize((round(item.width * scale), round(item.height * scale)), Image.LANCZOS)
@@ -100,8 +111,10 @@ def draw_items(view: Image.Image, items: list[Image.Image], rings: list[Box]) ->
 
     def covered(corner: tuple[int, int]) -> float:
         x, y = corner
-        return sum(max(0, min(x + width, right) - max(x, left)) * max(0, min(y + BADGE, bottom) - max(y, top))
-                   for left, top, right, bottom in rings)
+        return sum(
+            max(0, min(x + width, right) - max(x, left)) * max(0, min(y + BADGE, bottom) - max(y, top))
+            for left, top, right, bottom in rings
+        )
 
     corners = [(x, y) for y in (edge, view.height - BADGE - edge) for x in (edge, view.width - width - edge)]
     x, y = min(corners, key=covered) if rings else ((view.width - width) // 2, (view.height - BADGE) // 2)
@@ -139,7 +152,9 @@ def main() -> int:
 
     shutil.rmtree(options.shots, ignore_errors=True)
     options.shots.mkdir(parents=True)
-    played = subprocess.run([options.rehearse, options.room.name, options.shots], stdout=subprocess.PIPE, text=True)
+    played = subprocess.run(
+        [options.rehearse, options.room.name, options.shots], stdout=subprocess.PIPE, text=True
+    )
     if played.returncode != 0:
         return 1
 

@@ -20,9 +20,7 @@ def build(bundle):
     night.build(room)
     for part in (bedroom, mobile, dressing_room, bathroom, kitchen, hall):
         part.build(room, items)
-    for index, name in enumerate(_FLAT):
-        room.place(name).arrow("left", _FLAT[index - 1], after="up")
-        room.place(name).arrow("right", _FLAT[(index + 1) % len(_FLAT)], after="up")
+    room.go_round(_FLAT)
     covers.build_ending(room)
     room.finish()
     add_title(bundle, _PALETTE, covers.title(), "Struggle to get up", "逃離被窩", "布団から逃げる")

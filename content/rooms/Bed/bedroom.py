@@ -3,16 +3,7 @@
 from content.roomkit import CANVAS, Box, Digits, Room, Scene, Sliders, motion, row
 from content.rooms.Bed import characters as who
 from content.rooms.Bed import furniture, under_the_quilt
-from content.rooms.Bed.fittings import (
-    BIRCH,
-    ICE,
-    carcass,
-    hollow,
-    in_use,
-    locked_door,
-    rubbing,
-    steam,
-)
+from content.rooms.Bed.fittings import BIRCH, ICE, carcass, hollow, in_use, locked_door, rubbing, steam
 from content.rooms.Bed.furniture import GLASS
 from content.rooms.Bed.items import Items, phone
 from content.shared import draw as d

@@ -28,9 +28,7 @@ def build(bundle):
     items = Items(room)
     for part in (street, bakery, parlour, music_room, study, kitchen):
         part.build(room, items)
-    for index, name in enumerate(_INDOORS):
-        room.place(name).arrow("left", _INDOORS[index - 1])
-        room.place(name).arrow("right", _INDOORS[(index + 1) % len(_INDOORS)])
+    room.go_round(_INDOORS)
     covers.build_ending(room)
     room.finish(STORY)
     add_title(bundle, _PALETTE, covers.title(), "Detective", "偵探", "探偵")

@@ -19,9 +19,7 @@ def build(bundle):
     items = Items(room)
     for part in (bay, gear_room, kitchen, dispatch, yard, hall):
         part.build(room, items)
-    for index, name in enumerate(_GROUND_FLOOR):
-        room.place(name).arrow("left", _GROUND_FLOOR[index - 1])
-        room.place(name).arrow("right", _GROUND_FLOOR[(index + 1) % len(_GROUND_FLOOR)])
+    room.go_round(_GROUND_FLOOR)
     covers.build_ending(room)
     room.finish()
     add_title(bundle, _PALETTE, covers.title(), "Fire Station", "消防站", "消防署")

@@ -1,8 +1,21 @@
 """Zedozizu Land: a day at the amusement park, in search of the mascot's four glow stars. See README.md."""
 
 from content.roomkit import Room
-from content.rooms.Nimbrel2023 import (arrival, big_wheel, carousel, cover, evening, fun_house, games, gate, items,
-                                       lake, park, plaza, sweets)
+from content.rooms.Nimbrel2023 import (
+    arrival,
+    big_wheel,
+    carousel,
+    cover,
+    evening,
+    fun_house,
+    games,
+    gate,
+    items,
+    lake,
+    park,
+    plaza,
+    sweets,
+)
 from content.rooms.Nimbrel2023.cover import icon
 
 __all__ = ["ICON", "build", "icon"]

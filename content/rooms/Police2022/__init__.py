@@ -28,9 +28,7 @@ def build(bundle):
     items = Items(room)
     for part in (reception, office, cells, garage, lab, park):
         part.build(room, items)
-    for index, name in enumerate(_STATION):
-        room.place(name).arrow("left", _STATION[index - 1])
-        room.place(name).arrow("right", _STATION[(index + 1) % len(_STATION)])
+    room.go_round(_STATION)
     covers.build_ending(room)
     room.finish()
     add_title(bundle, _PALETTE, covers.title(), "Police Station", "警察局", "警察署")

@@ -59,10 +59,6 @@ def label(x, y, width, height, *shapes):
     )
 
 
-def vents(x, y, color):
-    return d.repeat(d.rect(x - 110, y, 220, 12, d.darker(color, 0.35), 6), 3, dy=24)
-
-
 def strip_light(x, y=190):
     return d.join(
         d.mirrored(d.line(x + 80, -150, x + 80, y, "#8a93a8", 4), x=x),

@@ -138,23 +138,6 @@ def floor(color=d.WOOD, floor_y=900, style="planks", second=None):
     )
 
 
-def side_walls(color, floor_y=900, corner=70, trim=d.CREAM):
-    """Walls that run towards the viewer from `corner` units inside each edge; draw them after the floor."""
-    drop = _HORIZON * (corner - LEFT) / (MIDDLE - corner)
-    face = [(corner, TOP), (corner, floor_y), (LEFT, floor_y + drop), (LEFT, TOP)]
-    skirting = [
-        (corner, floor_y - 36),
-        (corner, floor_y),
-        (LEFT, floor_y + drop),
-        (LEFT, floor_y + drop - 60),
-    ]
-    return d.mirrored(
-        d.polygon(face, d.linear(d.darker(color, 0.06), d.darker(color, 0.15), angle=0)),
-        d.polygon(skirting, d.darker(trim, 0.1)),
-        x=MIDDLE,
-    )
-
-
 def _door_leaf(width, height, color, knob):
     """Its hinges' foot is at the origin."""
     panel = (width - 84) / 2
@@ -210,19 +193,6 @@ def daylight(width, height):
         d.cloud(-left * 0.55, top * 0.2, width * 0.11, d.WHITE),
         d.ellipse(left * 0.6, -top, width * 0.6, height * 0.27, "#bfe2a4"),
         d.ellipse(-left * 0.7, -top, width * 0.6, height * 0.19, "#9bd08e"),
-    )
-
-
-def night_sky(width, height):
-    """The view from a window by night."""
-    left, top = -width / 2, -height / 2
-    moon = (width * 0.22, top * 0.5)
-    return d.join(
-        d.rect(left, top, width, height, d.linear("#333a70", "#6a64a4")),
-        d.scatter(d.sparkle(0, 0, 7, "#fff0b8"), 14, left, top, width, height * 0.7, seed=4),
-        d.glow(*moon, width * 0.3, opacity=0.35),
-        d.moon(*moon, width * 0.11, "#ffe9a0"),
-        d.ellipse(left * 0.4, -top, width * 0.8, height * 0.18, "#3d4274"),
     )
 
 

@@ -89,40 +89,6 @@ def strongbox(width=200, height=110, color=d.TEAL, opened=False, inside="", trim
     )
 
 
-def chest(width=240, height=110, color="#b9784c", opened=False, inside="", trim=d.GOLD):
-    """A banded chest with a domed lid, which rises above `height`."""
-    half, dome = width / 2, height * 0.62
-
-    def bands(top, length):
-        return d.mirrored(
-            d.rect(half * 0.56, top, 20, length, d.shaded(trim), 3),
-            d.circle(half * 0.56 + 10, top + length - 14, 3.5, d.darker(trim, 0.3)),
-        )
-
-    body = d.join(
-        d.rect(-half, -height, width, height, d.shaded(color), (0, 0, 10, 10)),
-        d.repeat(d.rect(-half, -height * 0.64, width, 2.5, d.darker(color)), 2, dy=height * 0.32),
-        bands(-height, height),
-        d.rect(-half - 3, -height - 3, width + 6, 14, d.shaded(trim), 5),
-        d.put(0, -height + 22, keyhole(22, trim)),
-    )
-    if opened:
-        lid = d.rect(
-            -half + 10,
-            -height - 26 - dome * 1.3,
-            width - 20,
-            dome * 1.3,
-            d.darker(color, 0.36),
-            (40, 40, 0, 0),
-            stroke=trim,
-            sw=9,
-        ) + _open_top(width, height, color, inside)
-    else:
-        lid = d.rect(-half, -height - dome, width, dome, d.shaded(color, 0.22), (44, 44, 0, 0))
-        lid += bands(-height - dome - 1, dome)
-    return d.contact_shadow(0, 0, width * 0.62) + lid + body
-
-
 def safe(width=220, height=250, color="#7f93a8", opened=False, inside="", dial=True):
     """Without its `dial` the door has room for another lock."""
     half, middle = width / 2, -height / 2 - 7

@@ -137,18 +137,6 @@ def cupboard(width=280, height=300, color=d.WOOD, opened=False, inside="", knob=
     return _carcass(width, height, color) + front
 
 
-def desk(width=420, height=220, color=d.WOOD, opened=None, inside=""):
-    """A writing desk with two drawers on the right; `opened` and `inside` are as for `cabinet`."""
-    pedestal = width * 0.36
-    return d.join(
-        d.contact_shadow(0, -6, width * 0.58, 26),
-        _leg(-width / 2 + 26, -height + 20, 0, color, 26),
-        d.rect(-width / 2 + 14, -height + 20, width - 40, 36, d.darker(color, 0.16), 4),
-        d.put(width / 2 - pedestal / 2 - 10, 0, cabinet(pedestal, height, color, 2, opened, inside)),
-        _top(width, height, color),
-    )
-
-
 def bookcase(width=280, height=560, color=d.WOOD, rows=(None, None, None, None)):
     """Each of `rows`, from the top, is what stands on that shelf (round its middle), or None for books."""
     inner, pitch = width - 2 * _SIDE - 4, (height - _FOOT - 32) / len(rows)
@@ -225,41 +213,4 @@ def sofa(width=460, color=d.RED, cushion=d.YELLOW):
         d.repeat(place, seats, pitch),
         pillow,
         d.mirrored(d.rect(half - 60, -180, 60, 154, d.shaded(color, 0.16), (30, 30, 16, 16))),
-    )
-
-
-def bed(width=560, color=d.WOOD, quilt=d.BLUE, sleeper=""):
-    """Seen from its side, head on the left; `sleeper` is drawn on the pillow, under the quilt."""
-    half = width / 2
-    cover = d.path(
-        f"M{-half + 170}-190Q{-half + 260}-226 {half - 70}-190Q{half - 24}-184 {half - 24}-140V-62"
-        f"Q{half * 0.3}-44 {-half + 160}-60Z",
-        d.shaded(quilt),
-    )
-
-    def post(x, height):
-        return d.rect(x - 14, -height, 28, height, d.rounded(color), 8) + d.circle(
-            x, -height - 10, 20, d.ball(color)
-        )
-
-    return d.join(
-        d.contact_shadow(0, -4, width * 0.6, 28),
-        d.rect(-half, -96, width, 52, d.shaded(color), 6),
-        d.rect(-half + 20, -160, width - 40, 70, d.shaded(d.CREAM, 0.08), 22),
-        d.put(-half + 104, -180, d.rect(-74, -32, 148, 62, d.shaded(d.WHITE, 0.08), 30), rotate=10),
-        d.put(-half + 116, -216, sleeper),
-        cover,
-        d.clip(
-            cover,
-            d.rect(
-                -half,
-                -230,
-                width,
-                200,
-                d.pattern(52, 52, d.circle(26, 26, 7, d.lighter(quilt, 0.45)), angle=45),
-            ),
-        ),
-        d.line(-half + 182, -184, -half + 172, -70, d.lighter(quilt, 0.7), 36),
-        post(-half + 8, 290),
-        post(half - 8, 200),
     )

@@ -22,16 +22,6 @@ def key(color=d.GOLD, bow=d.circle):
     )
 
 
-def screwdriver(color=d.RED):
-    return d.join(
-        d.rect(-6, -84, 12, 96, d.rounded(d.STEEL)),
-        d.polygon([(-7, -102), (7, -102), (11, -78), (6, -68), (-6, -68), (-11, -78)], d.rounded(d.STEEL), 2),
-        _grip(16, 86, 42, color),
-        d.rect(-17, 2, 34, 20, d.rounded(d.darker(color, 0.15)), 7),
-        d.curve("M-9 40V84M9 40V84", d.darker(color, 0.22), 5),
-    )
-
-
 def hammer(color=d.RED):
     return d.join(
         _grip(-70, 150, 20, d.WOOD),
@@ -50,14 +40,6 @@ def wrench(color=d.STEEL):
     )
 
 
-def pliers(color=d.BLUE):
-    return d.mirrored(
-        d.curve("M4-26Q30 0 32 30", _DARK_STEEL, 13),
-        d.curve("M25 6Q42 48 26 92", color, 20),
-        d.path("M5-100Q28-78 26-40Q20-14 0-16V-54L8-62Z", d.shaded(d.STEEL, 0.2)),
-    ) + d.circle(0, -34, 9, d.ball(_DARK_STEEL))
-
-
 def scissors(color=d.RED):
     half = d.group(
         d.path("M-2-104Q20-50 10 22L-8 18Z", d.rounded(d.STEEL)),
@@ -68,14 +50,6 @@ def scissors(color=d.RED):
     return d.mirrored(half) + d.circle(0, -2, 6, d.ball(d.GOLD))
 
 
-def knife(color=d.WOOD):
-    return d.join(
-        d.path("M-14 20V-104Q26-64 22 20Z", d.linear(d.STEEL, d.lighter(d.STEEL, 0.7), angle=0)),
-        d.put(-1, 0, _grip(18, 84, 28, color), d.repeat(d.circle(0, 46, 4, d.GOLD), 2, dy=30)),
-        d.rect(-18, 12, 42, 12, d.shaded(_DARK_STEEL), 5),
-    )
-
-
 def magnifier(color=d.GOLD):
     return d.join(
         d.rect(-7, 4, 14, 30, d.rounded(color)),
@@ -83,31 +57,6 @@ def magnifier(color=d.GOLD):
         d.circle(0, -44, 50, _GLASS, opacity=0.7),
         d.circle(0, -44, 51, None, stroke=d.shaded(color, 0.25), sw=12),
         d.arc(0, -44, 34, 280, 345, d.WHITE, 7),
-    )
-
-
-def torch(color=d.BLUE, lit=False):
-    return d.join(
-        lit and d.glow(0, -92, 70, opacity=0.9),
-        _grip(-36, 132, 46, color),
-        d.polygon(
-            [(-38, -80), (38, -80), (38, -58), (23, -28), (-23, -28), (-38, -58)],
-            d.rounded(d.darker(color, 0.12)),
-            5,
-        ),
-        d.ellipse(0, -82, 37, 12, "#fff6c0" if lit else _GLASS, stroke=d.STEEL, sw=6),
-        d.rect(-8, -8, 16, 28, d.shaded(d.YELLOW), 7),
-        d.curve("M-21 62H21M-21 74H21", d.darker(color), 3),
-    )
-
-
-def battery(color=d.GREEN):
-    return d.join(
-        d.rect(-13, -82, 26, 16, d.rounded(d.STEEL), 5),
-        d.rect(-36, -70, 72, 150, d.rounded(color), 12),
-        d.rect(-36, -70, 72, 44, d.rounded(d.GOLD), (12, 12, 0, 0)),
-        d.cross(0, -48, 11, d.INK),
-        d.bolt(0, 26, 30, d.CREAM),
     )
 
 
@@ -166,18 +115,6 @@ def coin(color=d.GOLD, mark=d.star):
     )
 
 
-def gem(color=d.RED):
-    facets = (
-        ([(-44, -56), (44, -56), (80, -14), (0, 72), (-80, -14)], color),
-        ([(-44, -56), (-30, -14), (-80, -14)], d.lighter(color, 0.3)),
-        ([(0, -56), (30, -14), (-30, -14)], d.lighter(color, 0.5)),
-        ([(44, -56), (80, -14), (30, -14)], d.lighter(color, 0.18)),
-        ([(30, -14), (80, -14), (0, 72)], d.darker(color, 0.2)),
-        ([(-30, -14), (30, -14), (0, 72)], d.lighter(color, 0.12)),
-    )
-    return d.join((d.polygon(corners, tone, 2) for corners, tone in facets), d.sparkle(-42, -46, 20, d.WHITE))
-
-
 def bottle(liquid=d.GREEN, label=""):
     """Empty when `liquid` is None; `label` is drawn round the middle of its paper label."""
     glass = d.path(
@@ -225,14 +162,4 @@ def envelope(color=d.CREAM, seal=d.RED):
         d.polygon([(-90, -59), (90, -59), (0, 20)], color, 9, stroke=edge),
         d.circle(0, 10, 19, d.ball(seal)),
         d.heart(0, 11, 9, d.lighter(seal, 0.4)),
-    )
-
-
-def ladder(color=d.WOOD, height=200):
-    """Give it its real height to stand it in a scene."""
-    half, rungs, thickness = 24 + height * 0.08, max(4, round(height / 70)), 8 + height * 0.018
-    rung = d.line(-half, 0, half, 0, d.darker(color, 0.14), thickness * 0.85)
-    return d.join(
-        d.put(0, height * (0.5 / rungs - 0.5), d.repeat(rung, rungs, dy=height / rungs)),
-        d.mirrored(d.rect(half - thickness / 2, -height / 2, thickness, height, d.rounded(color), 6)),
     )

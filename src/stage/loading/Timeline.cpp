@@ -36,10 +36,6 @@ bool Timeline::play(std::string_view animation, Playback playback) {
     return true;
 }
 
-bool Timeline::hasAnimation(std::string_view animation) const {
-    return data_->animations.contains(animation);
-}
-
 void Timeline::setLastFrameCallback(Callback callback) {
     lastFrameCallback_.set(std::move(callback));
 }

@@ -27,7 +27,6 @@ public:
     void play(Playback playback);
     // False, with a log line and no change, when there is no such animation.
     bool play(std::string_view animation, Playback playback);
-    bool hasAnimation(std::string_view animation) const;
 
     // Called once each time the last frame is reached, also by an empty timeline.
     void setLastFrameCallback(Callback callback);

@@ -35,10 +35,6 @@ float Particles::duration() const {
     return recipe_.duration;
 }
 
-void Particles::setDuration(float seconds) {
-    recipe_.duration = seconds;
-}
-
 void Particles::setRemoveWhenFinished(bool remove) {
     removeWhenFinished_ = remove;
 }

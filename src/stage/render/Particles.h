@@ -16,7 +16,6 @@ public:
 
     // Seconds of emission; below 0 is endless.
     float duration() const;
-    void setDuration(float seconds);
     void setRemoveWhenFinished(bool remove);
     void start();
     // Living particles play out.

@@ -54,10 +54,6 @@ const std::string& Files::writablePath() const {
     return writablePath_;
 }
 
-const std::vector<std::string>& Files::searchPaths() const {
-    return searchPaths_;
-}
-
 void Files::setSearchPaths(std::vector<std::string> paths) {
     searchPaths_ = std::move(paths);
 }

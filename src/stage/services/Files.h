@@ -17,7 +17,6 @@ public:
     const std::string& writablePath() const;
 
     // A relative search path lies in the package. The package itself is always searched last.
-    const std::vector<std::string>& searchPaths() const;
     void setSearchPaths(std::vector<std::string> paths);
     void addSearchPath(std::string path);
 

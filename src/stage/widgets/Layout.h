@@ -8,7 +8,6 @@ namespace vaultlark {
 
 class Layout : public Widget {
 public:
-    Color backgroundColor() const { return background_; }
     void setBackgroundColor(Color color);
     const Picture& backgroundPicture() const { return picture_; }
     // Stretched to the layout's size.
