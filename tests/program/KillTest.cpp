@@ -28,6 +28,8 @@ using Clock = std::chrono::steady_clock;
 constexpr double kReplayFrameSeconds = 1.0 / 240;
 constexpr int kMostReplayFrames = 2400;
 constexpr int kStepsPerRound = 3;
+// In all the rooms together, at the full count.
+constexpr std::size_t kRandomKills = 200;
 constexpr auto kClickInterval = 30ms;
 // Enough to tell the title scene from the room.
 constexpr double kTolerance = 0.05;
@@ -183,7 +185,8 @@ protected:
 };
 
 TEST_P(KilledProgram, LeavesTheStateOfAFrameBoundary) {
-    forEachSeed({.few = 3, .full = 41}, [this](std::uint32_t seed) {
+    const auto share = static_cast<std::uint32_t>(kRandomKills / shippedRooms().size());
+    forEachSeed({.few = 3, .full = 1 + share}, [this](std::uint32_t seed) {
         Round round(GetParam(), seed);
         if (seed == 1) {
             round.killAtTheEnd(window_);

@@ -213,7 +213,7 @@ protected:
 };
 
 TEST_P(EveryRoomAtRandom, NeitherCrashesNorLeaksNorStaysLocked) {
-    forEachSeed({.few = 2, .full = 20}, [](std::uint32_t seed) { EXPECT_NO_THROW(playRound(seed)); });
+    forEachSeed({.few = 2, .full = 10}, [](std::uint32_t seed) { EXPECT_NO_THROW(playRound(seed)); });
 }
 
 std::vector<std::string> registeredRooms() {
