@@ -77,8 +77,12 @@ IncomingRoom::Outcome IncomingRoom::install() const {
     if (!ZipArchive().decompress(storagePath()))
         return replaceFile(storagePath(), "probe") ? Outcome::BadArchive : Outcome::DiskFault;
     const std::string unpacked = workFolder_ + roomName_;
-    if (createFolders(downloadFolder()) && renamePath(unpacked, roomFolder_)) return Outcome::Installed;
-    return files().isFolder(unpacked) ? Outcome::DiskFault : Outcome::BadArchive;
+    if (!files().isFolder(unpacked)) {
+        logFault("{}: the archive has no folder {}", archiveFileName_, roomName_);
+        return Outcome::BadArchive;
+    }
+    const bool moved = createFolders(downloadFolder()) && renamePath(unpacked, roomFolder_);
+    return moved ? Outcome::Installed : Outcome::DiskFault;
 }
 
 void IncomingRoom::discard() const {
