@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <random>
 
-#include "GameWindow.h"
 #include "stage/services/SettingsDatabase.h"
+#include "support/GameWindow.h"
 #include "support/LobbyRoad.h"
 #include "support/LogCapture.h"
 #include "support/Patience.h"

@@ -5,8 +5,8 @@
 
 #include <csignal>
 
-#include "GameWindow.h"
 #include "stage/services/SettingsStore.h"
+#include "support/GameWindow.h"
 #include "support/LobbyRoad.h"
 #include "support/Playthrough.h"
 

@@ -15,6 +15,7 @@ public:
     ChildProcess(ChildProcess&& other) noexcept;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
+    pid_t id() const { return id_; }
     // The next line of its standard output; empty when it has ended, or says nothing for a minute.
     std::string readLine() const;
     // All that it says from now until it ends.

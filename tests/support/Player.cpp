@@ -150,6 +150,7 @@ Player& Player::tapPoint(Vec2 world, Then then) {
     if (options_.beforeTap) options_.beforeTap(world);
     stage().touch(TouchPhase::Began, world);
     stage().touch(TouchPhase::Ended, world);
+    if (options_.afterTap) options_.afterTap();
     return finish(then);
 }
 

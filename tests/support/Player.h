@@ -34,6 +34,8 @@ struct PlayerOptions {
     std::string certificateFile{};
     // Told of every tap just before it lands.
     std::function<void(Vec2 world)> beforeTap{};
+    // And once it has, before any time passes.
+    std::function<void()> afterTap{};
 };
 
 // What follows a touch: waiting until nothing moves, or no time at all, so as to act in mid-animation.

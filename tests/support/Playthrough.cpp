@@ -94,4 +94,10 @@ void tapThroughEnding(Player& player) {
     }
 }
 
+void playWholeRoom(Player& player, const std::string& room) {
+    player.open(room).start().skipOpening();
+    for (const auto& step : Walkthrough::of(room).steps) playStep(player, step);
+    tapThroughEnding(player);
+}
+
 }  // namespace vaultlark

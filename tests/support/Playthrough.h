@@ -19,5 +19,7 @@ void playStep(Player& player, const Walkthrough::Step& step, const Photographer&
 void redoStep(Player& player, const Walkthrough::Step& step);
 // Taps through the closing dialog, up to the end scene.
 void tapThroughEnding(Player& player);
+// From the lobby to the end scene.
+void playWholeRoom(Player& player, const std::string& room);
 
 }  // namespace vaultlark

@@ -82,6 +82,10 @@ const std::vector<std::string>& Headless::playedEffects() const {
     return audio_.playedEffects();
 }
 
+std::vector<std::string> Headless::takePlayedEffects() {
+    return audio_.takePlayedEffects();
+}
+
 const std::string& Headless::playingMusic() const {
     return audio_.playingMusic();
 }

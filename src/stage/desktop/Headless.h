@@ -33,6 +33,8 @@ public:
 
     // What the player has heard and been told, oldest first.
     const std::vector<std::string>& playedEffects() const;
+    // The same, and forgets them.
+    std::vector<std::string> takePlayedEffects();
     // Empty when none plays.
     const std::string& playingMusic() const;
     const std::vector<std::string>& messages() const;
@@ -43,7 +45,7 @@ private:
     Size screen_;
     std::vector<std::string> messages_;
     // Owned by the context.
-    const SilentAudio& audio_;
+    SilentAudio& audio_;
     Context context_;
 };
 

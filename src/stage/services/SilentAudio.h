@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "stage/services/Audio.h"
@@ -19,6 +20,7 @@ public:
 
     // The names as they were given, oldest first.
     const std::vector<std::string>& playedEffects() const { return playedEffects_; }
+    std::vector<std::string> takePlayedEffects() { return std::exchange(playedEffects_, {}); }
     // Empty when none plays.
     const std::string& playingMusic() const { return playingMusic_; }
 

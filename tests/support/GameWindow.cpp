@@ -1,4 +1,4 @@
-#include "GameWindow.h"
+#include "support/GameWindow.h"
 
 #include <fmt/core.h>
 
