@@ -49,7 +49,7 @@ double percentOfCore(const ChildProcess& process) {
 
 double numberFrom(ChildProcess process) {
     const std::string line = process.readLine();
-    if (process.wait() != 0) throw std::runtime_error("the player in the window has failed");
+    if (line.empty() || process.wait() != 0) throw std::runtime_error("the player in the window has failed");
     return std::stod(line);
 }
 

@@ -30,6 +30,7 @@ double heapKiB() {
 class WindowPlayer {
 public:
     double peakOverRoom(const std::string& room) {
+        showsEveryTap_ = true;
         playWholeRoom(player_, room);
         showAndSound();
         return peakResidentKiB(getpid());
@@ -46,6 +47,7 @@ private:
     void visitInTurn(std::size_t visits) {
         for (std::size_t visit = 0; visit < visits; ++visit) {
             player_.open(rooms_[visit % rooms_.size()]).start().skipOpening();
+            showAndSound();
             player_.tap("btn_menu").tap("btn_home").tap("btn_home_confirm");
             if (player_.sees("btn_backhome")) player_.tap("btn_backhome");
         }
@@ -69,7 +71,8 @@ private:
     const std::unique_ptr<Window> window_ = openWindow();
     const std::unique_ptr<Audio> mixer_ = makeMixerAudio();
     std::string music_;
-    Player player_{std::make_shared<LobbyRoad>(), {.beforeTap = [this](Vec2) { showAndSound(); }}};
+    bool showsEveryTap_ = false;
+    Player player_{std::make_shared<LobbyRoad>(), {.beforeTap = [this](Vec2) { if (showsEveryTap_) showAndSound(); }}};
 };
 
 }  // namespace
