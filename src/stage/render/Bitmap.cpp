@@ -9,7 +9,6 @@
 #include <memory>
 #include <span>
 
-#include "stage/render/Cairo.h"
 #include "stage/services/Files.h"
 #include "stage/services/Log.h"
 
@@ -19,6 +18,7 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr std::uint32_t kOpaque = 0xff000000;
+constexpr png_uint_32 kPngFormat = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
 
 Color channelsOf(std::uint32_t pixel) {
     const auto channel = [pixel](int shift) { return static_cast<std::uint8_t>(pixel >> shift); };
@@ -47,6 +47,15 @@ void premultiply(std::span<std::uint32_t> pixels) {
     }
 }
 
+Color unpremultiplied(std::uint32_t pixel) {
+    const Color color = channelsOf(pixel);
+    if (color.a == 0) return kTransparent;
+    const auto restored = [alpha = color.a](int channel) {
+        return static_cast<std::uint8_t>(std::min((channel * 255 + alpha / 2) / alpha, 255));
+    };
+    return {restored(color.r), restored(color.g), restored(color.b), color.a};
+}
+
 std::optional<Bitmap> damaged(std::string_view name, std::string_view fault) {
     logFault("{}: the picture is damaged: {}", name, fault);
     return std::nullopt;
@@ -60,7 +69,7 @@ std::optional<Bitmap> decodePng(std::string_view contents, std::string_view name
         return damaged(name, image.message);
     }
     const bool hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    image.format = kPngFormat;
     Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
     if (!png_image_finish_read(&image, nullptr, bitmap.data(), 0, nullptr))
         return damaged(name, image.message);
@@ -102,12 +111,7 @@ std::optional<Bitmap> Bitmap::decode(std::string_view contents, std::string_view
 
 Color Bitmap::colorAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return kTransparent;
-    const Color color = channelsOf(pixels_[static_cast<std::size_t>(y) * width_ + x]);
-    if (color.a == 0) return kTransparent;
-    const auto restored = [alpha = color.a](int channel) {
-        return static_cast<std::uint8_t>(std::min((channel * 255 + alpha / 2) / alpha, 255));
-    };
-    return {restored(color.r), restored(color.g), restored(color.b), color.a};
+    return unpremultiplied(pixels_[static_cast<std::size_t>(y) * width_ + x]);
 }
 
 bool Bitmap::isOpaque() const {
@@ -158,14 +162,21 @@ bool Bitmap::savePng(const std::string& path) const {
 }
 
 std::string Bitmap::encodePng() const {
-    const auto append = [](void* contents, const unsigned char* chunk, unsigned length) {
-        static_cast<std::string*>(contents)->append(reinterpret_cast<const char*>(chunk), length);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    std::string contents;
-    const cairo_status_t status =
-        cairo_surface_write_to_png_stream(surfaceOf(*this).get(), append, &contents);
-    return status == CAIRO_STATUS_SUCCESS ? contents : std::string();
+    std::vector<std::uint32_t> straight = pixels_;
+    for (std::uint32_t& pixel : straight) {
+        if (pixel != 0 && pixel < kOpaque) pixel = wordOf(unpremultiplied(pixel));
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = width_;
+    image.height = height_;
+    image.format = kPngFormat;
+    // Quick rather than small: a drawing is saved while the player waits.
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    const auto contents = std::make_unique_for_overwrite<char[]>(size);
+    if (!png_image_write_to_memory(&image, contents.get(), &size, 0, straight.data(), 0, nullptr)) return {};
+    return {contents.get(), size};
 }
 
 }  // namespace vaultlark
