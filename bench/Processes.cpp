@@ -10,7 +10,7 @@
 #include "WindowSize.h"
 #include "support/GameWindow.h"
 #include "support/LobbyRoad.h"
-#include "support/Walkthrough.h"
+#include "support/Playthrough.h"
 
 namespace vaultlark {
 namespace {
@@ -45,6 +45,18 @@ double percentOfCore(const ChildProcess& process) {
     const double before = processorMilliseconds(process);
     const double watched = millisecondsOf([] { std::this_thread::sleep_for(3s); });
     return 100 * (processorMilliseconds(process) - before) / watched;
+}
+
+// In most scenes something sways or flickers for ever.
+void playUntilStill(Player& player, const std::string& room) {
+    player.open(room).start().skipOpening();
+    for (const auto& step : Walkthrough::of(room).steps) {
+        for (const auto& command : step.commands) {
+            if (director().secondsUntilNextEvent() > 0) return;
+            perform(player, command);
+        }
+    }
+    throw std::runtime_error(room + " is never still");
 }
 
 double numberFrom(ChildProcess process) {
@@ -84,11 +96,11 @@ std::vector<Figure> stillScreen() {
     const ChildProcess game = window.startProgram(data);
     awaitSamePicture();
     const double lobby = percentOfCore(game);
-    player.open("Detect2024").start().skipOpening();
+    playUntilStill(player, "Detect2024");
     awaitSamePicture();
     const double room = percentOfCore(game);
     return {{"a still screen, share of a core", std::max(lobby, room), 1, "%",
-             fmt::format("lobby {:.2f}, a room with its music {:.2f}", lobby, room)}};
+             fmt::format("lobby {:.2f}, {} with music {:.2f}", lobby, player.top().name(), room)}};
 }
 
 std::vector<Figure> peakMemory() {

@@ -72,7 +72,9 @@ private:
     const std::unique_ptr<Audio> mixer_ = makeMixerAudio();
     std::string music_;
     bool showsEveryTap_ = false;
-    Player player_{std::make_shared<LobbyRoad>(), {.beforeTap = [this](Vec2) { if (showsEveryTap_) showAndSound(); }}};
+    Player player_{std::make_shared<LobbyRoad>(), {.beforeTap = [this](Vec2) {
+                       if (showsEveryTap_) showAndSound();
+                   }}};
 };
 
 }  // namespace

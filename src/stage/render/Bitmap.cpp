@@ -18,7 +18,8 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr std::uint32_t kOpaque = 0xff000000;
-constexpr png_uint_32 kPngFormat = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+constexpr png_uint_32 kPngFormat =
+    std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
 
 Color channelsOf(std::uint32_t pixel) {
     const auto channel = [pixel](int shift) { return static_cast<std::uint8_t>(pixel >> shift); };
