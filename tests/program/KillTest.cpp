@@ -67,9 +67,12 @@ public:
     void killAtRandom(const GameWindow& window, bool aimsAtASave) {
         ChildProcess program = startInRoom(window);
         const auto duration = kClickInterval * (std::ssize(clicks_) + 2);
+        const auto sizeAtFirst = logSize();
         const std::jthread mouse([&] { window.click(clicks_, kClickInterval); });
+        // On a busy machine the program lags behind the mouse, and most kills would come before any save.
+        if (afterClick_.back().back() != afterClick_.front().front()) awaitLogBeyond(sizeAtFirst, 1min);
         std::this_thread::sleep_for(upTo(duration));
-        if (aimsAtASave) awaitNextWrite(Clock::now() + duration);
+        if (aimsAtASave) awaitLogBeyond(logSize(), duration);
         std::this_thread::sleep_for(upTo(aimsAtASave ? 1ms : 100ms));
         EXPECT_EQ(program.stop(SIGKILL), -1);
     }
@@ -153,10 +156,11 @@ private:
     }
 
     // Every save makes the store's log longer.
-    void awaitNextWrite(Clock::time_point limit) const {
-        const auto logSize = [this] { return fs::file_size(data_.path("settings.db-wal")); };
-        for (const auto size = logSize(); logSize() == size && Clock::now() < limit;)
-            std::this_thread::yield();
+    std::uintmax_t logSize() const { return fs::file_size(data_.path("settings.db-wal")); }
+
+    void awaitLogBeyond(std::uintmax_t size, Clock::duration patience) const {
+        const auto limit = Clock::now() + patience;
+        while (logSize() == size && Clock::now() < limit) std::this_thread::sleep_for(50us);
     }
 
     std::chrono::microseconds upTo(std::chrono::microseconds most) {
