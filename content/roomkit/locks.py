@@ -279,7 +279,7 @@ class Sequence(Face):
 
     def _panel(self, parts: Parts) -> Panel:
         panel = Panel({"pwdtype": "seq", "btnPressOnce": self.once, "btnfailAnim": [WRONG_ANIMATION]}, [])
-        # Without a limit, one stray press can leave a piece of the password that spoils every later try.
+        # Without a limit, one stray press can leave a part of the password that spoils every later try.
         panel.keys["btnfailLimit"] = [max(map(len, parts.place.code_lock.actions))]
         for index, (centre, art) in enumerate(zip(self.centres, self.arts, strict=True)):
             lit = d.group(d.tinted(art, color="#fff3b0", amount=0.5), scale=0.93)

@@ -1,4 +1,4 @@
-// Small pieces of interface that rooms, title scenes and the lobby share.
+// Small bits of interface that rooms, title scenes and the lobby share.
 #pragma once
 
 #include "engine/FixedText.h"

@@ -11,7 +11,7 @@ PORCELAIN = "#f7fafc"
 
 
 def carcass(box: Box, color: str, legs: float = 50) -> str:
-    """A piece of furniture on splayed legs, without its front."""
+    """A cabinet on splayed legs, without its front."""
     x, foot = box.centre[0], box.bottom + legs
     leg = [(box.x + 40, box.bottom), (box.x + 90, box.bottom), (box.x + 52, foot), (box.x + 28, foot)]
     top = [

@@ -17,7 +17,7 @@ int nextValue(int value, int count);
 // from downloaded files, so everything else is plain text.
 std::string pictureNameFor(std::string_view pattern, int value);
 
-// Whether a sequence of presses has to start over: it is no piece of the password, and at least as long as
+// Whether a sequence of presses has to start over: it is no part of the password, and at least as long as
 // the limit. A negative limit is never reached.
 bool isSequenceLost(std::string_view input, std::string_view password, int failLimit);
 
