@@ -10,6 +10,11 @@ namespace {
 
 constexpr float kButtonDelaySeconds = 1;
 
+void showReviewButtons(Node& scene, const std::string& ownButton) {
+    reveal(scene, {"btn_review", "btn_moregame"});
+    if (!ownButton.empty()) reveal(scene, {ownButton});
+}
+
 }  // namespace
 
 void wireReviewButtons(Node& scene) {
@@ -21,10 +26,8 @@ void offerReviewOn(MainScene& room, const std::string& sceneName, const std::str
     room.whenShown(sceneName, [ownButton](Node& scene) {
         wireReviewButtons(scene);
         // The scene keeps the time, so that leaving it early ends the wait.
-        scene.scheduleOnce("s05_show_btn_review", kButtonDelaySeconds, [&scene, ownButton] {
-            reveal(scene, {"btn_review", "btn_moregame"});
-            if (!ownButton.empty()) reveal(scene, {ownButton});
-        });
+        scene.scheduleOnce("s05_show_btn_review", kButtonDelaySeconds,
+                           [&scene, ownButton] { showReviewButtons(scene, ownButton); });
     });
 }
 

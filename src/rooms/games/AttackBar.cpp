@@ -29,7 +29,7 @@ void AttackBar::stopDraining(Node& under) {
 
 void AttackBar::start() {
     bar_->schedule(kDrainTimer, kTickSeconds, [this] { drainAttackBar(); });
-    onTap(button_, [this] { attack(); });
+    onTap(button_, [this] { onAttackButtonTouched(); });
 }
 
 void AttackBar::drainAttackBar() {
@@ -37,7 +37,7 @@ void AttackBar::drainAttackBar() {
     if (level > kLowestLevel) setLevel(std::max(static_cast<float>(level - kLossPerTick), kLowestLevel));
 }
 
-void AttackBar::attack() {
+void AttackBar::onAttackButtonTouched() {
     button_->setEnabled(false);
     play("anim_s12_p00_atk", [this] { onAttackFinished(); });
 }

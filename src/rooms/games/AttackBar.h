@@ -19,7 +19,7 @@ public:
 private:
     void start() override;
     void drainAttackBar();
-    void attack();
+    void onAttackButtonTouched();
     void onAttackFinished();
     void setLevel(float level);
 

@@ -91,9 +91,11 @@ void BalanceLock::tilt(const std::vector<float>& degrees, Callback then) {
 
 void BalanceLock::swing(const std::vector<float>& degrees) {
     for (Layout* pan : pans_) pan->setEnabled(false);
-    tilt(degrees, [this] {
-        for (Layout* pan : pans_) pan->setEnabled(true);
-    });
+    tilt(degrees, [this] { onBeamSettled(); });
+}
+
+void BalanceLock::onBeamSettled() {
+    for (Layout* pan : pans_) pan->setEnabled(true);
 }
 
 }  // namespace vaultlark

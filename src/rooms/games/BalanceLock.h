@@ -25,6 +25,7 @@ private:
     void tilt(const std::vector<float>& degrees, Callback then = {});
     // The same, and no pan takes a tap meanwhile.
     void swing(const std::vector<float>& degrees);
+    void onBeamSettled();
 
     TapSequence sequence_;
     Layout* panel_;

@@ -24,10 +24,7 @@ void BellTimeline::start() {
     if (!timeline) return;
     timeline->play(Playback::Once);
     timeline->setFrameEventCallback([this](const std::string& event) { onQiaoZhongFrameEvent(event); });
-    timeline->setLastFrameCallback([this] {
-        bringMusicBack();
-        whenOver_();
-    });
+    timeline->setLastFrameCallback([this] { onQiaoZhongTimelineEnd(); });
     root().runAction(timeline);
 
     hasLoweredMusic_ = isMusicEnabled();
@@ -39,6 +36,11 @@ void BellTimeline::onQiaoZhongFrameEvent(const std::string& event) {
     if (event != "qiaozhong") return;
     audio().playEffect(fmt::format("qiaozhong_effect_{}.mp3", kStrokeSounds[qiaoZhongIndex_]));
     qiaoZhongIndex_ = (qiaoZhongIndex_ + 1) % kStrokeSounds.size();
+}
+
+void BellTimeline::onQiaoZhongTimelineEnd() {
+    bringMusicBack();
+    whenOver_();
 }
 
 void BellTimeline::bringMusicBack() {

@@ -13,6 +13,7 @@ public:
 private:
     void start() override;
     void onQiaoZhongFrameEvent(const std::string& event);
+    void onQiaoZhongTimelineEnd();
     void bringMusicBack();
 
     Callback whenOver_;

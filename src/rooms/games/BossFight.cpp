@@ -32,35 +32,37 @@ void BossFight::start() {
     stand(*boss_);
     for (int hero = 0; hero < std::ssize(heroes_); ++hero) {
         stand(*heroes_[hero].figure);
-        onTap(heroes_[hero].tapArea, [this, hero] { attack(hero); });
+        onTap(heroes_[hero].tapArea, [this, hero] { onHeroTapped(hero); });
     }
 }
 
-void BossFight::attack(int hero) {
+void BossFight::onHeroTapped(int hero) {
     if (room().getAnimating()) return;
     room().lockInput(root());
-    perform(*heroes_[hero].figure, "attack", [this, hero] { landBlow(hero); });
+    perform(*heroes_[hero].figure, "attack", [this, hero] { onHeroAttackEnded(hero); });
 }
 
-void BossFight::landBlow(int hero) {
+void BossFight::onHeroAttackEnded(int hero) {
     room().setTempPWD(room().getTempPWD() + digitOf(hero));
     stand(*heroes_[hero].figure);
     if (room().getTempPWD().size() == kAnswer.size()) {
         showResult();
     } else {
-        perform(*boss_, "anim_boss_beat", [this] { strikeBack(); });
+        perform(*boss_, "anim_boss_beat", [this] { onBossBeatEnded(); });
     }
 }
 
-void BossFight::strikeBack() {
+void BossFight::onBossBeatEnded() {
     perform(*boss_, "anim_boss_attack_" + std::to_string(randomNumber() % kBossAttacks),
-            [this] { hitHeroes(); });
+            [this] { onBossAttackEnded(); });
 }
 
 // The next attack need not wait for the heroes to recover.
-void BossFight::hitHeroes() {
-    for (const Hero& hero : heroes_)
-        perform(*hero.figure, "beat", [this, figure = hero.figure] { stand(*figure); });
+void BossFight::onBossAttackEnded() {
+    for (const Hero& hero : heroes_) {
+        const auto onHeroBeatEnded = [this, figure = hero.figure] { stand(*figure); };
+        perform(*hero.figure, "beat", onHeroBeatEnded);
+    }
     stand(*boss_);
     room().unlockInput();
 }
@@ -73,18 +75,18 @@ void BossFight::showResult() {
     Node* overlay = addSceneFile(*room().getRoomNode(), file);
     room().playAnimation(overlay, file, "", [this, isWon, overlay, popup = RefPtr(&root())] {
         room().unlockInput();
-        isWon ? leaveAsVictors() : startOver();
+        isWon ? onVictoryOverlayEnded() : onRetryOverlayEnded();
         if (overlay) overlay->removeFromParent();
     });
 }
 
-void BossFight::leaveAsVictors() {
+void BossFight::onVictoryOverlayEnded() {
     room().runScript(R"({"hints":["answer_39","hint_39"]})", &root(), name(), &root());
     // Should the end node not load, the fight is offered again, since this one can't be closed any more.
-    if (!room().changeScene("s06_p01_over")) startOver();
+    if (!room().changeScene("s06_p01_over")) onRetryOverlayEnded();
 }
 
-void BossFight::startOver() {
+void BossFight::onRetryOverlayEnded() {
     room().closeRoot(&root(), name());
     room().initMiniGame(name());
 }

@@ -20,13 +20,13 @@ private:
     };
 
     void start() override;
-    void attack(int hero);
-    void landBlow(int hero);
-    void strikeBack();
-    void hitHeroes();
+    void onHeroTapped(int hero);
+    void onHeroAttackEnded(int hero);
+    void onBossBeatEnded();
+    void onBossAttackEnded();
     void showResult();
-    void leaveAsVictors();
-    void startOver();
+    void onVictoryOverlayEnded();
+    void onRetryOverlayEnded();
     void perform(Node& figure, const std::string& animation, const Callback& then);
     void stand(Node& figure);
 

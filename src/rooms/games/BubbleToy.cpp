@@ -114,17 +114,18 @@ BubbleToy::BubbleToy(Opening opening)
 void BubbleToy::start() {
     room().setTempPWD("");
     for (int button = 0; button < kButtons; ++button)
-        onTap(buttons_[button], [this, button] { press(button); });
+        onTap(buttons_[button], [this, button] { onBubbleButton(button); });
 }
 
-void BubbleToy::press(int button) {
+void BubbleToy::onBubbleButton(int button) {
     bubbles_[button]->start();
     const bool isSolved = enterDigit(button) && room().hasRequire(kRequirement);
     const float seconds = blowCircles(button == 0 ? Jet::Left : Jet::Right, isSolved);
     if (!isSolved) return;
     // A win counts even if the toy is put away meanwhile, so the room keeps the time and holds the pop-up,
     // which owns this object.
-    room().runAction(act::after(seconds, [this, popup = RefPtr(&root())] { runScriptOf(*tank_); }));
+    const auto runNodePanelJson = [this, popup = RefPtr(&root())] { runScriptOf(*tank_); };
+    room().runAction(act::after(seconds, runNodePanelJson));
 }
 
 // True when the digit completes the answer.

@@ -31,7 +31,7 @@ public:
 
 private:
     void start() override;
-    void press(int button);
+    void onBubbleButton(int button);
     bool enterDigit(int digit);
     // Gives the seconds of the longest descent.
     float blowCircles(Jet jet, bool ontoPegs);

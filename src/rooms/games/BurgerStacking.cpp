@@ -44,21 +44,23 @@ void BurgerStacking::start() {
         icon->runAction(act::repeatForever(act::sequence(
             {act::moveBy(kBobSeconds, {0, kBobHeight}), act::moveBy(kBobSeconds, {0, -kBobHeight})})));
     }
-    for (int i = 0; i < std::ssize(buttons_); ++i) onTap(buttons_[i], [this, i] { add(i); });
+    for (int i = 0; i < std::ssize(buttons_); ++i)
+        onTap(buttons_[i], [this, i] { onBurgerButtonTouched(i); });
 }
 
 // The last ingredient leaves the input locked until the result has been shown.
-void BurgerStacking::add(int ingredient) {
+void BurgerStacking::onBurgerButtonTouched(int ingredient) {
     if (room().getAnimating()) return;
     room().lockInput(root());
     const std::string stacked = room().getTempPWD() + digitOf(ingredient);
     room().setTempPWD(stacked);
     if (stacked.size() != kRecipe.size()) {
-        flyIn(ingredient, [this] { room().unlockInput(); });
+        const auto endBurgerMove = [this] { room().unlockInput(); };
+        flyIn(ingredient, endBurgerMove);
     } else if (stacked == kRecipe && room().hasRequire(kRequirement)) {
-        flyIn(ingredient, [this] { serve(); });
+        flyIn(ingredient, [this] { showBurgerTop(); });
     } else {
-        flyIn(ingredient, [this] { reject(); });
+        flyIn(ingredient, [this] { showBurgerWrong(); });
     }
 }
 
@@ -72,22 +74,24 @@ void BurgerStacking::flyIn(int ingredient, Callback landed) {
         act::sequence({act::moveTo(kFlightSeconds, kLandingPlace), act::call(std::move(landed))}));
 }
 
-void BurgerStacking::serve() {
+void BurgerStacking::showBurgerTop() {
     show(topBun_);
-    stack_->runAction(act::after(kServingSeconds, [this] {
-        room().unlockInput();
-        room().runScriptOf(panel_, &root(), name());
-    }));
+    stack_->runAction(act::after(kServingSeconds, [this] { onBurgerSolved(); }));
 }
 
-void BurgerStacking::reject() {
+void BurgerStacking::onBurgerSolved() {
+    room().unlockInput();
+    room().runScriptOf(panel_, &root(), name());
+}
+
+void BurgerStacking::showBurgerWrong() {
     show(topBun_);
     show(wrongMark_);
     wrongMark_->runAction(
-        act::sequence({act::blink(kBlinkingSeconds, kBlinks), act::call([this] { clearAway(); })}));
+        act::sequence({act::blink(kBlinkingSeconds, kBlinks), act::call([this] { resetBurger(); })}));
 }
 
-void BurgerStacking::clearAway() {
+void BurgerStacking::resetBurger() {
     hide(wrongMark_);
     hide(topBun_);
     stack_->removeAllChildren();

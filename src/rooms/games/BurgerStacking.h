@@ -14,11 +14,12 @@ public:
 
 private:
     void start() override;
-    void add(int ingredient);
+    void onBurgerButtonTouched(int ingredient);
     void flyIn(int ingredient, Callback landed);
-    void serve();
-    void reject();
-    void clearAway();
+    void showBurgerTop();
+    void onBurgerSolved();
+    void showBurgerWrong();
+    void resetBurger();
 
     Layout* panel_;
     std::vector<Layout*> buttons_;

@@ -47,80 +47,84 @@ ClawMachine::ClawMachine(Opening opening, const ClawSetup& setup)
     : MiniGame(std::move(opening)),
       setup_(setup),
       panel_(need<Layout>(&root(), "game_panel")),
-      holder_(need<Layout>(panel_, "s06_p09_holder")),
-      mask_(need<Layout>(holder_ ? holder_->parent() : nullptr, "s06_p09_mask")),
+      s06_p09_holder_(need<Layout>(panel_, "s06_p09_holder")),
+      mask_(need<Layout>(s06_p09_holder_ ? s06_p09_holder_->parent() : nullptr, "s06_p09_mask")),
       moveButtons_(needEach<Button>(panel_, "s06_p09_button_", kMoveCount)),
       grabButton_(need<Button>(panel_, "s06_p09_button_confirm")),
-      restingClaw_(need<ImageView>(holder_, "s06_p09_claw_0")),
-      workingClaw_(need<ImageView>(holder_, "s06_p09_claw_1")),
-      prize_(need<ImageView>(holder_, setup.prize.node)),
-      companion_(setup.prize.companion.empty() ? nullptr : need<ImageView>(holder_, setup.prize.companion)),
-      closeButton_(setup.closeButton.empty() ? nullptr : find<Widget>(&root(), setup.closeButton)) {}
+      restingClaw_(need<ImageView>(s06_p09_holder_, "s06_p09_claw_0")),
+      workingClaw_(need<ImageView>(s06_p09_holder_, "s06_p09_claw_1")),
+      prize_(need<ImageView>(s06_p09_holder_, setup.prize.node)),
+      companion_(setup.prize.companion.empty() ? nullptr
+                                               : need<ImageView>(s06_p09_holder_, setup.prize.companion)),
+      s03_p04_4_close_(setup.closeButton.empty() ? nullptr : find<Widget>(&root(), setup.closeButton)) {}
 
 void ClawMachine::start() {
     for (int i = 0; i < kMoveCount; ++i) {
-        onTap(moveButtons_[i], [this, i] { steer(static_cast<ClawMove>(i)); });
+        onTap(moveButtons_[i], [this, i] { onClawButtonTouched(static_cast<ClawMove>(i)); });
     }
-    onTap(grabButton_, [this] { grab(); });
-    reset();
+    const auto onClawConfirmTouched = [this] { s06_p09_catch(); };
+    onTap(grabButton_, onClawConfirmTouched);
+    resetClawMachine();
 }
 
-void ClawMachine::reset() {
-    grid_ = {};
-    glideToCell();
+void ClawMachine::resetClawMachine() {
+    setS06_p09_moved({});
 }
 
-void ClawMachine::steer(ClawMove move) {
-    if (grid_.move(move)) glideToCell();
+void ClawMachine::onClawButtonTouched(ClawMove move) {
+    if (ClawGrid moved = s06_p09_moved_; moved.move(move)) setS06_p09_moved(moved);
 }
 
-void ClawMachine::glideToCell() {
+void ClawMachine::setS06_p09_moved(const ClawGrid& grid) {
+    s06_p09_moved_ = grid;
     const auto& [home, columnStep, rowStep] = setup_.grid;
     const Vec2 cell =
-        home + columnStep * static_cast<float>(grid_.column()) + rowStep * static_cast<float>(grid_.row());
-    room().setTempPWD(grid_.route());
+        home + columnStep * static_cast<float>(grid.column()) + rowStep * static_cast<float>(grid.row());
+    const auto onClawHolderMoved = [this] { mask_->setTouchEnabled(false); };
+    room().setTempPWD(grid.route());
     mask_->setTouchEnabled(true);
-    holder_->runAction(act::sequence(
-        {act::moveTo(kGlideSeconds, cell), act::call([this] { mask_->setTouchEnabled(false); })}));
+    s06_p09_holder_->runAction(
+        act::sequence({act::moveTo(kGlideSeconds, cell), act::call(onClawHolderMoved)}));
 }
 
 bool ClawMachine::wouldCatch() const {
     const auto isHeld = [this](const char* key) { return room().hasRequire(key); };
-    return grid_.route() == setup_.answer && std::ranges::all_of(setup_.requirements, isHeld);
+    return s06_p09_moved_.route() == setup_.answer && std::ranges::all_of(setup_.requirements, isHeld);
 }
 
-void ClawMachine::grab() {
+void ClawMachine::s06_p09_catch() {
     const bool caught = wouldCatch();
     mask_->setTouchEnabled(true);
 
     std::vector<Action*> resting{act::fadeOut(kSwapSeconds)};
     std::vector<Action*> working{act::fadeIn(kSwapSeconds), travel(*workingClaw_, 0),
                                  act::delay(kBottomPauseSeconds)};
-    if (caught) working.push_back(act::call([this] { showPrize(); }));
+    if (caught) working.push_back(act::call([this] { showClawDoll(); }));
     if (setup_.closesAtBottom) {
         resting.insert(resting.end(), {travel(*restingClaw_, 0), act::delay(kBottomPauseSeconds),
                                        act::fadeIn(kSwapSeconds), travel(*restingClaw_, setup_.clawRestY)});
         working.push_back(act::fadeOut(kSwapSeconds));
     }
     working.push_back(travel(*workingClaw_, setup_.clawRestY));
-    working.push_back(act::after(kTopPauseSeconds, [this, caught] { returnHome(caught); }));
+    working.push_back(act::after(kTopPauseSeconds, [this, caught] { returnClawHolder(caught); }));
     restingClaw_->runAction(act::sequence(resting));
     workingClaw_->runAction(act::sequence(working));
 }
 
-void ClawMachine::showPrize() {
+void ClawMachine::showClawDoll() {
     show(prize_);
     show(companion_);
 }
 
-void ClawMachine::returnHome(bool caught) {
-    hide(closeButton_);
-    const float seconds = kReturnSecondsPerColumn * static_cast<float>(grid_.column());
+void ClawMachine::returnClawHolder(bool caught) {
+    hide(s03_p04_4_close_);
+    const float seconds = kReturnSecondsPerColumn * static_cast<float>(s06_p09_moved_.column());
     std::vector<Action*> steps{act::moveTo(seconds, setup_.grid.home)};
     for (int i = 0; i < setup_.swings; ++i)
         steps.insert(steps.end(), {swing(kSwingWidth), swing(-kSwingWidth)});
-    steps.push_back(act::call([this, caught] { caught ? dropPrize() : releaseEmptyClaw(); }));
-    holder_->runAction(act::sequence(steps));
+    const auto onClawReturned = [this, caught] { caught ? dropPrize() : releaseEmptyClaw(); };
+    steps.push_back(act::call(onClawReturned));
+    s06_p09_holder_->runAction(act::sequence(steps));
 }
 
 void ClawMachine::dropPrize() {
@@ -128,18 +132,18 @@ void ClawMachine::dropPrize() {
     Action* fall =
         act::ease(Ease::CircleIn, act::moveTo(seconds, {prize_->position().x, setup_.prize.dropY}));
     Action* tumble = act::ease(Ease::CircleIn, act::rotateBy(seconds, kPrizeTumbleDegrees));
-    const auto succeed = [this] {
+    const auto onClawCatchSucceeded = [this] {
         mask_->setTouchEnabled(false);
-        const Node* machine = holder_->parent();
+        const Node* machine = s06_p09_holder_->parent();
         room().runScriptOf(machine, machine->parent(), std::string(setup_.scriptScene));
     };
-    prize_->runAction(act::sequence({act::spawn({fall, tumble}), act::call(succeed)}));
+    prize_->runAction(act::sequence({act::spawn({fall, tumble}), act::call(onClawCatchSucceeded)}));
 }
 
 void ClawMachine::releaseEmptyClaw() {
     const auto offerAnotherTry = [this] {
-        reset();
-        show(closeButton_);
+        resetClawMachine();
+        show(s03_p04_4_close_);
     };
     restingClaw_->runAction(act::fadeIn(kSwapSeconds));
     workingClaw_->runAction(act::sequence({act::fadeOut(kSwapSeconds), act::call(offerAnotherTry)}));

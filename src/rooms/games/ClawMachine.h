@@ -66,20 +66,22 @@ public:
 
 private:
     void start() override;
-    void reset();
-    void steer(ClawMove move);
-    void glideToCell();
+    void resetClawMachine();
+    void onClawButtonTouched(ClawMove move);
+    // The holder glides to the grid's cell.
+    void setS06_p09_moved(const ClawGrid& grid);
     bool wouldCatch() const;
-    void grab();
-    void showPrize();
-    void returnHome(bool caught);
+    void s06_p09_catch();
+    void showClawDoll();
+    void returnClawHolder(bool caught);
     void dropPrize();
     void releaseEmptyClaw();
 
     const ClawSetup setup_;
-    ClawGrid grid_;
+    // Where the holder has been steered, and by which route.
+    ClawGrid s06_p09_moved_;
     Layout* panel_;
-    Layout* holder_;
+    Layout* s06_p09_holder_;
     // Lies over the buttons, and takes their touches while anything moves.
     Layout* mask_;
     std::vector<Button*> moveButtons_;
@@ -88,7 +90,7 @@ private:
     ImageView* workingClaw_;
     ImageView* prize_;
     ImageView* companion_;
-    Widget* closeButton_;
+    Widget* s03_p04_4_close_;
 };
 
 }  // namespace vaultlark

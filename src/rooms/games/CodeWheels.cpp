@@ -48,14 +48,14 @@ void CodeWheels::onPress(Button* button, Callback callback) {
 }
 
 void CodeWheels::moveMarker(int rows) {
-    row_ = (row_ + rows + kWheelCount) % kWheelCount;
-    marker_->setPosition({marker_->position().x, wheels_[row_]->position().y});
+    s05p04_line_ = (s05p04_line_ + rows + kWheelCount) % kWheelCount;
+    marker_->setPosition({marker_->position().x, wheels_[s05p04_line_]->position().y});
 }
 
 void CodeWheels::turnWheel(int steps) {
-    const int digit = (valueAt(digits_, row_) + steps + kDigitsPerWheel) % kDigitsPerWheel;
-    wheels_[row_]->setPicture(itemPicture(fmt::format("s05_p04_1_code_{}.png", digit)));
-    digits_[row_] = digitOf(digit);
+    const int digit = (valueAt(digits_, s05p04_line_) + steps + kDigitsPerWheel) % kDigitsPerWheel;
+    wheels_[s05p04_line_]->setPicture(itemPicture(fmt::format("s05_p04_1_code_{}.png", digit)));
+    digits_[s05p04_line_] = digitOf(digit);
     room().setTempPWD(digits_);
 }
 

@@ -21,7 +21,8 @@ private:
     void turnWheel(int steps);
 
     std::string digits_;
-    int row_ = 0;
+    // The marked row.
+    int s05p04_line_ = 0;
     Layout* panel_;
     std::vector<ImageView*> wheels_;
     ImageView* marker_;

@@ -105,10 +105,7 @@ void DiceRace::start() {
     layOutBoard();
     for (int i = 0; i < kButtonCount; ++i) {
         buttons_[i]->setEnabled(true);
-        onTap(buttons_[i], [this, i] {
-            buttons_[i]->setEnabled(false);
-            jump(i + 1);
-        });
+        onTap(buttons_[i], [this, i] { onJumpButtonTouched(i); });
     }
 }
 
@@ -127,7 +124,12 @@ void DiceRace::layOutBoard() {
     board_->addChild(car_);
 }
 
-void DiceRace::jump(int steps) {
+void DiceRace::onJumpButtonTouched(int button) {
+    buttons_[button]->setEnabled(false);
+    s02_p01_jump(button + 1);
+}
+
+void DiceRace::s02_p01_jump(int steps) {
     show(mask_);
     std::vector<Action*> drive;
     for (int step = 0; step < steps; ++step) {

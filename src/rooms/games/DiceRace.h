@@ -21,7 +21,8 @@ public:
 private:
     void start() override;
     void layOutBoard();
-    void jump(int steps);
+    void onJumpButtonTouched(int button);
+    void s02_p01_jump(int steps);
     void onJumpLanded();
     void skidBackToStart();
     void resetJumpGame();

@@ -22,10 +22,13 @@ DragPuzzle::DragPuzzle(Opening opening)
       view_(need<Layout>(&root(), "s03_p05_1_drag")) {}
 
 void DragPuzzle::start() {
-    touchArea_->setTouchListener([this](Widget& /*sender*/, const Touch& touch) {
-        if (touch.phase != TouchPhase::Moved) return;
-        view_->setPosition(withinReach(view_->position() + (touch.previous - touch.position)));
-    });
+    touchArea_->setTouchListener(
+        [this](Widget& /*sender*/, const Touch& touch) { onDragPanelTouched(touch); });
+}
+
+void DragPuzzle::onDragPanelTouched(const Touch& touch) {
+    if (touch.phase != TouchPhase::Moved) return;
+    view_->setPosition(withinReach(view_->position() + (touch.previous - touch.position)));
 }
 
 }  // namespace vaultlark

@@ -14,6 +14,7 @@ public:
 
 private:
     void start() override;
+    void onDragPanelTouched(const Touch& touch);
 
     Layout* touchArea_;
     Layout* view_;

@@ -44,22 +44,23 @@ FireworkShow::FireworkShow(Opening opening, int rocketsPerRound)
 
 // A room that is continued on the scene builds it before it is on the stage.
 void FireworkShow::start() {
-    root().isRunning() ? goOn() : pause();
+    root().isRunning() ? fireworks_func() : pause();
 }
 
-void FireworkShow::goOn() {
+void FireworkShow::fireworks_func() {
     launched_ < rocketsPerRound_ ? launch(launched_++) : pause();
 }
 
 void FireworkShow::pause() {
     launched_ = 0;
-    root().runAction(act::after(kPauseSeconds, [this] { goOn(); }));
+    const auto nextFireworkAfterPause = [this] { fireworks_func(); };
+    root().runAction(act::after(kPauseSeconds, nextFireworkAfterPause));
 }
 
 void FireworkShow::fly(Node& rocket, Vec2 from, Vec2 to, Callback arrived) {
     const auto arrive = [this, arrived = std::move(arrived)] {
         arrived();
-        goOn();
+        fireworks_func();
     };
     rocket.setPosition(from);
     rocket.runAction(act::sequence({act::moveTo(kFlightSeconds, to), act::call(arrive)}));
@@ -77,12 +78,12 @@ void Fireworks::launch(int number) {
     sky_->addChild(rocket);
     const Vec2 top{pick(setup_.x), pick(setup_.burstY)};
     fly(*rocket, {top.x, setup_.launchY}, top, [this, rocket, top, number] {
-        burst(top, number);
+        burstFirework(top, number);
         rocket->removeFromParent();
     });
 }
 
-void Fireworks::burst(Vec2 place, int number) {
+void Fireworks::burstFirework(Vec2 place, int number) {
     Particles* sparks = newBurst(place);
     if (!sparks) return;
     sparks->setScale(setup_.burstScale);

@@ -22,7 +22,8 @@ protected:
 
 private:
     void start() override;
-    void goOn();
+    // One step of the show: the next rocket, or the pause.
+    void fireworks_func();
     void pause();
 
     const int rocketsPerRound_;
@@ -52,7 +53,7 @@ public:
 
 private:
     void launch(int number) override;
-    void burst(Vec2 place, int number);
+    void burstFirework(Vec2 place, int number);
     void showLetter(const char* frame, Vec2 place, float seconds);
 
     const FireworksSetup setup_;

@@ -35,37 +35,38 @@ public:
 FishGame::FishGame(Opening opening)
     : MiniGame(std::move(opening)),
       container_(need<Layout>(&root(), "fish_container")),
-      panel_(need<Layout>(container_, "game_panel")),
+      gamePanel_(need<Layout>(container_, "game_panel")),
       resetButton_(need<Button>(container_, "reset_btn")),
       lifePanel_(need<Layout>(room().getRoomNode(), "life_panel")) {}
 
 void FishGame::start() {
     container_->setTouchEnabled(true);
-    onTap(resetButton_, [this] { restart(); });
-    panel_->removeAllChildren();
+    const auto onFishResetTouched = [this] { fish_game(); };
+    onTap(resetButton_, onFishResetTouched);
+    gamePanel_->removeAllChildren();
     for (std::size_t i = 0; i < board_.fish().size(); ++i) addFish(i);
-    restart();
+    fish_game();
 }
 
 void FishGame::addFish(std::size_t index) {
     FishBlock* block = blocks_.emplace_back(create<FishBlock>(board_.fish()[index]));
     onTap(block, [this, index] { onFishTouched(index); });
-    panel_->addChild(block);
+    gamePanel_->addChild(block);
 }
 
 // The blocks stay and only change their pictures: one of them may be in the middle of its tap.
-void FishGame::restart() {
+void FishGame::fish_game() {
     board_ = {};
-    panel_->setTouchEnabled(true);
+    gamePanel_->setTouchEnabled(true);
     showBoard();
 }
 
 void FishGame::onFishTouched(std::size_t index) {
     const FishBoard::Outcome outcome = board_.tap(index);
-    outcome == FishBoard::Outcome::Lost ? restart() : showBoard();
+    outcome == FishBoard::Outcome::Lost ? fish_game() : showBoard();
     if (outcome != FishBoard::Outcome::Won) return;
-    panel_->setTouchEnabled(false);
-    room().runScriptOf(panel_, &root(), name(), blocks_[index]);
+    gamePanel_->setTouchEnabled(false);
+    room().runScriptOf(gamePanel_, &root(), name(), blocks_[index]);
 }
 
 void FishGame::showBoard() {

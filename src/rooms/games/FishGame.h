@@ -18,13 +18,14 @@ private:
     void start() override;
     void addFish(std::size_t index);
     void setFishGameClickTime(int count);
-    void restart();
+    // Starts the board over.
+    void fish_game();
     void onFishTouched(std::size_t index);
     void showBoard();
 
     FishBoard board_;
     Layout* container_;
-    Layout* panel_;
+    Layout* gamePanel_;
     Button* resetButton_;
     // May belong to the scene below the pop-up.
     RefPtr<Node> lifePanel_;

@@ -22,19 +22,19 @@ FlipBoards::FlipBoards(Opening opening)
 
 void FlipBoards::start() {
     room().setTempPWD(faces_);
-    for (int i = 0; i < kBoardCount; ++i) onTap(backs_[i], [this, i] { flip(i); });
+    for (int i = 0; i < kBoardCount; ++i) onTap(backs_[i], [this, i] { onFlipBoardTouched(i); });
 }
 
-void FlipBoards::flip(int board) {
-    const auto test = [this] {
+void FlipBoards::onFlipBoardTouched(int board) {
+    const auto onFlipBoardTurned = [this] {
         if (faces_ == kPattern) runScriptOf(*panel_);
     };
-    backs_[board]->runAction(
-        act::sequence({turnOver([this, board] { changeFace(board); }), act::call(test)}));
+    backs_[board]->runAction(act::sequence(
+        {turnOver([this, board] { onFlipBoardHalfTurned(board); }), act::call(onFlipBoardTurned)}));
     boards_[board]->runAction(turnOver([] {}));
 }
 
-void FlipBoards::changeFace(int board) {
+void FlipBoards::onFlipBoardHalfTurned(int board) {
     const bool showsBack = faces_[board] == '0';
     faces_[board] = showsBack ? '1' : '0';
     backs_[board]->setOpacity(showsBack ? 255 : 0);

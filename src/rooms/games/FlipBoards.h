@@ -15,8 +15,8 @@ public:
 
 private:
     void start() override;
-    void flip(int board);
-    void changeFace(int board);
+    void onFlipBoardTouched(int board);
+    void onFlipBoardHalfTurned(int board);
 
     std::string faces_;
     Layout* panel_;

@@ -26,12 +26,13 @@ void Keypad::start() {
     room().setTempPWD("");
     for (int digit = 0; digit < kKeyCount; ++digit) {
         const std::string key = std::string(setup_.keyPrefix) + digitOf(digit);
-        onTap(findChild<Widget>(panel_, key), [this, digit] { type(digit); });
+        onTap(findChild<Widget>(panel_, key), [this, digit] { onKeypadDigitTouched(digit); });
     }
-    onTap(confirmButton_, [this] { testEntry(); });
+    const auto onKeypadConfirmTouched = [this] { testEntry(); };
+    onTap(confirmButton_, onKeypadConfirmTouched);
 }
 
-void Keypad::type(int digit) {
+void Keypad::onKeypadDigitTouched(int digit) {
     if (room().getTempPWD().size() >= setup_.mostDigits) return;
     const std::string entry = room().getTempPWD() + digitOf(digit);
     room().setTempPWD(entry);

@@ -39,7 +39,7 @@ public:
 
 private:
     void start() override;
-    void type(int digit);
+    void onKeypadDigitTouched(int digit);
     void testEntry();
     void display(std::string text);
 

@@ -56,10 +56,10 @@ LightPattern::LightPattern(Opening opening)
 
 void LightPattern::start() {
     light_->setPosition(kBoardOrigin);
-    light_->schedule("s00_p03_2_timer", kStepSeconds, [this] { step(); });
+    light_->schedule("s00_p03_2_timer", kStepSeconds, [this] { stepLightPattern(); });
 }
 
-void LightPattern::step() {
+void LightPattern::stepLightPattern() {
     const auto [cell, isLit] = steps_[nextStep_];
     nextStep_ = (nextStep_ + 1) % steps_.size();
     const int column = cell / 10;

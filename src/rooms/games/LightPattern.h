@@ -23,7 +23,7 @@ public:
 
 private:
     void start() override;
-    void step();
+    void stepLightPattern();
 
     ImageView* light_;
     const std::vector<LightStep> steps_ = lightPatternSteps();

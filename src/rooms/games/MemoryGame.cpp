@@ -82,7 +82,7 @@ void MemoryGame::onMemoryButtonTouched(int button) {
 
 void MemoryGame::fail() {
     for (Button* button : buttons_) button->runAction(act::blink(kFailSeconds, kFailBlinks));
-    root().scheduleOnce("MemoryGame Fail", kFailSeconds, [this] { start(); });
+    rerunMemoryGame("MemoryGame Fail", kFailSeconds);
 }
 
 void MemoryGame::pass() {
@@ -96,7 +96,11 @@ void MemoryGame::pass() {
         button->runAction(act::sequence(
             {act::rotateBy(kPassSeconds / 2, kFullTurnDegrees / 2), act::fadeOut(kPassSeconds / 2)}));
     }
-    root().scheduleOnce("MemoryGame Pass", kPassSeconds, [this] { start(); });
+    rerunMemoryGame("MemoryGame Pass", kPassSeconds);
+}
+
+void MemoryGame::rerunMemoryGame(const char* timer, float delaySeconds) {
+    root().scheduleOnce(timer, delaySeconds, [this] { start(); });
 }
 
 }  // namespace vaultlark

@@ -19,6 +19,7 @@ private:
     void onMemoryButtonTouched(int button);
     void fail();
     void pass();
+    void rerunMemoryGame(const char* timer, float delaySeconds);
 
     int* memoryStage_;
     std::string_view sequence_;

@@ -58,40 +58,40 @@ void MemoryPairs::layCard(int place, int face) {
         {kCellSize.width * (static_cast<float>(column) + 0.5F), kCellSize.height * static_cast<float>(row)});
     card->setUserValue(face);
     card->setTouchEnabled(true);
-    onTap(card, [this, card] { turnUp(*card); });
+    onTap(card, [this, card] { onCardTouched(*card); });
     panel_->addChild(card);
 }
 
-void MemoryPairs::turnUp(ImageView& card) {
-    if (!std::exchange(takesTaps_, false)) return;
+void MemoryPairs::onCardTouched(ImageView& card) {
+    if (!std::exchange(gameCanTouch_, false)) return;
     card.runAction(act::sequence({turnOver([&card] { card.setPicture(facePicture(card.userValue())); }),
-                                  act::call([this, &card] { onTurnedUp(card); })}));
+                                  act::call([this, &card] { onCardTurnedUp(card); })}));
 }
 
-void MemoryPairs::onTurnedUp(ImageView& card) {
+void MemoryPairs::onCardTurnedUp(ImageView& card) {
     card.setTouchEnabled(false);
-    ImageView* first = std::exchange(firstCard_, nullptr);
+    ImageView* first = std::exchange(currentCard_, nullptr);
     if (first && first->userValue() != card.userValue()) {
         turnBack(card);
         turnBack(*first);
         return;
     }
-    takesTaps_ = true;
+    gameCanTouch_ = true;
     if (!first) {
-        firstCard_ = &card;
+        currentCard_ = &card;
     } else if (++pairsFound_ == kPairCount) {
         runScriptOf(*panel_);
     }
 }
 
 void MemoryPairs::turnBack(ImageView& card) {
-    const auto offerAgain = [this, &card] {
+    const auto onCardsTurnedDown = [this, &card] {
         card.setTouchEnabled(true);
-        takesTaps_ = true;
+        gameCanTouch_ = true;
     };
     card.runAction(
         act::sequence({act::delay(kLookSeconds), turnOver([&card] { card.setPicture(backPicture()); }),
-                       act::call(offerAgain)}));
+                       act::call(onCardsTurnedDown)}));
 }
 
 }  // namespace vaultlark

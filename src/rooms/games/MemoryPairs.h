@@ -18,14 +18,14 @@ public:
 private:
     void start() override;
     void layCard(int place, int face);
-    void turnUp(ImageView& card);
-    void onTurnedUp(ImageView& card);
+    void onCardTouched(ImageView& card);
+    void onCardTurnedUp(ImageView& card);
     void turnBack(ImageView& card);
 
     Layout* panel_;
     // The first card of this turn. A card's user value is its face.
-    ImageView* firstCard_ = nullptr;
-    bool takesTaps_ = true;
+    ImageView* currentCard_ = nullptr;
+    bool gameCanTouch_ = true;
     int pairsFound_ = 0;
 };
 

@@ -42,17 +42,17 @@ RingBoard::Outcome RingBoard::test() {
 }
 
 void RingBoard::nextLevel() {
-    ++level_;
+    ++ringLevel_;
     isLevelSolved_ = isFinished();
     restoreBlocks();
 }
 
 void RingBoard::restoreBlocks() {
-    if (!isFinished()) blockMask_ = kLevelBlocks.at(level_);
+    if (!isFinished()) blockMask_ = kLevelBlocks.at(ringLevel_);
 }
 
 bool RingBoard::isFinished() const {
-    return level_ >= std::ssize(kLevelBlocks);
+    return ringLevel_ >= std::ssize(kLevelBlocks);
 }
 
 RingPuzzle::RingPuzzle(Opening opening)
@@ -66,15 +66,19 @@ RingPuzzle::RingPuzzle(Opening opening)
 
 void RingPuzzle::start() {
     for (int i = 0; i < RingBoard::kRings; ++i) {
-        onTap(selectButtons_[i], [this, i] { select(i); });
-        onTap(rings_[i], [this, i] { turn(*rings_[i]); });
+        onTap(selectButtons_[i], [this, i] { onRingSelectTouched(i); });
+        onTap(rings_[i], [this, i] { onRingTouched(*rings_[i]); });
     }
-    onTap(resetButton_, [this] { restoreBlocks(); });
-    select(0);
+    onTap(resetButton_, [this] { onRingResetTouched(); });
+    selectFirstRing();
     drawBlocks();
 }
 
-void RingPuzzle::select(int ring) {
+void RingPuzzle::selectFirstRing() {
+    onRingSelectTouched(0);
+}
+
+void RingPuzzle::onRingSelectTouched(int ring) {
     board_.select(ring);
     for (int i = 0; i < RingBoard::kRings; ++i) {
         selectButtons_[i]->setEnabled(i != ring);
@@ -85,13 +89,13 @@ void RingPuzzle::select(int ring) {
     }
 }
 
-void RingPuzzle::turn(ImageView& ring) {
+void RingPuzzle::onRingTouched(ImageView& ring) {
     board_.turn();
-    ring.runAction(
-        act::sequence({act::rotateBy(kStepSeconds, kStepDegrees), act::call([this, &ring] { test(ring); })}));
+    ring.runAction(act::sequence(
+        {act::rotateBy(kStepSeconds, kStepDegrees), act::call([this, &ring] { onRingTurned(ring); })}));
 }
 
-void RingPuzzle::test(ImageView& ring) {
+void RingPuzzle::onRingTurned(ImageView& ring) {
     const RingBoard::Outcome outcome = board_.test();
     if (outcome == RingBoard::Outcome::BlocksCleared) drawBlocks();
     if (outcome != RingBoard::Outcome::LevelSolved) return;
@@ -100,10 +104,10 @@ void RingPuzzle::test(ImageView& ring) {
     ring.setTouchEnabled(false);
     gameRing_->runAction(
         act::sequence({act::delay(kSpinDelaySeconds), act::rotateBy(kSpinSeconds, kFullTurnDegrees),
-                       act::call([this, &ring] { nextLevel(ring); })}));
+                       act::call([this, &ring] { onRingLevelSolved(ring); })}));
 }
 
-void RingPuzzle::nextLevel(ImageView& ring) {
+void RingPuzzle::onRingLevelSolved(ImageView& ring) {
     board_.nextLevel();
     if (board_.isFinished()) {
         runScriptOf(*panel_);
@@ -113,7 +117,7 @@ void RingPuzzle::nextLevel(ImageView& ring) {
     drawBlocks();
 }
 
-void RingPuzzle::restoreBlocks() {
+void RingPuzzle::onRingResetTouched() {
     if (board_.isFinished()) return;
     board_.restoreBlocks();
     drawBlocks();

@@ -34,7 +34,7 @@ public:
     bool hasBlock(int position) const { return (blockMask_ >> position & 1U) != 0; }
 
 private:
-    int level_ = 0;
+    int ringLevel_ = 0;
     bool isLevelSolved_ = false;
     // Bit i stands for position i, counted clockwise.
     std::uint32_t ringMask_;
@@ -47,11 +47,12 @@ public:
 
 private:
     void start() override;
-    void select(int ring);
-    void turn(ImageView& ring);
-    void test(ImageView& ring);
-    void nextLevel(ImageView& ring);
-    void restoreBlocks();
+    void selectFirstRing();
+    void onRingSelectTouched(int ring);
+    void onRingTouched(ImageView& ring);
+    void onRingTurned(ImageView& ring);
+    void onRingLevelSolved(ImageView& ring);
+    void onRingResetTouched();
     void drawBlocks();
 
     RingBoard board_;

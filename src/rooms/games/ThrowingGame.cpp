@@ -52,10 +52,10 @@ ThrowingGame::ThrowingGame(Opening opening)
 
 void ThrowingGame::start() {
     planWaves();
-    panel_->runAction(act::after(kGameSeconds, [this] { judge(); }));
-    panel_->setTouchEnabled(true);
+    panel_->runAction(act::after(kGameSeconds, [this] { judgeThrowGame(); }));
+    enableThrowPanel();
     panel_->setTouchListener([this](Widget&, const Touch& touch) {
-        if (touch.phase == TouchPhase::Ended) throwBall(panel_->convertToNode(touch.position));
+        if (touch.phase == TouchPhase::Ended) onThrowPanelTouched(panel_->convertToNode(touch.position));
     });
 }
 
@@ -66,32 +66,36 @@ void ThrowingGame::planWaves() {
         shuffle(drawn);
         for (int i = 0; i < size; ++i) {
             Node* target = drawn[i];
-            target->runAction(
-                act::sequence({act::after(startSeconds, [target] { target->setVisible(true); }),
-                               act::after(kShowingSeconds, [target] { target->setVisible(false); })}));
+            const auto showTarget = [target] { target->setVisible(true); };
+            const auto hideTarget = [target] { target->setVisible(false); };
+            target->runAction(act::sequence(
+                {act::after(startSeconds, showTarget), act::after(kShowingSeconds, hideTarget)}));
         }
         startSeconds += kWaveIntervalSeconds;
     }
 }
 
-void ThrowingGame::throwBall(Vec2 landing) {
+void ThrowingGame::onThrowPanelTouched(Vec2 landing) {
     panel_->setTouchEnabled(false);
-    panel_->scheduleOnce("s00_p02_game_panel_touch_delay", kReloadSeconds,
-                         [this] { panel_->setTouchEnabled(true); });
+    panel_->scheduleOnce("s00_p02_game_panel_touch_delay", kReloadSeconds, [this] { enableThrowPanel(); });
 
     ImageView* ball = addPicture(*panel_, "img/items/s09_p03_2_ball_p.png", kHand);
     Action* flight = act::spawn({act::bezierTo(kFlightSeconds, kSwingOut, landing + kApproach, landing),
                                  act::scaleTo(kFlightSeconds, kLandedScale)});
     ball->runAction(
-        act::sequence({flight, act::call([this, landing] { land(landing); }), act::removeSelf()}));
+        act::sequence({flight, act::call([this, landing] { onBallLanded(landing); }), act::removeSelf()}));
 }
 
-void ThrowingGame::land(Vec2 landing) {
+void ThrowingGame::enableThrowPanel() {
     panel_->setTouchEnabled(true);
+}
+
+void ThrowingGame::onBallLanded(Vec2 landing) {
+    enableThrowPanel();
     for (Node* target : targets_) {
         if (!isStruck(*target, landing)) continue;
         showHitMark(landing);
-        ++hits_;
+        ++throwHits_;
         target->setVisible(false);
         return;
     }
@@ -105,16 +109,19 @@ void ThrowingGame::showHitMark(Vec2 landing) {
     mark->runAction(act::sequence({act::scaleTo(kMarkSeconds, kMarkEndScale), act::fadeOut(kMarkSeconds)}));
 }
 
-void ThrowingGame::judge() {
-    if (hits_ >= kHitsToWin) {
+void ThrowingGame::judgeThrowGame() {
+    if (throwHits_ >= kHitsToWin) {
         panel_->setTouchEnabled(false);
-        play("anim_s00_p02_game_suc", [this] { runScriptOf(*panel_); });
+        const auto runGamePanelScript = [this] { runScriptOf(*panel_); };
+        play("anim_s00_p02_game_suc", runGamePanelScript);
         return;
     }
-    play("anim_s00_p02_game_fail", [this] {
-        room().closeRoot(&root(), name());
-        room().popNode(name());
-    });
+    play("anim_s00_p02_game_fail", [this] { restartThrowGame(); });
+}
+
+void ThrowingGame::restartThrowGame() {
+    room().closeRoot(&root(), name());
+    room().popNode(name());
 }
 
 }  // namespace vaultlark

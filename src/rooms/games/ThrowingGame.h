@@ -14,14 +14,16 @@ public:
 private:
     void start() override;
     void planWaves();
-    void throwBall(Vec2 landing);
-    void land(Vec2 landing);
+    void onThrowPanelTouched(Vec2 landing);
+    void enableThrowPanel();
+    void onBallLanded(Vec2 landing);
     void showHitMark(Vec2 landing);
-    void judge();
+    void judgeThrowGame();
+    void restartThrowGame();
 
     Layout* panel_;
     std::vector<Node*> targets_;
-    int hits_ = 0;
+    int throwHits_ = 0;
 };
 
 }  // namespace vaultlark

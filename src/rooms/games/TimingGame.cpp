@@ -39,29 +39,31 @@ TimingGame::TimingGame(Opening opening)
 void TimingGame::start() {
     // The script of a won game may have hidden the panel for good.
     if (!panel_->isVisible()) return;
-    onTap(button_, [this] { stopMarker(); });
-    startTry();
+    onTap(button_, [this] { onTimingButtonTouched(); });
+    restartTimingGame();
 }
 
-void TimingGame::startTry() {
+void TimingGame::restartTimingGame() {
     button_->setEnabled(true);
     setY(*zone_, static_cast<float>(randomNumber() % kZonePlaces));
-    marker_->schedule(kTimer, kTickSeconds, [this] { setY(*marker_, sweptMarkerY(marker_->position().y)); });
+    const auto moveTimingMarker = [this] { setY(*marker_, sweptMarkerY(marker_->position().y)); };
+    marker_->schedule(kTimer, kTickSeconds, moveTimingMarker);
     loop(root(), name(), "anim_s00_p03_game_wait", kWaitingLoopTag);
 }
 
-void TimingGame::stopMarker() {
+void TimingGame::onTimingButtonTouched() {
     marker_->unschedule(kTimer);
     button_->setEnabled(false);
     root().stopActionByTag(kWaitingLoopTag);
-    play("anim_s00_p03_game_hit", [this] { judge(); });
+    play("anim_s00_p03_game_hit", [this] { judgeTimingHit(); });
 }
 
-void TimingGame::judge() {
+void TimingGame::judgeTimingHit() {
     if (isMarkerInZone(marker_->position().y, zone_->position().y)) {
-        play("anim_s00_p03_game_suc", [this] { runScriptOf(*panel_); });
+        const auto runGamePanelScript = [this] { runScriptOf(*panel_); };
+        play("anim_s00_p03_game_suc", runGamePanelScript);
     } else {
-        play("anim_s00_p03_game_fail", [this] { startTry(); });
+        play("anim_s00_p03_game_fail", [this] { restartTimingGame(); });
     }
 }
 

@@ -18,9 +18,9 @@ public:
 
 private:
     void start() override;
-    void startTry();
-    void stopMarker();
-    void judge();
+    void restartTimingGame();
+    void onTimingButtonTouched();
+    void judgeTimingHit();
 
     Layout* panel_;
     Button* button_;
