@@ -26,7 +26,8 @@ void Keypad::start() {
     room().setTempPWD("");
     for (int digit = 0; digit < kKeyCount; ++digit) {
         const std::string key = std::string(setup_.keyPrefix) + digitOf(digit);
-        onTap(findChild<Widget>(panel_, key), [this, digit] { onKeypadDigitTouched(digit); });
+        onTap(findChild<Widget>(panel_, key),
+              [this, digit] { confirmButton_ ? onKeypadDigitTouched(digit) : onRemoteKeyPressed(digit); });
     }
     const auto onKeypadConfirmTouched = [this] { testEntry(); };
     onTap(confirmButton_, onKeypadConfirmTouched);
@@ -37,7 +38,11 @@ void Keypad::onKeypadDigitTouched(int digit) {
     const std::string entry = room().getTempPWD() + digitOf(digit);
     room().setTempPWD(entry);
     display(entry);
-    if (!confirmButton_ && entry.size() == setup_.answer.size()) testEntry();
+}
+
+void Keypad::onRemoteKeyPressed(int digit) {
+    onKeypadDigitTouched(digit);
+    if (room().getTempPWD().size() == setup_.answer.size()) testEntry();
 }
 
 void Keypad::testEntry() {

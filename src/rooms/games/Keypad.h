@@ -40,6 +40,7 @@ public:
 private:
     void start() override;
     void onKeypadDigitTouched(int digit);
+    void onRemoteKeyPressed(int digit);
     void testEntry();
     void display(std::string text);
 
