@@ -32,6 +32,8 @@ def item_picture(room: Path, item: str) -> Image.Image:
     frame = "img/items/" + item.replace("_i.png", "_p.png")
     for path in room.glob("*.plist"):
         sheet = plistlib.loads(path.read_bytes())
+        if frame in sheet["files"]:
+            return Image.open(room / sheet["files"][frame]).convert("RGBA")
         if frame in sheet["regions"]:
             x, y, width, height = map(int, sheet["regions"][frame].split())
             return Image.open(room / sheet["picture"]).convert("RGBA").crop((x, y, x + width, y + height))

@@ -64,9 +64,6 @@ struct Slices {
 
 class PictureCache {
 public:
-    // Textures that nothing uses are kept up to this weight; those asked for longest ago go first.
-    static constexpr std::size_t kUnusedBudgetBytes = 16 << 20;
-
     // Found through the search paths, or absolute. A missing or damaged file is logged and gives the empty
     // picture.
     Picture file(std::string_view path);
@@ -89,12 +86,18 @@ private:
         std::uint64_t lastRequest = 0;
     };
 
+    // Either a region of the sheet's picture, or the full path of a file of its own.
+    struct Frame {
+        Picture packed;
+        std::string file;
+    };
+
     void dropUnusedBeyondBudget();
 
     // Textures and sheets go by their full paths, since a name means another file under other search paths.
     std::map<std::string, Entry> textures_;
     std::set<std::string> sheets_;
-    std::map<std::string, Picture, std::less<>> frames_;
+    std::map<std::string, Frame, std::less<>> frames_;
     std::uint64_t requests_ = 0;
 };
 

@@ -10,6 +10,9 @@
 namespace vaultlark {
 namespace {
 
+// Textures that nothing uses are kept up to this weight; those asked for longest ago go first.
+constexpr std::size_t kUnusedBudgetBytes = 16 << 20;
+
 std::optional<std::string> locateOrLog(std::string_view path, std::string_view kind) {
     std::optional<std::string> fullPath = files().locate(path);
     if (!fullPath) logFault("{}: no such {}", path, kind);
@@ -53,7 +56,8 @@ Picture PictureCache::uncachedFile(std::string_view path) {
 }
 
 Picture PictureCache::frame(std::string_view name) {
-    if (const auto found = frames_.find(name); found != frames_.end()) return found->second;
+    if (const auto found = frames_.find(name); found != frames_.end())
+        return found->second.packed ? found->second.packed : file(found->second.file);
     logFault("{}: no such frame in the loaded sprite sheets", name);
     return {};
 }
@@ -73,7 +77,8 @@ bool PictureCache::addSheet(std::string_view path) {
         logFault(R"({}: a sprite sheet needs "regions", and a "picture" that lies beside it)", *fullPath);
         return false;
     }
-    const Picture whole = file(fullPath->substr(0, fullPath->rfind('/') + 1) + pictureName);
+    const std::string folder = fullPath->substr(0, fullPath->rfind('/') + 1);
+    const Picture whole = file(folder + pictureName);
     if (!whole) return false;
 
     decltype(frames_) added;
@@ -83,7 +88,14 @@ bool PictureCache::addSheet(std::string_view path) {
             logFault("{}: \"{}\" of {} is not a region of the picture", *fullPath, text, name);
             return false;
         }
-        added[name] = {whole.texture, *region};
+        added[name].packed = {whole.texture, *region};
+    }
+    for (const auto& [name, fileName] : sheet->dictionaries["files"]) {
+        if (!isSafeName(fileName)) {
+            logFault("{}: \"{}\" of {} lies outside the sheet's folder", *fullPath, fileName, name);
+            return false;
+        }
+        added[name].file = folder + fileName;
     }
     frames_.merge(added);
     sheets_.insert(*fullPath);

@@ -74,6 +74,22 @@ TEST_F(PictureCacheTest, FramesAreKeptUntilRemovedAndThenSheetsLoadAgain) {
     EXPECT_EQ(pictures().frame("key.png").size(), (Size{64, 64}));
 }
 
+TEST_F(PictureCacheTest, AFrameMayHaveAFileOfItsOwnBelowTheSheetsFolder) {
+    folder_.write("img/sheet.png", plainPng(64, 64));
+    folder_.write("img/large/map.png", plainPng(300, 200));
+    const auto addSheetWith = [this](const std::string& file) {
+        writeList("img/a.plist",
+                  "<key>picture</key><string>sheet.png</string><key>regions</key><dict/>"
+                  "<key>files</key><dict><key>map.png</key><string>" + file + "</string></dict>");
+        return pictures().addSheet("img/a.plist");
+    };
+    EXPECT_FALSE(addSheetWith("../img/large/map.png"));
+    expectOneFaultAbout("a.plist");
+    EXPECT_TRUE(addSheetWith("large/map.png"));
+    EXPECT_TRUE(pictures().hasFrame("map.png"));
+    EXPECT_EQ(pictures().frame("map.png").size(), (Size{300, 200}));
+}
+
 TEST_F(PictureCacheTest, ABadSheetAddsNothing) {
     folder_.write("sheet.png", plainPng(64, 64));
     folder_.write("xml.plist", "<plist><dict>");

@@ -28,11 +28,13 @@ class BuiltContent:
 
     def __init__(self, *folders: Path) -> None:
         self.folders = folders
-        self.frames: dict[str, tuple[Path, tuple[int, ...]]] = {}
+        self.frames: dict[str, tuple[Path, tuple[int, ...] | None]] = {}
         for path in filter(None, (self.find(f"{sheet}.plist") for sheet in SHEETS)):
             sheet = plistlib.loads(path.read_bytes())
             for name, region in sheet["regions"].items():
                 self.frames[name] = (path.parent / sheet["picture"], tuple(map(int, region.split())))
+            for name, file in sheet.get("files", {}).items():
+                self.frames[name] = (path.parent / file, None)
 
     def find(self, path: str) -> Path | None:
         return next((folder / path for folder in self.folders if (folder / path).is_file()), None)
@@ -57,5 +59,7 @@ class BuiltContent:
             raise ContentError(f"there is no picture {json.dumps(picture)}")
         if isinstance(picture, str):
             return Image.open(io.BytesIO(self.find(picture).read_bytes()))
-        sheet, (x, y, width, height) = self.frames[picture["frame"]]
-        return Image.open(io.BytesIO(sheet.read_bytes())).crop((x, y, x + width, y + height))
+        path, region = self.frames[picture["frame"]]
+        whole = Image.open(io.BytesIO(path.read_bytes()))
+        x, y, width, height = region or (0, 0, *whole.size)
+        return whole.crop((x, y, x + width, y + height))

@@ -125,7 +125,13 @@ class Bundle:
         return path
 
     def _add_sheets(self) -> None:
-        for sheet, documents in self._frames.items():
+        for sheet, every_frame in self._frames.items():
+            documents = {name: svg for name, svg in every_frame.items() if sheets.is_packed(svg)}
+            files = {
+                name: self.picture(f"{sheet}/{name}", svg)
+                for name, svg in every_frame.items()
+                if name not in documents
+            }
             regions = sheets.arrange({name: sheets.declared_size(svg) for name, svg in documents.items()})
 
             def make(documents=documents, regions=regions) -> bytes:
@@ -133,7 +139,7 @@ class Bundle:
                 return raster.encode(sheets.compose(regions, frames), ".png")
 
             self._add(f"{sheet}.png", json.dumps(documents, sort_keys=True).encode(), make)
-            self.text(f"{sheet}.plist", sheets.property_list(f"{sheet}.png", regions).decode())
+            self.text(f"{sheet}.plist", sheets.property_list(f"{sheet}.png", regions, files).decode())
 
     def _make(self, path: str, folder: Path) -> None:
         try:

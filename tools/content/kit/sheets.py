@@ -10,6 +10,8 @@ from .errors import ContentError
 SHEET_WIDTH = 2048
 MAX_SHEET_HEIGHT = 4096
 GAP = 2  # keeps a scaled frame from picking up its neighbour's edge
+# The game loads a packed picture whole, and keeps it. A larger frame gets a file, loaded only to be shown.
+MAX_PACKED_PIXELS = 160 * 160
 
 Region = tuple[int, int, int, int]
 
@@ -21,6 +23,11 @@ def declared_size(document: str) -> tuple[int, int]:
     if not all(found):
         raise ContentError("the SVG document declares no width and height")
     return round(float(found[0][1])), round(float(found[1][1]))
+
+
+def is_packed(document: str) -> bool:
+    width, height = declared_size(document)
+    return width * height <= MAX_PACKED_PIXELS
 
 
 def arrange(sizes: dict[str, tuple[int, int]]) -> dict[str, Region]:
@@ -47,6 +54,6 @@ def compose(regions: dict[str, Region], frames: dict[str, Image.Image]) -> Image
     return sheet
 
 
-def property_list(picture: str, regions: dict[str, Region]) -> bytes:
+def property_list(picture: str, regions: dict[str, Region], files: dict[str, str]) -> bytes:
     places = {name: " ".join(map(str, region)) for name, region in regions.items()}
-    return plistlib.dumps({"picture": picture, "regions": places})
+    return plistlib.dumps({"picture": picture, "regions": places, "files": files})
