@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <ctime>
+#include <filesystem>
 #include <thread>
 
 #include "Figures.h"
@@ -11,6 +12,7 @@
 #include "support/GameWindow.h"
 #include "support/LobbyRoad.h"
 #include "support/Playthrough.h"
+#include "support/Wayfinding.h"
 
 namespace vaultlark {
 namespace {
@@ -51,10 +53,9 @@ double percentOfCore(const ChildProcess& process) {
 void playUntilStill(Player& player, const std::string& room) {
     player.open(room).start().skipOpening();
     for (const auto& step : Walkthrough::of(room).steps) {
-        for (const auto& command : step.commands) {
-            if (director().secondsUntilNextEvent() > 0) return;
-            perform(player, command);
-        }
+        walkTo(player, step.commands.front().words.front());
+        if (director().secondsUntilNextEvent() > 0) return;
+        playStep(player, step);
     }
     throw std::runtime_error(room + " is never still");
 }
@@ -82,21 +83,28 @@ std::vector<Figure> startUp() {
              fmt::format("{:.0f} ms against {:.0f}", median(game), median(bare))}};
 }
 
-// The mouse repeats the test player's taps in the real program's window.
+// The real program continues a game that the test player has saved, and the mouse repeats that player's taps.
 std::vector<Figure> stillScreen() {
+    constexpr const char* kRoom = "Detect2024";
     constexpr double kTolerance = 0.02;
     const TempFolder data;
     const GameWindow window;
     const auto awaitSamePicture = [&] { window.await(GameWindow::headlessPicture(), kTolerance); };
+    bool isMirrored = false;
     const auto click = [&](Vec2 world) {
+        if (!isMirrored) return;
         awaitSamePicture();
         window.click({world});
     };
     Player player(std::make_shared<LobbyRoad>(), {.beforeTap = click});
+    playUntilStill(player, kRoom);
+    std::filesystem::copy(player.quit().writableFolder().path(), data.path());
+    player.relaunch();
+    isMirrored = true;
     const ChildProcess game = window.startProgram(data);
     awaitSamePicture();
     const double lobby = percentOfCore(game);
-    playUntilStill(player, "Detect2024");
+    player.open(kRoom).start();
     awaitSamePicture();
     const double room = percentOfCore(game);
     return {{"a still screen, share of a core", std::max(lobby, room), 1, "%",
