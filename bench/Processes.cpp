@@ -49,12 +49,19 @@ double percentOfCore(const ChildProcess& process) {
     return 100 * (processorMilliseconds(process) - before) / watched;
 }
 
+bool isStill(Player& player) {
+    constexpr double kWatchedSeconds = 10;
+    director().takeRedrawRequest();
+    player.wait(kWatchedSeconds);
+    return !director().takeRedrawRequest();
+}
+
 // In most scenes something sways or flickers for ever.
 void playUntilStill(Player& player, const std::string& room) {
     player.open(room).start().skipOpening();
     for (const auto& step : Walkthrough::of(room).steps) {
         walkTo(player, step.commands.front().words.front());
-        if (director().secondsUntilNextEvent() > 0) return;
+        if (isStill(player)) return;
         playStep(player, step);
     }
     throw std::runtime_error(room + " is never still");

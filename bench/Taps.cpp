@@ -15,7 +15,9 @@ namespace {
 
 // In milliseconds.
 struct Samples {
-    std::vector<double> taps;
+    std::vector<double> everyTap;
+    // Those that don't change the scene or pop-up, which has a goal of its own.
+    std::vector<double> tapsInPlace;
     // The frames that show a screen, scene or pop-up for the first time, and so have to load its pictures.
     std::vector<double> firstShowings;
     std::vector<double> strokeEnds;
@@ -44,6 +46,7 @@ public:
 private:
     void beforeTap() {
         player_.stage().draw();
+        placeTapped_ = place();
         watch_ = {};
     }
 
@@ -52,7 +55,12 @@ private:
         constexpr int kMostFrames = 1800;
         player_.step().stage().draw();
         const double milliseconds = watch_.milliseconds();
-        (showsSomethingNew() ? samples_.firstShowings : samples_.taps).push_back(milliseconds);
+        samples_.everyTap.push_back(milliseconds);
+        if (showsSomethingNew()) {
+            samples_.firstShowings.push_back(milliseconds);
+        } else if (place() == placeTapped_) {
+            samples_.tapsInPlace.push_back(milliseconds);
+        }
         for (int frame = 0; frame < kMostFrames && director().isBusy(); ++frame) {
             watch_ = {};
             player_.step();
@@ -62,15 +70,18 @@ private:
         }
     }
 
+    std::string place() const { return player_.isInRoom() ? player_.top().name() : ""; }
+
     bool showsSomethingNew() {
         const bool isNewScreen =
             std::exchange(screen_, director().runningScene()) != director().runningScene();
-        return (player_.isInRoom() && shown_.insert(player_.top().name()).second) || isNewScreen;
+        return shown_.insert(place()).second || isNewScreen;
     }
 
     Samples& samples_;
     Stopwatch watch_;
-    std::set<std::string> shown_;
+    std::string placeTapped_;
+    std::set<std::string> shown_{""};
     Player player_{std::make_shared<LobbyRoad>(),
                    {.beforeTap = [this](Vec2) { beforeTap(); }, .afterTap = [this] { afterTap(); }}};
     const Scene* screen_ = director().runningScene();
@@ -82,10 +93,11 @@ std::vector<Figure> tapsAndSceneChanges() {
     Samples samples;
     for (const std::string& room : shippedRooms()) TimedPlayer(samples).play(room);
     TimedPlayer(samples).scribble(shippedRooms().front());
-    const auto& [taps, firstShowings, strokeEnds] = samples;
+    const auto& [everyTap, taps, firstShowings, strokeEnds] = samples;
     return {
         {"a tap to its drawn frame, 99th percentile", percentile(taps, 99), 16, "ms",
-         fmt::format("{} taps, median {:.1f}; those below are left out", taps.size(), median(taps))},
+         fmt::format("{} taps, median {:.1f}; {:.1f} with those that change the scene", taps.size(),
+                     median(taps), percentile(everyTap, 99))},
         {"the end of a note-pad stroke, median", median(strokeEnds), 16, "ms",
          fmt::format("slowest {:.1f}", percentile(strokeEnds, 100))},
         {"a scene change that loads pictures, median", median(firstShowings), 33, "ms",

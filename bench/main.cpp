@@ -31,7 +31,7 @@ void add(const char* name, std::vector<Figure> (*measure)(), Report& report) {
 }
 
 void print(const std::vector<Figure>& figures) {
-    constexpr const char* kRow = "{:<44} {:>11} {:>8}  {:<6}  {}\n";
+    constexpr const char* kRow = "{:<46} {:>11} {:>8}  {:<6}  {}\n";
     fmt::print("\n");
     fmt::print(kRow, "what", "figure", "goal", "", "");
     for (const auto& [what, value, goal, unit, detail] : figures) {

@@ -80,7 +80,8 @@ TEST_F(PictureCacheTest, AFrameMayHaveAFileOfItsOwnBelowTheSheetsFolder) {
     const auto addSheetWith = [this](const std::string& file) {
         writeList("img/a.plist",
                   "<key>picture</key><string>sheet.png</string><key>regions</key><dict/>"
-                  "<key>files</key><dict><key>map.png</key><string>" + file + "</string></dict>");
+                  "<key>files</key><dict><key>map.png</key><string>" +
+                      file + "</string></dict>");
         return pictures().addSheet("img/a.plist");
     };
     EXPECT_FALSE(addSheetWith("../img/large/map.png"));
