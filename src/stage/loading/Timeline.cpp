@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "stage/loading/TimelineData.h"
 #include "stage/services/Log.h"
@@ -83,6 +84,21 @@ void Timeline::stop(Node& /*target*/) {
 bool Timeline::isEndless() const {
     return selection_ && selection_->playback == Playback::Loop &&
            selection_->lastFrame > selection_->firstFrame;
+}
+
+// A loop that moves only hidden nodes, and tells nobody, lets a still screen sleep.
+double Timeline::idleSeconds() const {
+    const auto shows = [](const Binding& binding) {
+        const Node* node = binding.node.get();
+        return node && binding.track->showsOn(*node);
+    };
+    const bool isNoticed = !isEndless() || hasListener() || std::ranges::any_of(bindings_, shows);
+    return isNoticed ? 0 : std::numeric_limits<double>::infinity();
+}
+
+bool Timeline::hasListener() const {
+    const auto isSet = [](const auto& entry) { return static_cast<bool>(entry.second); };
+    return lastFrameCallback_ || eventCallback_ || std::ranges::any_of(endCallbacks_, isSet);
 }
 
 void Timeline::bindTracks(Node& target) {

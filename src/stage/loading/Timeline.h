@@ -37,6 +37,7 @@ public:
     double advance(Node& target, double seconds) override;
     void stop(Node& target) override;
     bool isEndless() const override;
+    double idleSeconds() const override;
 
 private:
     struct Selection {
@@ -54,6 +55,7 @@ private:
     };
 
     void select(Selection selection);
+    bool hasListener() const;
     void bindTracks(Node& target);
     void rewind(double frame);
     void showFrame();

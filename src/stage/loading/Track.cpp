@@ -83,6 +83,11 @@ bool Track::hasKeyWithin(FrameRange range) const {
     return std::ranges::any_of(keys_, [range](const Key& key) { return range.contains(key.frame); });
 }
 
+bool Track::showsOn(const Node& node) const {
+    if (property_ != Property::Visible) return node.isShowing();
+    return !node.parent() || node.parent()->isShowing();
+}
+
 void Track::show(Node& node, double frame, std::optional<std::size_t>& shownKey) const {
     const auto next = std::ranges::upper_bound(keys_, frame, {}, &Key::frame);
     const auto keysReached = static_cast<std::size_t>(next - keys_.begin());

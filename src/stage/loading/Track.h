@@ -23,6 +23,8 @@ public:
     const std::string& nodeName() const { return nodeName_; }
     double lastFrame() const { return keys_.back().frame; }
     bool hasKeyWithin(FrameRange range) const;
+    // Whether what the track does to that node can be seen now.
+    bool showsOn(const Node& node) const;
     // `shownKey` is the caller's note, at first none, of the key that was last switched to.
     void show(Node& node, double frame, std::optional<std::size_t>& shownKey) const;
 

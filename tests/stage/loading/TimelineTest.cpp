@@ -52,6 +52,27 @@ protected:
     std::vector<std::string> heard;
 };
 
+TEST_F(TimelineTest, ALoopThatNobodySeesOrHearsLetsTheStageSleep) {
+    const auto sleeps = [] { return director().secondsUntilNextEvent() > 0; };
+    run("open", Playback::Loop);
+    lid->setVisible(false);
+    EXPECT_FALSE(sleeps());
+    timeline->setFrameEventCallback(nullptr);
+    timeline->setLastFrameCallback(nullptr);
+    EXPECT_TRUE(sleeps());
+    lid->setVisible(true);
+    EXPECT_FALSE(sleeps());
+
+    package.write("blink.csb", R"({"root": {}, "timeline": {"tracks": [
+        {"node": "key", "property": "visible", "keys": [[0, false], [5, true], [10, true]]}]}})");
+    lid->setVisible(false);
+    timeline = loadTimeline("blink.csb");
+    timeline->play(Playback::Loop);
+    chest->runAction(timeline);
+    EXPECT_FALSE(key->isVisible());
+    EXPECT_FALSE(sleeps());
+}
+
 TEST_F(TimelineTest, AnAnimationFollowsItsKeysAndLandsExactlyOnTime) {
     timeline->setAnimationEndCallback("open", [this] { heard.emplace_back("opened"); });
     timeline->setAnimationEndCallback("glow", [this] { heard.emplace_back("glowed"); });
