@@ -12,6 +12,7 @@ _BOARD = 600
 _KEY = 136
 _TIP_RADIUS = 196
 _PIN_RADIUS = 234
+_PIN_WIDTH = 96
 # Each pick's colour, and the directions of its two tips in degrees from the top.
 _PICKS = [("#f08a6c", (90, 270)), ("#5fc4b8", (45, 135)), ("#f4cc58", (45, 180))]
 
@@ -59,7 +60,9 @@ def build(room: Room):
     turning = d.arc(0, 0, 38, 40, 310, d.WHITE, 11) + d.put(
         *d.polar(0, 0, 38, 318), d.triangle(0, 0, 18, d.WHITE), rotate=48
     )
-    picture("block", _BOARD, _pin())
+    # A pin turns about the lock's centre, so its picture is a strip across the lock.
+    strip = d.svg(_PIN_WIDTH, _BOARD, d.put(_PIN_WIDTH / 2, _BOARD / 2, _pin()))
+    room.bundle.picture(f"img/items/{_NAME}_block.png", strip)
     parts = [
         kit.image(f"{_NAME}_gamering", picture("gamering", _BOARD, _face()), position=centre),
         kit.layout(f"{_NAME}_block_panel", position=centre, size=(_BOARD, _BOARD), anchor=(0.5, 0.5)),
