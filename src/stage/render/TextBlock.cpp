@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "stage/render/Cairo.h"
 #include "stage/services/Device.h"
@@ -19,6 +20,8 @@ constexpr float kWidestWrap = 100000;
 constexpr float kLongestRasterPixels = 4096;
 // Room around the text's box for accents and overhangs, as a share of the font size.
 constexpr float kMarginShare = 0.25F;
+// Invisible, and allows no line break on either side.
+constexpr std::string_view kWordJoiner = "\u2060";
 
 struct Script {
     const char* language;
@@ -33,6 +36,53 @@ Script scriptOf(Language language) {
         case Language::Korean: return {"ko", "Noto Sans CJK KR"};
         default: return {"en", "Noto Sans CJK SC"};
     }
+}
+
+bool isHangul(gunichar c) {
+    return g_unichar_get_script(c) == G_UNICODE_SCRIPT_HANGUL;
+}
+
+// In the whole text, or only in its first word.
+bool hasHangul(std::string_view text, bool firstWordOnly = false) {
+    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+        const gunichar c = g_utf8_get_char(at);
+        if (firstWordOnly && g_unichar_isspace(c)) return false;
+        if (isHangul(c)) return true;
+    }
+    return false;
+}
+
+// Korean is read with breaks at spaces, but the line breaking rules let a line end after any Hangul
+// syllable. So a word with Hangul in it is joined wherever it could otherwise break; a word that is wider
+// than the line still breaks between its characters, as any word does when wrapping falls back on them.
+std::string withKoreanWordsWhole(const std::string& text, PangoLanguage* language) {
+    if (!hasHangul(text)) return text;
+    const auto length = static_cast<std::size_t>(g_utf8_strlen(text.data(), std::ssize(text)));
+    std::vector<PangoLogAttr> breaks(length + 1);
+    pango_get_log_attrs(text.data(), static_cast<int>(text.size()), -1, language, breaks.data(),
+                        static_cast<int>(breaks.size()));
+    const char* const end = text.data() + text.size();
+    std::string joined;
+    joined.reserve(text.size() * 2);
+    bool inKoreanWord = false;
+    std::size_t index = 0;
+    for (const char* at = text.data(); at < end; at = g_utf8_next_char(at), ++index) {
+        const bool startsWord = !breaks[index].is_white && (index == 0 || breaks[index - 1].is_white);
+        if (startsWord) inKoreanWord = hasHangul({at, static_cast<std::size_t>(end - at)}, true);
+        if (inKoreanWord && !startsWord && breaks[index].is_line_break) joined += kWordJoiner;
+        joined.append(at, g_utf8_next_char(at) - at);
+    }
+    return joined;
+}
+
+std::string withoutWordJoiners(std::string_view text) {
+    std::string plain;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t joiner = text.find(kWordJoiner, at);
+        plain.append(text.substr(at, joiner - at));
+        at = joiner == std::string_view::npos ? text.size() : joiner + kWordJoiner.size();
+    }
+    return plain;
 }
 
 // Unhinted, so that a text has the same lines and proportions at every sharpness.
@@ -73,8 +123,9 @@ GlibPtr<PangoLayout> layOut(PangoFontMap* fonts, std::string_view text, const Te
                                    style.align == Align::End ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_CENTER);
     }
     char* valid = g_utf8_make_valid(text.data(), std::ssize(text));
-    pango_layout_set_text(layout, valid, -1);
+    const std::string shown = withKoreanWordsWhole(valid, pango_language_from_string(script.language));
     g_free(valid);
+    pango_layout_set_text(layout, shown.data(), static_cast<int>(shown.size()));
     return owner;
 }
 
@@ -161,6 +212,20 @@ Size TextBlock::size() const {
     size_ = text_.empty() ? Size{} : sizeOf(layOut(fontMap(), text_, style_, currentLanguage()).get());
     if (style_.wrapWidth > 0) size_->width = style_.wrapWidth;
     return *size_;
+}
+
+std::vector<std::string> TextBlock::lines() const {
+    if (text_.empty()) return {};
+    const GlibPtr<PangoLayout> layout = layOut(fontMap(), text_, style_, currentLanguage());
+    const std::string_view laidOut = pango_layout_get_text(layout.get());
+    std::vector<std::string> lines;
+    for (GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next) {
+        const auto start = static_cast<std::size_t>(static_cast<PangoLayoutLine*>(line->data)->start_index);
+        const std::size_t end =
+            line->next ? static_cast<PangoLayoutLine*>(line->next->data)->start_index : laidOut.size();
+        lines.push_back(withoutWordJoiners(laidOut.substr(start, end - start)));
+    }
+    return lines;
 }
 
 void TextBlock::draw(Canvas& canvas, Vec2 lowerLeft, Color color) {

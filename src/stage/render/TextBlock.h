@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "stage/render/Canvas.h"
 
@@ -28,6 +29,8 @@ public:
     void set(std::string text, const TextStyle& style);
     // As wide as the wrap width when there is one; the empty text has no height.
     Size size() const;
+    // Each line as it is wrapped, with the space or line break that ends it.
+    std::vector<std::string> lines() const;
     void draw(Canvas& canvas, Vec2 lowerLeft, Color color);
 
 private:

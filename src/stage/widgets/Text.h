@@ -11,6 +11,7 @@ public:
     explicit Text(std::string text = {}, float fontSize = 32);
     const std::string& text() const { return block_.text(); }
     void setText(std::string text);
+    std::vector<std::string> lines() const { return block_.lines(); }
     float fontSize() const { return block_.style().fontSize; }
     void setFontSize(float size);
     void setBold(bool bold);

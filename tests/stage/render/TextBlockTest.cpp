@@ -48,6 +48,44 @@ TEST_F(TextBlockTest, EveryScriptWraps) {
     EXPECT_EQ(block("灯灭了").size().width, 3 * 32);
 }
 
+// Korean is read with breaks at spaces, and Chinese and Japanese with breaks between characters. The Korean
+// lines are those of the lobby's question, the opening dialog and the help panel, in their fonts and widths.
+TEST_F(TextBlockTest, KoreanBreaksBetweenWords) {
+    const struct {
+        const char* text;
+        TextStyle style;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Would you like to play \"경찰서\"?",
+         {.fontSize = 38, .bold = true, .wrapWidth = 540},
+         {"Would you like to play ", "\"경찰서\"?"}},
+        {"삼촌: 경찰관들이 사건을 해결하느라 바쁘구나. 용의자는 잡았지만",
+         {.bold = true, .wrapWidth = 600},
+         {"삼촌: 경찰관들이 사건을 해결하느라 ", "바쁘구나. 용의자는 잡았지만"}},
+        {"팁\n위의 메뉴에서 단서를 볼 수 있습니다",
+         {.fontSize = 29, .bold = true, .wrapWidth = 410},
+         {"팁\n", "위의 메뉴에서 단서를 볼 수 ", "있습니다"}},
+        {"灯塔里的灯已经熄灭了", {.wrapWidth = 200}, {"灯塔里的灯已", "经熄灭了"}},
+        {"灯台の灯りが消えた", {.wrapWidth = 200}, {"灯台の灯りが", "消えた"}},
+    };
+    for (const auto& [text, style, lines] : cases) EXPECT_EQ(block(text, style).lines(), lines) << text;
+}
+
+// A word that is wider than the line has to break somewhere.
+TEST_F(TextBlockTest, AKoreanWordWiderThanTheLineBreaksInside) {
+    const std::string word = "일일경찰서장의영예를드리기로했습니다";
+    const std::vector<std::string> lines = block("명예 " + word + " 끝", {.wrapWidth = 200}).lines();
+    ASSERT_GE(lines.size(), 4U);
+    EXPECT_EQ(lines.front(), "명예 ");
+    EXPECT_EQ(lines.back(), "끝");
+    std::string joined;
+    for (const std::string& line : lines) {
+        joined += line;
+        EXPECT_LE(block(line).size().width, 200 + 32) << line;
+    }
+    EXPECT_EQ(joined, "명예 " + word + " 끝");
+}
+
 TEST_F(TextBlockTest, AlignmentPlacesTheInk) {
     int third = 0;
     for (const Align align : {Align::Start, Align::Center, Align::End}) {
