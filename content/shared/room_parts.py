@@ -68,15 +68,20 @@ def _name_sign(name, palette, font):
 
 
 def add_title(bundle, palette, art, english, chinese, japanese):
-    """The title scene. The name's sign covers `art` from y = 240 to 470, and the buttons from 1090 down."""
-    pictures = [
-        bundle.picture(f"img/ui/launch_{code}_bg.jpg", _backdrop(art, _name_sign(name, palette, font)))
-        for code, name, font in (
-            ("en", english, d.FONT),
-            ("cn2", chinese, d.FONT),
-            ("jp", japanese, d.JAPANESE_FONT),
+    """The title scene. The name's sign covers `art` from y = 240 to 470, and the buttons from 1090 down.
+
+    The names are those of the room's record in the lobby, so that the player meets one name on the way in.
+    """
+    pictures = []
+    for code, name, font in (
+        ("en", english, d.FONT),
+        ("cn2", chinese, d.FONT),
+        ("jp", japanese, d.JAPANESE_FONT),
+    ):
+        pictures.append(
+            bundle.picture(f"img/ui/launch_{code}_bg.jpg", _backdrop(art, _name_sign(name, palette, font)))
         )
-    ]
+        bundle.titles[pictures[-1]] = name
     size, y, pin = (320, 120), 170, (0.5, 0.25)
     resume = w.button_picture(bundle, "launch_continue_btn", icons.resume, palette.accent, size)
     bundle.scene(

@@ -22,5 +22,5 @@ def build(bundle):
     room.go_round(_GROUND_FLOOR)
     covers.build_ending(room)
     room.finish()
-    add_title(bundle, _PALETTE, covers.title(), "Fire Station", "消防站", "消防署")
+    add_title(bundle, _PALETTE, covers.title(), "Fire Station", "消防署", "消防署")
     add_sounds(bundle)

@@ -65,6 +65,10 @@ def _add_sounds(bundle):
     bundle.sound("honk.mp3", synth.level(synth.layer(honk, (0.22, honk)), 0.3))
 
 
+# The park is reached from the other rooms' menus, which know it by this name alone.
+NAME = "Zedozizu Land"
+
+
 def add(bundle):
-    add_title(bundle, park.PALETTE, _title_art(), "Zedozizu Land", "泽多滋祖乐园", "ゼドジズランド")
+    add_title(bundle, park.PALETTE, _title_art(), NAME, NAME, NAME)
     _add_sounds(bundle)

@@ -46,6 +46,8 @@ class Bundle:
         self.rules: RoomRules | None = None
         # For previews: whether each switched node is shown, at moments of play.
         self.moments: dict[str, dict[str, bool]] = {}
+        # For the tests: the name that each title picture shows.
+        self.titles: dict[str, str] = {}
         self._manifest = cache / f"{name}.json"
         self._ink_file = cache / f"{name}.ink"
         self._ink_meter = InkMeter(_load(self._ink_file))
@@ -101,6 +103,7 @@ class Bundle:
         self._add_sheets()
         _save(self._ink_file, self._ink_meter.used)
         _save(self._manifest.with_suffix(".moments"), self.moments)
+        _save(self._manifest.with_suffix(".titles"), self.titles)
         known = _load(self._manifest)
         stale = [
             path
@@ -173,5 +176,5 @@ def _load(file: Path) -> dict:
 def _save(file: Path, data: dict) -> None:
     file.parent.mkdir(parents=True, exist_ok=True)
     draft = file.with_suffix(".new")
-    draft.write_text(json.dumps(data, sort_keys=True))
+    draft.write_text(json.dumps(data, sort_keys=True, ensure_ascii=False))
     draft.replace(file)
