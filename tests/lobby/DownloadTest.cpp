@@ -1,6 +1,7 @@
 // Downloads from a real HTTPS server on the loopback address.
 
 #include "LobbyFixture.h"
+#include "lobby/LaunchRoad.h"
 #include "stage/widgets/GlyphText.h"
 #include "support/TestServer.h"
 
@@ -37,6 +38,14 @@ protected:
         EXPECT_FALSE(player_->writableFolder().has("incoming/Bed"));
     }
 
+    std::string lastAdRequest() const {
+        std::string last;
+        for (const std::string& line : log_.traces()) {
+            if (line.find("NativeAD") != std::string::npos) last = line;
+        }
+        return last;
+    }
+
     TestServer server_;
 };
 
@@ -49,10 +58,30 @@ TEST_F(Download, ShowsItsProgressThenOpensTheRoomAndKeepsIt) {
                 testing::MatchesRegex("(49|50)\\.[0-9][0-9]%"));
     server_.release();
     ASSERT_TRUE(reachesTitle());
+    EXPECT_EQ(lastAdRequest(), "XBridge::hideNativeAD()");
 
     player.start().skipOpening().tap("mat").quitAndContinue();
     EXPECT_THAT(player.bag(), ElementsAre("key_i.png"));
     EXPECT_THAT(server_.requests(), ElementsAre("Bed.zip"));
+}
+
+TEST_F(Download, ShowsNoProgressBeforeTheServerAnswers) {
+    Player& player = connect();
+    server_.stall("Bed.zip");
+    player.open("Bed").step(10);
+    EXPECT_EQ(player.node<GlyphText>("dl_loading_text").text(), "0%");
+    EXPECT_EQ(player.node("dl_loading_bar").contentSize().width, 0);
+}
+
+TEST_F(Download, AnArchiveNameTooShortToBeOneFetchesTheRoomsName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "Bed.zip"}, {"z", "Bed.zip"}, {"zp", "Bed.zip"}, {"zip", "zip"}, {"Attic.zip", "Attic.zip"}};
+    for (const auto& [archive, fetched] : cases) {
+        connect();
+        launchRoom({.roomName = "Bed", .archiveName = archive});
+        ASSERT_TRUE(comesTo([&] { return isInLobby(); })) << archive;
+        EXPECT_EQ(server_.requests().back(), fetched);
+    }
 }
 
 TEST_F(Download, EachFailureEndsInTheLobbyAndTheNextTryWorks) {

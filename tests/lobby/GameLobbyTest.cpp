@@ -16,6 +16,7 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class Lobby : public LobbyFixture {
 protected:
@@ -65,6 +66,8 @@ TEST_F(Lobby, TheDesignSizeFollowsTheScreen) {
 
 TEST_F(Lobby, TheBackgroundStopsTheClockAndAsksForTheReminder) {
     launch();
+    road_->application().onBackground();
+    EXPECT_THAT(log_.traces(), Not(Contains(HasSubstr("localPushHint"))));
     store().setString("localPushHint", "Look up");
     road_->application().onBackground();
     EXPECT_FALSE(director().isAnimating());
@@ -75,10 +78,20 @@ TEST_F(Lobby, TheBackgroundStopsTheClockAndAsksForTheReminder) {
 
 TEST_F(Lobby, CellsShowTheSavedProgressInTwoColumns) {
     Player& player = launch();
+    const Rect topLeft = player.node("Detect2024").worldBounds();
     store().setFloat("BedgameProgress", 0.5F);
     store().setInt("Bedgame_state", 4);
     store().setInt("Police2022game_state", 5);
+    // Four rooms fit, so a position saved with a longer list is not taken.
+    store().setFloat("lobby_scroll_offsetY", 1000);
+    log_.clear();
     player.relaunch();
+    EXPECT_EQ(player.node("Detect2024").worldBounds(), topLeft);
+    // Every room but the cleared one, the started one too.
+    EXPECT_EQ(std::ranges::count(log_.traces(),
+                                 "XBridge::addLocalPush(86400, unclearedPush, , , "
+                                 "You have unfinished tasks, true)"),
+              3);
 
     const auto at = [&](const char* cell) { return player.node(cell).position(); };
     EXPECT_EQ(at("FireStation"), (Vec2{9.5F, 15}));
@@ -110,6 +123,13 @@ TEST_F(Lobby, TheQuestionNamesTheRoomInThePlayersLanguage) {
     list(record("100%s %n"));
     player_->tap("100%s %n");
     EXPECT_EQ(question(), "Would you like to play \"100%s %n\"?");
+}
+
+TEST_F(Lobby, AKoreanNameIsTakenWheneverTheRecordHasOne) {
+    launch({.language = Language::Korean});
+    list(record("Blank", R"(,"app_name_kr":"")") + record("Plain"));
+    EXPECT_EQ(textIn("Blank", "game_name"), "");
+    EXPECT_EQ(textIn("Plain", "game_name"), "Plain");
 }
 
 TEST_F(Lobby, AnInformationBoxGrowsWithItsTextAndCloses) {

@@ -2,7 +2,9 @@
 
 #include "LobbyFixture.h"
 #include "lobby/RoomsCommon.h"
+#include "stage/scene/Director.h"
 #include "stage/services/SettingsStore.h"
+#include "stage/widgets/ImageView.h"
 
 namespace vaultlark {
 namespace {
@@ -33,6 +35,33 @@ TEST_F(LaunchRoad, TheTitleOffersStartThenContinueAndRestart) {
     EXPECT_EQ(player.currentScene(), "s00");
     EXPECT_TRUE(player.sees("newbie_panel"));
     EXPECT_EQ(store().getInt("FireStationgame_state"), 5);
+}
+
+TEST_F(LaunchRoad, TheTitleSpeaksThePlayersLanguage) {
+    const struct {
+        Language language;
+        const char* picture;
+    } cases[] = {{Language::English, "img/ui/launch_en_bg.jpg"},
+                 {Language::Chinese, "img/ui/launch_cn2_bg.jpg"},
+                 {Language::Japanese, "img/ui/launch_jp_bg.jpg"},
+                 {Language::Korean, "img/ui/launch_en_bg.jpg"}};
+    room_.picture("img/ui/launch_cn2_bg.jpg").picture("img/ui/launch_jp_bg.jpg");
+    ship("FireStation");
+    for (const auto& [language, picture] : cases) {
+        Player& player = launch({.language = language}).open("FireStation");
+        EXPECT_EQ(player.node<ImageView>("bg").picture().texture, pictures().file(picture).texture)
+            << picture;
+    }
+}
+
+TEST_F(LaunchRoad, TheWayHomeIsAtTheTopLeftOfAnyScreen) {
+    ship("FireStation");
+    for (const Size screen : {Size{750, 1334}, Size{1080, 2400}}) {
+        Player& player = launch({.screen = screen}).open("FireStation");
+        const Rect button = player.node("btn_backhome").worldBounds();
+        EXPECT_EQ(button.origin.x, 25);
+        EXPECT_EQ(button.origin.y + button.size.height, director().designSize().height - 140);
+    }
 }
 
 TEST_F(LaunchRoad, TheWayBackShowsTheRoomForThreeSeconds) {
@@ -78,6 +107,30 @@ TEST_F(LaunchRoad, AnIncompleteDownloadIsRemoved) {
         EXPECT_TRUE(isInLobby());
         EXPECT_THAT(messages(), ElementsAre(kNetworkError));
         EXPECT_FALSE(player.writableFolder().has("games/Bed"));
+    }
+}
+
+TEST_F(LaunchRoad, TheNetworkErrorIsToldInEveryLanguage) {
+    const std::pair<Language, const char*> cases[] = {
+        {Language::Chinese, "网络错误...请稍后再试"},
+        {Language::Japanese, "ネットワークエラー...後でやり直してください"},
+        {Language::Korean, "네트워크 고장이 나서 좀 이따가 다시 시도 해보세요."}};
+    for (const auto& [language, expected] : cases) {
+        Player& player = launch({.language = language});
+        copyRoom(room_, player.writableFolder().path("games/Bed"));
+        std::filesystem::remove(player.writableFolder().path("games/Bed/img/ui/launch_continue_btn.png"));
+        player.open("Bed").settle();
+        EXPECT_THAT(messages(), ElementsAre(expected));
+    }
+}
+
+TEST_F(LaunchRoad, ANameOnlyLikeARoomsGetsTheGenericRoom) {
+    for (const char* name : {"firestation", "FIRESTATION", "FireStation2", "xFireStation"}) {
+        ship(name);
+        Player& player = launch();
+        launchRoom({.roomName = name, .displayName = name});
+        player.step().start();
+        EXPECT_NE(dynamic_cast<RoomsCommon*>(&player.room()), nullptr) << name;
     }
 }
 

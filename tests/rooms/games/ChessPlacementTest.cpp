@@ -32,6 +32,30 @@ TEST_F(ChessPlacementTest, MovesTheChessmanChosenLastAndTakesNoTapMeanwhile) {
     EXPECT_EQ(chessman(0).position(), (Vec2{400, 100}));
 }
 
+TEST_F(ChessPlacementTest, OnlyEachChessmanOnItsOwnTargetWins) {
+    const auto move = [this](Vec2 from, Vec2 to) {
+        tapChessCell(player, from);
+        tapChessCell(player, to);
+    };
+    constexpr Vec2 kAside{0, 0};
+    // The third and the sixth start on each other's targets.
+    move({3, 0}, kAside);
+    move({1, 4}, {3, 0});
+    move(kAside, {1, 4});
+    move({2, 1}, {3, 4});
+    move({0, 2}, {3, 2});
+    // The first two change targets.
+    move({4, 1}, {1, 0});
+    move({3, 3}, {1, 2});
+    EXPECT_EQ(player.winsOf(kGame), 0);
+
+    move({1, 0}, kAside);
+    move({1, 2}, {1, 0});
+    EXPECT_EQ(player.winsOf(kGame), 0);
+    move(kAside, {1, 2});
+    EXPECT_EQ(player.winsOf(kGame), 1);
+}
+
 TEST_F(ChessPlacementTest, ClosingInMidMoveLeavesNeitherLockNorSelection) {
     tapChessCell(player, {4, 1});
     tapChessCell(player, {0, 0}, Then::Hurry);

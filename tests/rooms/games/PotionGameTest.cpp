@@ -56,6 +56,21 @@ TEST_F(PotionGameTest, AnyPieceOfTheAnswerPassesAndAWrongPotionEmptiesTheBottle)
     EXPECT_EQ(player.bag().size(), 3);
 }
 
+// Blue, then green, then purple; a potion's digit is its place in the list purple, blue, green.
+TEST_F(PotionGameTest, TheRightThreeWinAndTheInputStaysUntilTheNextPour) {
+    pour(kBluePotion);
+    pour(kGreenPotion);
+    EXPECT_EQ(player.winsOf(kGame), 0);
+    pour(kPurplePotion);
+    EXPECT_EQ(player.winsOf(kGame), 1);
+    EXPECT_EQ(player.room().getTempPWD(), "120");
+
+    pour(kBluePotion);
+    EXPECT_EQ(player.room().getTempPWD(), "");
+    EXPECT_EQ(level(), 0);
+    EXPECT_EQ(player.winsOf(kGame), 1);
+}
+
 TEST_F(PotionGameTest, ClosingInMidPourOrMidFailureUnlocksTheRoom) {
     for (const double seconds : {0.5, 2.0}) {
         pour(kBluePotion);

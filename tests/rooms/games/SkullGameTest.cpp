@@ -46,6 +46,14 @@ TEST_F(SkullGameTest, MovesLastForTheVisitAndLaidSkullsForGood) {
     EXPECT_EQ(after({}), "010999");
 }
 
+TEST_F(SkullGameTest, LayingASkullKeepsTheSelection) {
+    lay(0);
+    lay(1);
+    after({2});
+    EXPECT_EQ(lay(2), "001199");
+    EXPECT_EQ(after({4}), "009119");
+}
+
 TEST_F(SkullGameTest, LayingTheLastSkullCanWin) {
     lay(0);
     lay(1);
