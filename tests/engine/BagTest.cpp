@@ -1,4 +1,5 @@
 #include "RoomTest.h"
+#include "stage/widgets/TableView.h"
 
 namespace vaultlark {
 namespace {
@@ -14,6 +15,15 @@ protected:
         play();
         for (const char* item : items) room().getItem(item, false);
         return player();
+    }
+
+    const TableView& table() {
+        for (const auto& strip : player().node("item_panel").children()) {
+            for (const auto& child : strip->children()) {
+                if (const auto* table = dynamic_cast<const TableView*>(child.get())) return *table;
+            }
+        }
+        throw PlayError("The bag has no table");
     }
 };
 
@@ -42,7 +52,10 @@ TEST_F(Bag, OnlyTheSelectedItemsRulesCombine) {
         .tapItem("rod_i.png", Then::Hurry);
     EXPECT_EQ(room().getUsingItemName(), "rod_i.png");
     EXPECT_EQ(player().wait(1.5).textOf("tips_text"), "It is locked.");
-    player().tapItem("hook_i.png");
+    player().tapItem("map_i.png");
+    EXPECT_EQ(room().getUsingItemName(), "map_i.png");
+    EXPECT_THAT(player().bag(), ElementsAre("rod_i.png", "map_i.png", "hook_i.png"));
+    player().selectItem("rod_i.png").tapItem("hook_i.png");
     EXPECT_THAT(player().bag(), ElementsAre("map_i.png", "line_i.png"));
     EXPECT_EQ(room().getUsingItemName(), "line_i.png");
     EXPECT_TRUE(showsFrame("preview_img", "img/items/line_p.png"));
@@ -75,6 +88,18 @@ TEST_F(Bag, AnItemsPopupOpensOnceAndAgainHoweverItLeft) {
     player().top().removeFromParent();
     player().viewItem("map_i.png");
     EXPECT_THAT(stack(), ElementsAre("s01", "map"));
+}
+
+TEST_F(Bag, EmptyBoxesMakeUpFour) {
+    const std::pair<std::initializer_list<const char*>, std::size_t> cases[] = {
+        {{}, 4},
+        {{"rod_i.png", "map_i.png", "hook_i.png"}, 4},
+        {{"rod_i.png", "map_i.png", "hook_i.png", "line_i.png", "rod_i.png"}, 5}};
+    for (const auto& [items, boxes] : cases) {
+        playWith(items);
+        EXPECT_NE(table().visibleCell(boxes - 1), nullptr) << items.size();
+        EXPECT_EQ(table().visibleCell(boxes), nullptr) << items.size();
+    }
 }
 
 TEST_F(Bag, AFullBagScrollsBothWaysAndMarksTheSelection) {

@@ -92,16 +92,17 @@ TEST_F(Lock, PicturesStartAtTheirDefaults) {
 }
 
 TEST_F(Lock, PictureSetsStepAtTheEndOfTheirAnimation) {
-    playWith(lock(R"("pwdtype":"imgbtn","password":["20"],"btnimagenames":["a%d.png","b%02d.png"],
-        "btnimagecount":[3,2],"otherNodes":["dial","lamp"],"btnanims":["","press"])",
-                  kImage, 2, "code_panel_ex1"));
+    playWith(lock(R"("pwdtype":"imgbtn","password":["203"],"btnimagenames":["a%d.png","b%02d.png"],
+        "btnimagecount":[3,2,0],"otherNodes":["dial","lamp"],"btnanims":["","press",""])",
+                  kImage, 3, "code_panel_ex1"));
     player().tap("k1", Then::Hurry).wait(0.5);
     EXPECT_TRUE(room().getAnimating());
     EXPECT_TRUE(showsFrame("lamp", "img/items/b00.png"));
     player().settle();
     EXPECT_TRUE(showsFrame("lamp", "img/items/b01.png"));
-    EXPECT_EQ(room().getTempPWD3(), "01");
-    press("001");
+    EXPECT_EQ(room().getTempPWD3(), "010");
+    // A count of 0 never wraps.
+    press("222001");
     EXPECT_TRUE(showsFrame("dial", "img/items/a2.png"));
     EXPECT_TRUE(isOpen());
 }
@@ -111,8 +112,10 @@ TEST_F(Lock, RingsAreToldApartByDistance) {
                            "pwdRanges":[50,100],"pwdRingItems":["dial","lamp"])",
                         kImage, 0);
     playWith(panel.add(image("face").at({375, 500}).size({300, 300}))).tapAt("face", {150, 270});
+    player().tapAt("face", {150, 250});
     EXPECT_THAT(takeSounds(), IsEmpty());
-    player().tapAt("face", {150, 220}).tapAt("face", {90, 150});
+    // A ring's outer edge belongs to the next ring.
+    player().tapAt("face", {150, 200}).tapAt("face", {90, 150});
     EXPECT_EQ(room().getTempPWD(), "02");
     EXPECT_TRUE(showsFrame("lamp", "img/items/a2.png"));
     player().tapAt("face", {160, 160});
@@ -211,6 +214,10 @@ TEST_F(Lock, ClockButtonsDriveTheirTarget) {
         press("0");
         player().tap("k1", Then::Hurry);
         EXPECT_TRUE(isOpen()) << action;
+        // The one count is every button's.
+        player().settle();
+        press("11");
+        EXPECT_EQ(room().getTempPWD(), "00") << action;
     }
 }
 
@@ -220,6 +227,17 @@ TEST_F(Lock, PanelsSideBySideKeepTheirOwnInputsAndConfirmThem) {
                                           "code_panel_ex", 'e'))}));
     player().tap("e0").tap("k2").tap("code_btn_confirm");
     EXPECT_THAT(requirements(), ElementsAre("code_panel", "code_panel_ex"));
+}
+
+// Panels are set up in the order of their names, and each set-up empties all three inputs.
+TEST_F(Lock, ThePanelSetUpLastKeepsItsInput) {
+    const auto pictures = [](std::string_view name, int keys) -> Sketch {
+        return vaultlark::lock(R"("pwdtype":"img","pwdImgs":["a0.png"])", kImage, keys, name, name.back());
+    };
+    playWith(node("two", {pictures("code_panel_ex", 2), pictures("code_panel", 1)}));
+    EXPECT_EQ(room().getTempPWD() + "|" + room().getTempPWD2() + "|" + room().getTempPWD3(), "|00|");
+    playWith(node("two", {pictures("code_panel_ex1", 3), pictures("code_panel_ex", 2)}));
+    EXPECT_EQ(room().getTempPWD() + "|" + room().getTempPWD2() + "|" + room().getTempPWD3(), "||000");
 }
 
 TEST_F(Lock, EachOfSeveralPasswordsPaysOutOnceAndASecondApart) {
@@ -247,6 +265,16 @@ TEST_F(Lock, ASwapChecksSeveralPasswords) {
 
 TEST_F(Lock, AButtonsOwnSoundLowersTheMusicForTenSeconds) {
     playWith(lock(R"("password":["999"],"btneffects":["do.mp3","re.mp3"])", kText, 3));
+    // Music at a tenth counts as lowered already.
+    audio().setMusicVolume(0.1F);
+    player().tap("k0", Then::Hurry);
+    EXPECT_FLOAT_EQ(audio().musicVolume(), 0.1F);
+    audio().setMusicVolume(0.11F);
+    player().tap("k0", Then::Hurry);
+    EXPECT_FLOAT_EQ(audio().musicVolume(), 0.01F);
+    audio().setMusicVolume(1);
+    takeSounds();
+
     player().tap("k1", Then::Hurry).wait(4).tap("k2", Then::Hurry).wait(5.5);
     EXPECT_THAT(takeSounds(), ElementsAre("re.mp3", "do.mp3"));
     EXPECT_FLOAT_EQ(audio().musicVolume(), 0.01F);

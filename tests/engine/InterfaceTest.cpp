@@ -14,7 +14,9 @@ TEST_F(RoomTest, TheOpeningIsToldOnceAndEndsInTheHelp) {
         lines.push_back(player().textOf("dialogue_text"));
     }
     EXPECT_THAT(lines, ElementsAre("It is dark.", "It is dark.", "Who is there?", "Only the cat."));
-    EXPECT_EQ(player().textOf("icon_2tap_text"), "Double tap");
+    EXPECT_THAT((std::vector{player().textOf("icon_tap_text"), player().textOf("icon_2tap_text"),
+                             player().textOf("icon_hint_text")}),
+                ElementsAre("Tap", "Double tap", "Hints"));
     EXPECT_FALSE(player().tap("help_panel").sees("help_panel"));
     EXPECT_FALSE(player().quitAndContinue().sees("newbie_panel"));
     EXPECT_TRUE(player().tap("btn_help").sees("help_panel"));
@@ -56,6 +58,7 @@ TEST_F(Hints, APageStaysOnOfferUntilItsStepIsSolved) {
     EXPECT_EQ(page("scroll_hint"), "hidden");
     EXPECT_EQ(page("scroll_answer"), "The beam");
     EXPECT_EQ(player().node<Button>("btn_answer").titleColor(), (Color{247, 142, 159}));
+    EXPECT_EQ(player().node<Button>("btn_hint").titleColor(), (Color{176, 176, 176}));
     EXPECT_EQ(saved("setCurrentAnswer"), "answer_1");
 
     player().tap("btn_close").tap("first");
@@ -65,7 +68,9 @@ TEST_F(Hints, APageStaysOnOfferUntilItsStepIsSolved) {
     player().tap("btn_hint");
     EXPECT_EQ(page("scroll_answer"), "The mat");
 
-    player().quitAndContinue().tap("btn_hint");
+    player().quitAndContinue();
+    EXPECT_EQ(room().getCurrentAnswer(), "answer_2");
+    player().tap("btn_hint");
     EXPECT_EQ(page("scroll_hint"), "Look down");
     player().tap("btn_close").tap("second").tap("btn_hint");
     EXPECT_EQ(page("scroll_hint"), "Look down");
@@ -137,17 +142,23 @@ TEST_F(RoomTest, TheSoundSwitchesTakeEffectAtOnceAndAreKept) {
     EXPECT_TRUE(store().getBool("soundEnable"));
 }
 
+// An interface of the room's own, of the bag and these controls.
+void ownInterface(SceneBuilder& folder, std::vector<Sketch> controls) {
+    controls.push_back(layout("main_top_panel", {layout("item_panel")}));
+    folder.scene("main_scene", {layout("scene_panel").at({0, 0}), node("ui_node", std::move(controls))});
+    folder.scene("ItemListCell", {layout("content")});
+}
+
 TEST_F(RoomTest, AnInterfaceWithoutWarningsActsAtOnce) {
     const TempFolder emptyPackage;
     options.packagePath = emptyPackage.path();
-    std::vector<Sketch> controls{layout("main_top_panel", {layout("item_panel")})};
+    std::vector<Sketch> controls;
     for (const char* name :
          {"btn_home", "btn_reset", "btn_bugreport", "btn_review", "btn_effect0", "btn_effect1"}) {
         controls.push_back(button(name));
     }
     controls.push_back(button("btn_moregame").hidden());
-    folder.scene("main_scene", {layout("scene_panel").at({0, 0}), node("ui_node", controls)});
-    folder.scene("ItemListCell", {layout("content")});
+    ownInterface(folder, controls);
 
     play().tap("btn_bugreport").tap("btn_moregame").tap("btn_review").tap("btn_effect1").tap("btn_home");
     for (const char* request : {"sendMail", "showMoreGame", "showReview"})
@@ -157,6 +168,22 @@ TEST_F(RoomTest, AnInterfaceWithoutWarningsActsAtOnce) {
     EXPECT_THAT(road->exits(), ElementsAre("loading Attic icon.png", "title Attic Attic icon.png"));
 }
 
+TEST_F(RoomTest, WarningsStartHiddenWhateverTheInterfaceSays) {
+    const TempFolder emptyPackage;
+    options.packagePath = emptyPackage.path();
+    std::vector<Sketch> controls{button("btn_home"), button("btn_reset")};
+    for (const std::string topic : {"home", "reset"}) {
+        controls.push_back(
+            layout(topic + "_warning", {text("btn_" + topic + "_text"), button("btn_" + topic + "_cancel"),
+                                        button("btn_" + topic + "_confirm")}));
+    }
+    ownInterface(folder, controls);
+
+    EXPECT_FALSE(play().sees("home_warning") || player().sees("reset_warning"));
+    EXPECT_TRUE(player().tap("btn_reset").sees("reset_warning"));
+    EXPECT_FALSE(player().tap("btn_reset_cancel").sees("reset_warning"));
+}
+
 TEST_F(RoomTest, TextsFollowTheLanguageAndFallBackByWholeTables) {
     struct Case {
         Language language;
@@ -164,10 +191,12 @@ TEST_F(RoomTest, TextsFollowTheLanguageAndFallBackByWholeTables) {
         const char* homeWarning;
     };
     const char* english = "Return to the game selection screen.";
-    for (const auto& [language, expected, warning] : {Case{Language::English, "5", english},
-                                                      {Language::Chinese, "门", "退出遊戲返回首頁"},
-                                                      {Language::Korean, "", english},
-                                                      {languageOfLocale("fr_FR"), "5", english}}) {
+    for (const auto& [language, expected, warning] :
+         {Case{Language::English, "5", english},
+          {Language::Chinese, "门", "退出遊戲返回首頁"},
+          {Language::Korean, "", english},
+          {Language::Japanese, "5", "プレイ中のゲームを中断し、ゲーム選択画面に戻ります。"},
+          {languageOfLocale("fr_FR"), "5", english}}) {
         options.language = language;
         EXPECT_EQ(begin().textOf("btn_home_text"), warning);
         LocalStringsManager::getInstance()->init(R"({"19":{"k":"門"},"1":{"k":"门"},"0":{"k":5},"8":{}})");

@@ -32,6 +32,9 @@ TEST_F(Script, ATipIsTypedOnAPanelThatFitsItAndHidesASecondLater) {
     EXPECT_THAT(player().textOf("tips_text"),
                 testing::AllOf(testing::StartsWith("It "), Not(HasSubstr("locked"))));
     EXPECT_EQ(player().wait(1.4).textOf("tips_text"), "It is locked.");
+    // Typed in 1.3 s, it shows for a second more.
+    EXPECT_TRUE(player().wait(0.15).sees("tips_text"));
+    EXPECT_FALSE(player().wait(0.2).sees("tips_text"));
     const float oneLine = player().node("tips_text").parent()->contentSize().height;
     EXPECT_FLOAT_EQ(oneLine, player().node("tips_text").contentSize().height + 50);
 
@@ -42,7 +45,8 @@ TEST_F(Script, ATipIsTypedOnAPanelThatFitsItAndHidesASecondLater) {
 }
 
 TEST_F(Script, ItemNodesShowTheSelectedItem) {
-    playWith(R"({"using_item_node":["x","cat"]})").tap("it");
+    playWith(R"({"using_item_node":["x","cat"],"dis":false})").tap("it");
+    EXPECT_TRUE(player().sees("it"));
     EXPECT_FALSE(player().sees("x"));
     EXPECT_TRUE(player().sees("cat"));
     give("key_i.png");
@@ -99,17 +103,27 @@ TEST_F(Script, TriggersCountInOrderAndNeverReset) {
     player().tapTimes("it", 2);
     EXPECT_EQ(saved("hadTriggersString"), R"({"a":3,"b":2})");
     EXPECT_THAT(requirements(), ElementsAre("rang", "rang"));
+
+    // A threshold that is missing counts as 0.
+    playWith(R"({"trigger":["a","b"],"triggervalue":[1],"triggercallback":{"params":["rang"]}})").tap("it");
+    EXPECT_EQ(saved("hadTriggersString"), R"({"a":1,"b":1})");
+    EXPECT_THAT(requirements(), ElementsAre("rang"));
 }
 
 TEST_F(Script, ATriggerCallbackWaitsForTheAnimationOrReplacesIt) {
-    constexpr const char* kScript = R"({{"trigger":["t"],"triggervalue":[1],"anim":["open"],
+    constexpr const char* kScript = R"({{"trigger":["t"],"triggervalue":[{}],"anim":["open"],
         "anim_effect":["open.mp3"],"effect":["rest.mp3"],"triggercallback":{{{}"effect":["callback.mp3"]}}}})";
-    playWith(fmt::format(kScript, "")).tap("it");
+    playWith(fmt::format(kScript, 1, "")).tap("it");
     EXPECT_THAT(takeSounds(), ElementsAre("open.mp3", "rest.mp3", "callback.mp3"));
     EXPECT_EQ(saved("hadTriggersString"), R"({"t":1})");
 
-    playWith(fmt::format(kScript, R"("anim":["shake"],"scene":[],)")).tap("it");
+    playWith(fmt::format(kScript, 1, R"("anim":["shake"],"scene":[],)")).tap("it");
     EXPECT_THAT(takeSounds(), ElementsAre("rest.mp3", "callback.mp3"));
+
+    // The rest of a script whose trigger fell short doesn't count it again.
+    playWith(fmt::format(kScript, 2, "")).tap("it");
+    EXPECT_THAT(takeSounds(), ElementsAre("open.mp3", "rest.mp3"));
+    EXPECT_EQ(saved("hadTriggersString"), R"({"t":1})");
 }
 
 TEST_F(Script, AnAnimationHoldsTheRestAndAllTapsBack) {
@@ -198,6 +212,8 @@ TEST_F(Script, OpeningAndClosing) {
          {"s00", "box", "note"}},
         {R"({"trigger":[],"triggervalue":[],"triggercallback":{"anim":["open"]},"scene":["s01"],"pop":["note"]})",
          {"s00", "box", "note"}},
+        {R"({"trigger":[],"triggervalue":[],"triggercallback":{"anim":["open"]},"closeroot":true})",
+         {"s00", "box"}},
     };
     for (const auto& [script, expected] : cases) {
         playWith(script, true).tap("it");

@@ -52,7 +52,13 @@ TEST_F(SceneFlow, AMissingSceneChangesNothingAndIsNotContinuedIn) {
 }
 
 TEST_F(SceneFlow, APopupShieldsTheSceneAndOnlyItsCloseButtonSounds) {
-    play().tap("box");
+    folder.scene("photo", {image("scene_bg").at({0, 0}).size({750, 1334}).with("anchor", "[0,0]")});
+    play().room().popNode("photo");
+    EXPECT_THAT([&] { player().tap("void"); },
+                testing::ThrowsMessage<PlayError>(HasSubstr("photo/scene_bg")));
+    player().top().removeFromParent();
+
+    player().tap("box");
     EXPECT_EQ(player().node("black_bg").opacity(), 178);
     EXPECT_THAT([&] { player().tap("void"); }, testing::ThrowsMessage<PlayError>(HasSubstr("box/black_bg")));
     takeSounds();

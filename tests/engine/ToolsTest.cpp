@@ -48,8 +48,10 @@ protected:
         // The wall shows only in a capture, which ignores clipping.
         Sketch wall = layout("wall").at({0, 500}).size({750, 834}).with("background", R"("#ff0000")");
         folder.scene("s00", {layout("window", {wall}).at({0, 0}).size({1, 1}).with("clip", "true"),
-                             layout("anim_nodes", {image("fan").custom("spin")})});
+                             layout("anim_nodes", {image("fan").custom("spin")}),
+                             layout("anim_nodes_0", {image("wheel").custom("whirl")})});
         folder.scene("spin", {}, R"({"tracks":[{"node":"","property":"rotation","keys":[[0,0],[900,90]]}]})");
+        folder.scene("whirl", {}, R"({"tracks":[{"node":"","property":"rotation","keys":[[0,0],[30,90]]}]})");
     }
 
     // In the upper half, where the wall is if the picture is the right way up.
@@ -81,9 +83,15 @@ TEST_F(Captures, ThreeFillTheSlotsAndLaterOnesReplaceTheSelected) {
 }
 
 TEST_F(Captures, TheSceneStandsStillWhileThePanelIsOpen) {
-    const float angle = play().wait(1).tap("btn_camera").node("fan").rotation();
+    // The wheel's turn takes a second, and starts again.
+    const float turned = play().wait(3).node("wheel").rotation();
+    EXPECT_NE(player().wait(0.25).node("wheel").rotation(), turned);
+
+    const float angle = player().wait(1).tap("btn_camera").node("fan").rotation();
+    const float wheelAngle = player().node("wheel").rotation();
     EXPECT_GT(angle, 0);
     EXPECT_EQ(player().wait(1).node("fan").rotation(), angle);
+    EXPECT_EQ(player().node("wheel").rotation(), wheelAngle);
     EXPECT_GT(player().tap("note_bg").wait(1).node("fan").rotation(), angle);
 }
 
