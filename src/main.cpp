@@ -10,6 +10,7 @@
 #include "lobby/AppEntry.h"
 #include "stage/desktop/Desktop.h"
 #include "stage/services/Files.h"
+#include "stage/services/HttpClient.h"
 
 namespace vaultlark {
 namespace {
@@ -42,7 +43,20 @@ CLI::Validator expect(std::string what, bool (*holds)(const std::string&)) {
     return {check, ""};
 }
 
+// The parser would say "At Most 1 required but received 2" of an option that is given twice.
+std::string explainFailure(const CLI::App* app, const CLI::Error& error) {
+    for (const CLI::Option* option : app->get_options()) {
+        if (option->get_expected_max() == 1 && option->count() > 1) {
+            return fmt::format(
+                "{}: given {} times, but takes one {}\nRun with --help for more information.\n",
+                option->get_name(), option->count(), option->get_type_name());
+        }
+    }
+    return CLI::FailureMessage::simple(app, error);
+}
+
 void declareOptions(CLI::App& app, Options& options) {
+    app.failure_message(explainFailure);
     app.add_option("--room", options.launch.room, "Open this room at once, such as Detect2024")
         ->type_name("NAME")
         ->check(expect("a room name", [](const std::string& name) { return isPlainName(name); }));
@@ -56,14 +70,16 @@ void declareOptions(CLI::App& app, Options& options) {
                        [](const std::string& size) { return parseSize(size).has_value(); }));
     app.add_option("--data-dir", options.dataDir,
                    "Where saves and downloads go (default: $XDG_DATA_HOME/vaultlark)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(expect("a folder", [](const std::string& folder) { return !folder.empty(); }));
     app.add_option("--content-dir", options.contentDir, "The folder that holds lobby/ and res/")
-        ->type_name("DIR");
-    app.add_option("--content-url", options.launch.contentUrl, "The HTTPS server to fetch missing rooms from")
+        ->type_name("DIR")
+        ->check(expect("a folder", [](const std::string& folder) { return !folder.empty(); }));
+    app.add_option("--content-url", options.launch.contentUrl,
+                   "The HTTPS server to fetch missing rooms from (plain http:// only on this machine)")
         ->type_name("URL")
-        ->check(expect("an address beginning with https://", [](const std::string& url) {
-            return url.starts_with("https://") || url.starts_with("http://");
-        }));
+        ->check(expect("an address beginning with https://, or http:// to this machine",
+                       [](const std::string& url) { return mayFetchFrom(url); }));
 }
 
 std::string fullPath(const std::filesystem::path& path) {

@@ -129,6 +129,8 @@ public:
     // The info numbers that the opening dialog has still to tell.
     JsonValue* getStartInfos() const { return startInfos_; }
     void setStartInfos(JsonValue* infos);
+    // For a room that has no story to tell: it starts without the opening dialog.
+    void leaveOutOpeningDialog() { tellsOpening_ = false; }
 
     // How the lobby shows the room.
 
@@ -244,6 +246,7 @@ private:
     std::string appName_;
     std::string iconName_;
     RefPtr<JsonValue> startInfos_;
+    bool tellsOpening_ = true;
     RefPtr<JsonValue> itemSettings_;
     RefPtr<JsonValue> haPicInfo_;
     std::multimap<std::string, std::function<void(Node&)>> shownCases_;

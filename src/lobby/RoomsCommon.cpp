@@ -85,7 +85,8 @@ void RoomsCommon::setupStaticVars() {
 // Every value is a string that holds JSON text. A key that is missing keeps its default.
 void RoomsCommon::readDataFile() {
     const std::string file = localName_ + "_sets";
-    if (!files().isFile(file)) return;
+    // The built-in story is there for the texts that a room's scenes name, and not to be told.
+    if (!files().isFile(file)) return leaveOutOpeningDialog();
     const std::string text = files().read(file).value_or("");
     const JsonValue* data = JsonValue::parse(text);
     if (!JsonValue::isValidRoot(text) || data->getType() != JsonValue::Type::Object) {

@@ -38,6 +38,16 @@ TEST_F(DataFileRoom, TakesItsStoryScenesAndEndingFromTheFile) {
     EXPECT_EQ(player.tap("end_dialog_panel").currentScene(), "UI_End_Grouped");
 }
 
+TEST_F(DataFileRoom, WithoutAFileItTellsNoStoryAndCanBePlayedAtOnce) {
+    ship("Attic");
+    Player& player = launch().open("Attic").start();
+    EXPECT_FALSE(player.sees("newbie_panel"));
+    EXPECT_EQ(player.tap("mat").bag(), std::vector<std::string>{"key_i.png"});
+    EXPECT_EQ(player.currentScene(), "s00");
+    EXPECT_EQ(player.room().getTotalHintCount(), 0);
+    EXPECT_EQ(localText("info1"), kBuiltInOpening);
+}
+
 TEST_F(DataFileRoom, AMissingKeyKeepsItsDefault) {
     Player& player = startWith(R"({"h":"[\"hint_40\"]"})");
     EXPECT_EQ(player.currentScene(), "s00");

@@ -20,11 +20,22 @@ TEST(Program, SaysWhatIsWrongWithItsOptions) {
         const char* options;
         const char* message;
         bool succeeds = false;
-    } cases[] = {{"--help", "--content-url URL", true},           {"--colour", "--colour"},
-                 {"--language fr", "fr not in {en,zh,ja,ko}"},    {"--size 750", "is not a portrait size"},
-                 {"--size 750x1334x", "is not a portrait size"},  {"--size 0x0", "is not a portrait size"},
-                 {"--room ../Bed", "is not a room name"},         {"--content-url ftp://rooms", "https://"},
-                 {"--content-dir /dev", "holds no lobby/ folder"}};
+    } cases[] = {{"--help", "--content-url URL", true},
+                 {"--colour", "--colour"},
+                 {"--language fr", "fr not in {en,zh,ja,ko}"},
+                 {"--size 750", "is not a portrait size"},
+                 {"--size 750x1334x", "is not a portrait size"},
+                 {"--size 0x0", "is not a portrait size"},
+                 {"--room ../Bed", "is not a room name"},
+                 {"--content-url ftp://rooms", "https://"},
+                 {"--content-dir /dev", "holds no lobby/ folder"},
+                 {"--data-dir ''", "--data-dir: \"\" is not a folder"},
+                 {"--data-dir a --data-dir b", "--data-dir: given 2 times"},
+                 // Plain HTTP is for a server on this machine only, whatever the address pretends.
+                 {"--content-url http://rooms.example/", "or http:// to this machine"},
+                 {"--content-url http://localhost@rooms.example/", "or http:// to this machine"},
+                 {"--content-url http://127.0.0.1:8000/ --content-dir /dev", "holds no lobby/ folder"},
+                 {"--content-url http://[::1]:8000/ --content-dir /dev", "holds no lobby/ folder"}};
     for (const auto& [options, message, succeeds] : cases) {
         ChildProcess program({"sh", "-c", fmt::format("exec \"$0\" {} 2>&1", options), VAULTLARK_PROGRAM});
         EXPECT_THAT(program.readAll(), HasSubstr(message));

@@ -36,7 +36,7 @@ void MainScene::wireHelp(Node& root, Node& ui) {
 void MainScene::startOpeningDialog(Node& root) {
     auto* panel = findChild<Layout>(&root, "newbie_panel");
     auto* line = find<Text>(panel, "dialogue_text");
-    if (!line || !store().getBool(roomKey(udName_, keys::kNewbie), true)) return;
+    if (!tellsOpening_ || !line || !store().getBool(roomKey(udName_, keys::kNewbie), true)) return;
     if (!startInfos_) startInfos_ = JsonValue::parse("[1,2,3]");
     show(panel);
     const auto tell = [line, fontSize = line->fontSize()](int number) {

@@ -126,7 +126,15 @@ private:
     Clock::time_point lastArrival_ = Clock::now();
 };
 
+bool isFetchable(const Address& address) {
+    return address.isSecure() || (address.scheme == "http" && address.isLoopback());
+}
+
 }  // namespace
+
+bool mayFetchFrom(const std::string& url) {
+    return isFetchable(addressOf(url));
+}
 
 std::optional<std::string> httpGet(const HttpRequest& request, const std::stop_token& stop) {
     static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -137,8 +145,7 @@ std::optional<std::string> httpGet(const HttpRequest& request, const std::stop_t
     for (int redirects = 0; redirects <= kMaxRedirects; ++redirects) {
         const Address address = addressOf(url);
         if (wasSecure && !address.isSecure()) return "a redirect leads away from HTTPS";
-        const bool isLocalHttp = address.scheme == "http" && address.isLoopback();
-        if (!address.isSecure() && !isLocalHttp) return "not an HTTPS address";
+        if (!isFetchable(address)) return "not an HTTPS address";
         wasSecure = address.isSecure();
 
         Exchange exchange(request, url, address);

@@ -20,6 +20,9 @@ struct HttpRequest {
     std::function<bool(std::string_view bytes, std::int64_t expected)> receive;
 };
 
+// Whether `httpGet` would ask that address at all: HTTPS anywhere, HTTP to this machine only.
+bool mayFetchFrom(const std::string& url);
+
 // Follows redirects. Returns why it failed; none when the whole body has been received.
 std::optional<std::string> httpGet(const HttpRequest& request, const std::stop_token& stop);
 
