@@ -32,6 +32,12 @@ MainScene::MainScene() = default;
 
 MainScene::~MainScene() = default;
 
+Scene* MainScene::createScene(const std::string& appName) {
+    auto* room = create<MainScene>();
+    if (room) room->setAppName(appName);
+    return sceneWith(room);
+}
+
 bool MainScene::init() {
     setupStaticVars();
     LocalStringsManager::getInstance()->init(localStringsText_);

@@ -24,6 +24,10 @@ public:
     MainScene();
     ~MainScene() override;
 
+    // A new scene that holds a new room without data of its own, under that display name; none when the room
+    // can't start. Rooms are made by their own classes: this is for trying out a folder of scene files.
+    static Scene* createScene(const std::string& appName);
+
     // Fails, with a log line, when the shared interface files are missing.
     bool init() override;
     // Wipes the saved game but not the cleared state. The caller then leaves the room.

@@ -66,6 +66,14 @@ constexpr DataString kDataStrings[] = {{"l", &MainScene::setS_LocalStrings},
 
 RoomsCommon::RoomsCommon(std::string roomName) : localName_(std::move(roomName)) {}
 
+RoomsCommon* RoomsCommon::create(const std::string& roomName) {
+    return vaultlark::create<RoomsCommon>(roomName);
+}
+
+Scene* RoomsCommon::createScene() {
+    return sceneWith(create(""));
+}
+
 void RoomsCommon::setupStaticVars() {
     addRoomSheets();
     setS_UDName(localName_);

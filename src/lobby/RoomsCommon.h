@@ -1,19 +1,28 @@
 // The room for names that have no class: it reads its data from the file "NAME_sets" in the room's folder.
 #pragma once
 
-#include "engine/MainScene.h"
+#include "rooms/common/RoomFrame.h"
 
 namespace vaultlark {
 
-class RoomsCommon final : public MainScene {
+class RoomsCommon final : public LastPosRoom {
 public:
     explicit RoomsCommon(std::string roomName);
 
+    // The room of that name, or none when it can't start.
+    static RoomsCommon* create(const std::string& roomName);
+    // A new scene that holds the room of the empty name, which reads the file "_sets"; none when it can't
+    // start.
+    static Scene* createScene();
+
     void setupStaticVars() override;
 
+    // The room's name, which it reads its data file by. Set before the room starts.
     const std::string& getLocalName() const { return localName_; }
-    // The node whose showing starts the ending; empty when the room has none.
+    void setLocalName(std::string name) { localName_ = std::move(name); }
+    // The node whose showing starts the ending; empty when the room has none. Set before the room starts.
     const std::string& getEndSceneName() const { return endSceneName_; }
+    void setEndSceneName(std::string name) { endSceneName_ = std::move(name); }
 
 private:
     void readDataFile();

@@ -28,7 +28,7 @@ constexpr Vec2 kHomeButtonFromTopLeft{25, -140};
 MainScene* makeRoom(const std::string& name) {
     const RoomClass* roomClass = RoomRegistry::find(name);
     MainScene* room = roomClass ? roomClass->create() : nullptr;
-    return room ? room : create<RoomsCommon>(name);
+    return room ? room : RoomsCommon::create(name);
 }
 
 void markStarted(const std::string& roomName) {

@@ -32,6 +32,17 @@ TEST_F(RoomTest, ARoomChoosesItsOpeningLinesAndFirstScene) {
     EXPECT_EQ(player().currentScene(), "cellar");
 }
 
+TEST_F(RoomTest, TheBaseMakesASceneWithARoomOfNoDataUnderADisplayName) {
+    folder.scene("s00", {clickPanel({spot("hatch", R"({"scene":["s01"]})")})}).scene("s01", {});
+    road = std::make_shared<DirectRoad>(
+        DirectRoad::SceneMaker([](const std::string&) { return MainScene::createScene("An attic"); }),
+        folder.path());
+    play();
+    EXPECT_EQ(typeid(room()), typeid(MainScene));
+    EXPECT_EQ(room().getAppName(), "An attic");
+    EXPECT_EQ(player().tap("hatch").currentScene(), "s01");
+}
+
 class Hints : public RoomTest {
 protected:
     Hints() {

@@ -1,6 +1,7 @@
 #include "LobbyFixture.h"
 #include "engine/LocalStringsManager.h"
 #include "foundation/JsonValue.h"
+#include "lobby/RoomsCommon.h"
 #include "stage/widgets/Text.h"
 
 namespace vaultlark {
@@ -46,6 +47,20 @@ TEST_F(DataFileRoom, WithoutAFileItTellsNoStoryAndCanBePlayedAtOnce) {
     EXPECT_EQ(player.currentScene(), "s00");
     EXPECT_EQ(player.room().getTotalHintCount(), 0);
     EXPECT_EQ(localText("info1"), kBuiltInOpening);
+}
+
+TEST_F(DataFileRoom, ItsSceneMakerMakesTheRoomOfTheEmptyName) {
+    room_.file("_sets", R"({"l":"{\"0\":{\"info1\":\"Nameless\"}}","e":"[[1],[],\"\",\"s00\"]"})");
+    Player player(std::make_shared<DirectRoad>(
+                      DirectRoad::SceneMaker([](const std::string&) { return RoomsCommon::createScene(); }),
+                      room_.path()),
+                  {.packagePath = package_.path()});
+    player.open("").start();
+    EXPECT_EQ(player.textOf("dialogue_text"), "Nameless");
+    const auto& room = dynamic_cast<const RoomsCommon&>(player.room());
+    EXPECT_EQ(room.getS_UDName(), "");
+    EXPECT_EQ(room.getLastPos(), Vec2{});
+    EXPECT_EQ(player.skipOpening().tap("mat").bag(), std::vector<std::string>{"key_i.png"});
 }
 
 TEST_F(DataFileRoom, AMissingKeyKeepsItsDefault) {

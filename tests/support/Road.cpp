@@ -13,6 +13,9 @@ namespace vaultlark {
 DirectRoad::DirectRoad(Factory factory, std::string roomFolder)
     : factory_(std::move(factory)), roomFolder_(std::move(roomFolder)) {}
 
+DirectRoad::DirectRoad(SceneMaker sceneMaker, std::string roomFolder)
+    : sceneMaker_(std::move(sceneMaker)), roomFolder_(std::move(roomFolder)) {}
+
 void DirectRoad::launch(Player& /*player*/) {
     setNavigator(this);
 }
@@ -27,6 +30,11 @@ void DirectRoad::open(Player& /*player*/, const std::string& roomName) {
 }
 
 void DirectRoad::start(Player& /*player*/, const std::string& roomName) {
+    if (sceneMaker_) {
+        Scene* scene = sceneMaker_(roomName);
+        if (!scene) throw PlayError(fmt::format("The room {} can't be built", roomName));
+        return director().replaceScene(scene);
+    }
     MainScene* room = factory_(roomName);
     if (!room) throw PlayError(fmt::format("The room {} can't be built", roomName));
     room->setAppName(roomName);

@@ -11,6 +11,7 @@ namespace vaultlark {
 
 class MainScene;
 class Player;
+class Scene;
 
 class Road {
 public:
@@ -31,8 +32,12 @@ class DirectRoad : public Road, private Navigator {
 public:
     using Factory = std::function<MainScene*(const std::string& roomName)>;
 
+    // Makes a scene that holds the room, and names the room itself.
+    using SceneMaker = std::function<Scene*(const std::string& roomName)>;
+
     // Without a folder, a room's files are those that were built for it: "res/" and its name.
     explicit DirectRoad(Factory factory, std::string roomFolder = {});
+    DirectRoad(SceneMaker sceneMaker, std::string roomFolder);
 
     void launch(Player& player) override;
     void open(Player& player, const std::string& roomName) override;
@@ -51,6 +56,7 @@ private:
     void leave(std::string exit);
 
     Factory factory_;
+    SceneMaker sceneMaker_;
     std::string roomFolder_;
     std::vector<std::string> exits_;
 };

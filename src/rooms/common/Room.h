@@ -3,6 +3,7 @@
 
 #include "engine/MainScene.h"
 #include "rooms/common/RoomClass.h"
+#include "rooms/common/RoomFrame.h"
 #include "rooms/common/RoomSheet.h"
 
 namespace vaultlark {
@@ -13,7 +14,14 @@ void install(MainScene& room, const RoomSheet& sheet);
 
 template <class Room>
 RoomClass rooms::describe() {
-    return {Room::kSheet.name, []() -> MainScene* { return create<Room>(); }, &Room::kSheet};
+    const auto createScene = [](const std::string& appName) -> Scene* {
+        if constexpr (requires { Room::createScene(appName); }) {
+            return Room::createScene(appName);
+        } else {
+            return Room::createScene();
+        }
+    };
+    return {Room::kSheet.name, []() -> MainScene* { return create<Room>(); }, createScene, &Room::kSheet};
 }
 
 }  // namespace vaultlark

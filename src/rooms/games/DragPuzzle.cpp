@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rooms/common/RoomFrame.h"
 #include "stage/widgets/Layout.h"
 
 namespace vaultlark {
@@ -16,8 +17,9 @@ Vec2 withinReach(Vec2 place) {
 
 }  // namespace
 
-DragPuzzle::DragPuzzle(Opening opening)
+DragPuzzle::DragPuzzle(Opening opening, LastPosRoom* finger)
     : MiniGame(std::move(opening)),
+      finger_(*finger),
       touchArea_(need<Layout>(&root(), "s03_p05_1_drag_panel")),
       view_(need<Layout>(&root(), "s03_p05_1_drag")) {}
 
@@ -27,8 +29,11 @@ void DragPuzzle::start() {
 }
 
 void DragPuzzle::onDragPanelTouched(const Touch& touch) {
+    if (touch.phase == TouchPhase::Began) finger_.setLastPos(touch.position);
     if (touch.phase != TouchPhase::Moved) return;
-    view_->setPosition(withinReach(view_->position() + (touch.previous - touch.position)));
+    const Vec2 step = finger_.getLastPos() - touch.position;
+    finger_.setLastPos(touch.position);
+    view_->setPosition(withinReach(view_->position() + step));
 }
 
 }  // namespace vaultlark

@@ -7,15 +7,18 @@
 namespace vaultlark {
 
 class Layout;
+class LastPosRoom;
 
 class DragPuzzle : public MiniGame {
 public:
-    explicit DragPuzzle(Opening opening);
+    // The room keeps the finger's last point from one touch event to the next.
+    DragPuzzle(Opening opening, LastPosRoom* finger);
 
 private:
     void start() override;
     void onDragPanelTouched(const Touch& touch);
 
+    LastPosRoom& finger_;
     Layout* touchArea_;
     Layout* view_;
 };

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Baby2019 : public MainScene {
+class Baby2019 : public NamedRoomFrame<Baby2019> {
 public:
     static const RoomSheet kSheet;
 

@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class CandyShop : public MainScene {
+class CandyShop : public NamedRoomFrame<CandyShop> {
 public:
     static const RoomSheet kSheet;
 

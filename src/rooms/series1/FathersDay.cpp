@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class FathersDay : public MainScene {
+class FathersDay : public NamedRoomFrame<FathersDay> {
 public:
     static const RoomSheet kSheet;
 

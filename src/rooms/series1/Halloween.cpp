@@ -7,7 +7,7 @@
 
 namespace vaultlark::rooms {
 
-class Halloween : public MainScene {
+class Halloween : public NamedRoomFrame<Halloween> {
 public:
     static const RoomSheet kSheet;
 

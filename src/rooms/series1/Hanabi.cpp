@@ -6,7 +6,7 @@
 
 namespace vaultlark::rooms {
 
-class Hanabi : public MainScene {
+class Hanabi : public NamedRoomFrame<Hanabi> {
 public:
     static const RoomSheet kSheet;
 

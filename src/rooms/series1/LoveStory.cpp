@@ -7,7 +7,7 @@
 
 namespace vaultlark::rooms {
 
-class LoveStory : public MainScene {
+class LoveStory : public NamedRoomFrame<LoveStory> {
 public:
     static const RoomSheet kSheet;
 

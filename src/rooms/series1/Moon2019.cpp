@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Moon2019 : public MainScene {
+class Moon2019 : public NamedRoomFrame<Moon2019> {
 public:
     static const RoomSheet kSheet;
 

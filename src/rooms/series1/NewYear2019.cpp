@@ -8,7 +8,7 @@
 
 namespace vaultlark::rooms {
 
-class NewYear2019 : public MainScene {
+class NewYear2019 : public NamedRoomFrame<NewYear2019> {
 public:
     static const RoomSheet kSheet;
 

@@ -5,7 +5,7 @@
 
 namespace vaultlark::rooms {
 
-class NightPark : public MainScene {
+class NightPark : public NamedRoomFrame<NightPark> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Pudao2019 : public MainScene {
+class Pudao2019 : public NamedRoomFrame<Pudao2019> {
 public:
     static const RoomSheet kSheet;
 

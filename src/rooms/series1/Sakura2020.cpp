@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Sakura2020 : public MainScene {
+class Sakura2020 : public RoomFrame<Sakura2020> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class School2019 : public MainScene {
+class School2019 : public NamedRoomFrame<School2019> {
 public:
     static const RoomSheet kSheet;
 

@@ -7,7 +7,7 @@
 
 namespace vaultlark::rooms {
 
-class Sleepy2019 : public MainScene {
+class Sleepy2019 : public NamedRoomFrame<Sleepy2019> {
 public:
     static const RoomSheet kSheet;
 

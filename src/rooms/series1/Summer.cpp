@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Summer : public MainScene {
+class Summer : public NamedRoomFrame<Summer> {
 public:
     static const RoomSheet kSheet;
 

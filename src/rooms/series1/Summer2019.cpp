@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Summer2019 : public MainScene {
+class Summer2019 : public NamedRoomFrame<Summer2019> {
 public:
     static const RoomSheet kSheet;
 

@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Camping : public MainScene {
+class Camping : public RoomFrame<Camping> {
 public:
     static const RoomSheet kSheet;
 

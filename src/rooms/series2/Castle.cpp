@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Castle : public MainScene {
+class Castle : public RoomFrame<Castle> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Cindy2020 : public MainScene {
+class Cindy2020 : public RoomFrame<Cindy2020> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Halloween2019 : public MainScene {
+class Halloween2019 : public RoomFrame<Halloween2019> {
 public:
     static const RoomSheet kSheet;
 

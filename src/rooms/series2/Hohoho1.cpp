@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Hohoho1 : public MainScene {
+class Hohoho1 : public RoomFrame<Hohoho1> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Hohoho2 : public MainScene {
+class Hohoho2 : public RoomFrame<Hohoho2> {
 public:
     static const RoomSheet kSheet;
 

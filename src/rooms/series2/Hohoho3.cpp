@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Hohoho3 : public MainScene {
+class Hohoho3 : public RoomFrame<Hohoho3> {
 public:
     static const RoomSheet kSheet;
 

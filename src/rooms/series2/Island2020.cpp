@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Island2020 : public MainScene {
+class Island2020 : public RoomFrame<Island2020> {
 public:
     static const RoomSheet kSheet;
 

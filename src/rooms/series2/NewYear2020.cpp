@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class NewYear2020 : public MainScene {
+class NewYear2020 : public RoomFrame<NewYear2020> {
 public:
     static const RoomSheet kSheet;
 

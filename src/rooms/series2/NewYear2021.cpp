@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class NewYear2021 : public MainScene {
+class NewYear2021 : public RoomFrame<NewYear2021> {
 public:
     static const RoomSheet kSheet;
 

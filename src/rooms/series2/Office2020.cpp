@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Office2020 : public MainScene {
+class Office2020 : public RoomFrame<Office2020> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Quiz2020 : public MainScene {
+class Quiz2020 : public RoomFrame<Quiz2020> {
 public:
     static const RoomSheet kSheet;
 

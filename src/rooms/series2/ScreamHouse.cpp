@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class ScreamHouse : public MainScene {
+class ScreamHouse : public RoomFrame<ScreamHouse> {
 public:
     static const RoomSheet kSheet;
 

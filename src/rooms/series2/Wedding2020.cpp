@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Wedding2020 : public MainScene {
+class Wedding2020 : public RoomFrame<Wedding2020> {
 public:
     static const RoomSheet kSheet;
 

@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Wolf2020 : public MainScene {
+class Wolf2020 : public RoomFrame<Wolf2020> {
 public:
     static const RoomSheet kSheet;
 

@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Camping2021 : public MainScene {
+class Camping2021 : public RoomFrame<Camping2021> {
 public:
     static const RoomSheet kSheet;
 

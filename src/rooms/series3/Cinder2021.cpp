@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Cinder2021 : public MainScene {
+class Cinder2021 : public RoomFrame<Cinder2021> {
 public:
     static const RoomSheet kSheet;
 

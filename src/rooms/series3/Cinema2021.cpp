@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Cinema2021 : public MainScene {
+class Cinema2021 : public RoomFrame<Cinema2021> {
 public:
     static const RoomSheet kSheet;
 

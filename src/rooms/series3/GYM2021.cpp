@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class GYM2021 : public MainScene {
+class GYM2021 : public RoomFrame<GYM2021> {
 public:
     static const RoomSheet kSheet;
 

@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Maho2021 : public MainScene {
+class Maho2021 : public RoomFrame<Maho2021> {
 public:
     static const RoomSheet kSheet;
 

@@ -5,7 +5,7 @@
 
 namespace vaultlark::rooms {
 
-class Olympic : public MainScene {
+class Olympic : public RoomFrame<Olympic> {
 public:
     static const RoomSheet kSheet;
 

@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Park2021 : public MainScene {
+class Park2021 : public RoomFrame<Park2021> {
 public:
     static const RoomSheet kSheet;
 

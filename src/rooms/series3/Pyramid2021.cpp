@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Pyramid2021 : public MainScene {
+class Pyramid2021 : public RoomFrame<Pyramid2021> {
 public:
     static const RoomSheet kSheet;
 

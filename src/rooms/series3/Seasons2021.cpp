@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Seasons2021 : public MainScene {
+class Seasons2021 : public RoomFrame<Seasons2021> {
 public:
     static const RoomSheet kSheet;
 

@@ -5,7 +5,7 @@
 
 namespace vaultlark::rooms {
 
-class Shop1_2021 : public MainScene {
+class Shop1_2021 : public RoomFrame<Shop1_2021> {
 public:
     static const RoomSheet kSheet;
 

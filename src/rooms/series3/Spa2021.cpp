@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Spa2021 : public MainScene {
+class Spa2021 : public RoomFrame<Spa2021> {
 public:
     static const RoomSheet kSheet;
 

@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Space2021 : public MainScene {
+class Space2021 : public RoomFrame<Space2021> {
 public:
     static const RoomSheet kSheet;
 

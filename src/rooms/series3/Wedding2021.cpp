@@ -5,7 +5,7 @@
 
 namespace vaultlark::rooms {
 
-class Wedding2021 : public MainScene {
+class Wedding2021 : public RoomFrame<Wedding2021> {
 public:
     static const RoomSheet kSheet;
 

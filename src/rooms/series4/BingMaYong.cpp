@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class BingMaYong : public MainScene {
+class BingMaYong : public RoomFrame<BingMaYong> {
 public:
     static const RoomSheet kSheet;
 

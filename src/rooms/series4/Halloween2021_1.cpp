@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Halloween2021_1 : public MainScene {
+class Halloween2021_1 : public RoomFrame<Halloween2021_1> {
 public:
     static const RoomSheet kSheet;
 

@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Halloween2021_2 : public MainScene {
+class Halloween2021_2 : public RoomFrame<Halloween2021_2> {
 public:
     static const RoomSheet kSheet;
 

@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Hohoho4 : public MainScene {
+class Hohoho4 : public RoomFrame<Hohoho4> {
 public:
     static const RoomSheet kSheet;
 

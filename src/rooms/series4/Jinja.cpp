@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Jinja : public MainScene {
+class Jinja : public RoomFrame<Jinja> {
 public:
     static const RoomSheet kSheet;
 

@@ -5,7 +5,7 @@
 
 namespace vaultlark::rooms {
 
-class ShopNight2021 : public MainScene {
+class ShopNight2021 : public RoomFrame<ShopNight2021> {
 public:
     static const RoomSheet kSheet;
 

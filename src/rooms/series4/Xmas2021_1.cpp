@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Xmas2021_1 : public MainScene {
+class Xmas2021_1 : public RoomFrame<Xmas2021_1> {
 public:
     static const RoomSheet kSheet;
 

@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Yulan2021 : public MainScene {
+class Yulan2021 : public RoomFrame<Yulan2021> {
 public:
     static const RoomSheet kSheet;
 

@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class ZhongCanGuan : public MainScene {
+class ZhongCanGuan : public RoomFrame<ZhongCanGuan> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Alice2022 : public MainScene {
+class Alice2022 : public RoomFrame<Alice2022> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class ArtShow : public MainScene {
+class ArtShow : public RoomFrame<ArtShow> {
 public:
     static const RoomSheet kSheet;
 

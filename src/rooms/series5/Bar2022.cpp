@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Bar2022 : public MainScene {
+class Bar2022 : public RoomFrame<Bar2022> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Bed : public MainScene {
+class Bed : public RoomFrame<Bed> {
 public:
     static const RoomSheet kSheet;
 

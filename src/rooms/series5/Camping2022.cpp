@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Camping2022 : public MainScene {
+class Camping2022 : public RoomFrame<Camping2022> {
 public:
     static const RoomSheet kSheet;
 

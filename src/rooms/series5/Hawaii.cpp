@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Hawaii : public MainScene {
+class Hawaii : public RoomFrame<Hawaii> {
 public:
     static const RoomSheet kSheet;
 

@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Hongbai : public MainScene {
+class Hongbai : public RoomFrame<Hongbai> {
 public:
     static const RoomSheet kSheet;
     static constexpr KeypadSetup kRemote{

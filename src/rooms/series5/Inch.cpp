@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Inch : public MainScene {
+class Inch : public RoomFrame<Inch> {
 public:
     static const RoomSheet kSheet;
 

@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Liyuqi : public MainScene {
+class Liyuqi : public RoomFrame<Liyuqi> {
 public:
     static const RoomSheet kSheet;
     static constexpr ClawSetup kClaw{

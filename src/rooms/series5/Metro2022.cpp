@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Metro2022 : public MainScene {
+class Metro2022 : public RoomFrame<Metro2022> {
 public:
     static const RoomSheet kSheet;
 

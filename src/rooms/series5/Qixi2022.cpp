@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Qixi2022 : public MainScene {
+class Qixi2022 : public RoomFrame<Qixi2022> {
 public:
     static const RoomSheet kSheet;
 

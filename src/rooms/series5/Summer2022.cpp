@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Summer2022 : public MainScene {
+class Summer2022 : public RoomFrame<Summer2022> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class TaoTaiLang : public MainScene {
+class TaoTaiLang : public RoomFrame<TaoTaiLang> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Wang : public MainScene {
+class Wang : public RoomFrame<Wang> {
 public:
     static const RoomSheet kSheet;
 

@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Wangba2022 : public MainScene {
+class Wangba2022 : public RoomFrame<Wangba2022> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Wenhuaji : public MainScene {
+class Wenhuaji : public RoomFrame<Wenhuaji> {
 public:
     static const RoomSheet kSheet;
 

@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Winter2022 : public MainScene {
+class Winter2022 : public RoomFrame<Winter2022> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Bake2022 : public MainScene {
+class Bake2022 : public RoomFrame<Bake2022> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Bath : public MainScene {
+class Bath : public RoomFrame<Bath> {
 public:
     static const RoomSheet kSheet;
 

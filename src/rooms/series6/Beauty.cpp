@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Beauty : public MainScene {
+class Beauty : public RoomFrame<Beauty> {
 public:
     static const RoomSheet kSheet;
 

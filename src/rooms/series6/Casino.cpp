@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Casino : public MainScene {
+class Casino : public RoomFrame<Casino> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class CatCafe : public MainScene {
+class CatCafe : public RoomFrame<CatCafe> {
 public:
     static const RoomSheet kSheet;
 

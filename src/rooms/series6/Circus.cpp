@@ -5,7 +5,7 @@
 
 namespace vaultlark::rooms {
 
-class Circus : public MainScene {
+class Circus : public RoomFrame<Circus> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Desert : public MainScene {
+class Desert : public RoomFrame<Desert> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Farm : public MainScene {
+class Farm : public RoomFrame<Farm> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class FireStation : public MainScene {
+class FireStation : public RoomFrame<FireStation> {
 public:
     static const RoomSheet kSheet;
 

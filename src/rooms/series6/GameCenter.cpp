@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class GameCenter : public MainScene {
+class GameCenter : public RoomFrame<GameCenter> {
 public:
     static const RoomSheet kSheet;
     static constexpr ClawSetup kClaw{

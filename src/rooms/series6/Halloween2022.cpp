@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Halloween2022 : public MainScene {
+class Halloween2022 : public RoomFrame<Halloween2022> {
 public:
     static const RoomSheet kSheet;
 

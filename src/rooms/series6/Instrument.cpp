@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Instrument : public MainScene {
+class Instrument : public RoomFrame<Instrument> {
 public:
     static const RoomSheet kSheet;
 

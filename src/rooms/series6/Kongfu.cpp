@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Kongfu : public MainScene {
+class Kongfu : public RoomFrame<Kongfu> {
 public:
     static const RoomSheet kSheet;
 

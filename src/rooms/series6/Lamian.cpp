@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Lamian : public MainScene {
+class Lamian : public RoomFrame<Lamian> {
 public:
     static const RoomSheet kSheet;
 

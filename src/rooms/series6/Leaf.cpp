@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Leaf : public MainScene {
+class Leaf : public RoomFrame<Leaf> {
 public:
     static const RoomSheet kSheet;
 

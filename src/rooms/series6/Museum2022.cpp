@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Museum2022 : public MainScene {
+class Museum2022 : public RoomFrame<Museum2022> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class NewYear2023 : public MainScene {
+class NewYear2023 : public RoomFrame<NewYear2023> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Pirate : public MainScene {
+class Pirate : public RoomFrame<Pirate> {
 public:
     static const RoomSheet kSheet;
 

@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Police2022 : public MainScene {
+class Police2022 : public RoomFrame<Police2022> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Ship2022 : public MainScene {
+class Ship2022 : public RoomFrame<Ship2022> {
 public:
     static const RoomSheet kSheet;
 

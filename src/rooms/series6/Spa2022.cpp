@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Spa2022 : public MainScene {
+class Spa2022 : public RoomFrame<Spa2022> {
 public:
     static const RoomSheet kSheet;
 

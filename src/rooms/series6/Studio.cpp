@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Studio : public MainScene {
+class Studio : public RoomFrame<Studio> {
 public:
     static const RoomSheet kSheet;
 

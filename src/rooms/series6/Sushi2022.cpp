@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Sushi2022 : public MainScene {
+class Sushi2022 : public RoomFrame<Sushi2022> {
 public:
     static const RoomSheet kSheet;
 

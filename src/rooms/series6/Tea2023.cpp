@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Tea2023 : public MainScene {
+class Tea2023 : public RoomFrame<Tea2023> {
 public:
     static const RoomSheet kSheet;
 

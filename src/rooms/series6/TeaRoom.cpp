@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class TeaRoom : public MainScene {
+class TeaRoom : public RoomFrame<TeaRoom> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class ThaiLand : public MainScene {
+class ThaiLand : public RoomFrame<ThaiLand> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Wedding2023 : public MainScene {
+class Wedding2023 : public RoomFrame<Wedding2023> {
 public:
     static const RoomSheet kSheet;
 

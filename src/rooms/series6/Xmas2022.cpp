@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Xmas2022 : public MainScene {
+class Xmas2022 : public RoomFrame<Xmas2022> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Art2023 : public MainScene {
+class Art2023 : public RoomFrame<Art2023> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Beach2023 : public MainScene {
+class Beach2023 : public RoomFrame<Beach2023> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Cake2023 : public MainScene {
+class Cake2023 : public RoomFrame<Cake2023> {
 public:
     static const RoomSheet kSheet;
 

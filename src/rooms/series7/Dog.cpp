@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Dog : public MainScene {
+class Dog : public RoomFrame<Dog> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class GYM2023 : public MainScene {
+class GYM2023 : public RoomFrame<GYM2023> {
 public:
     static const RoomSheet kSheet;
 

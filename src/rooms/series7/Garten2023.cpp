@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Garten2023 : public MainScene {
+class Garten2023 : public RoomFrame<Garten2023> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class HomeRun : public MainScene {
+class HomeRun : public RoomFrame<HomeRun> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Hospital : public MainScene {
+class Hospital : public RoomFrame<Hospital> {
 public:
     static const RoomSheet kSheet;
 

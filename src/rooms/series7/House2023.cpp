@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class House2023 : public MainScene {
+class House2023 : public RoomFrame<House2023> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Kendo : public MainScene {
+class Kendo : public RoomFrame<Kendo> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Lab2023 : public MainScene {
+class Lab2023 : public RoomFrame<Lab2023> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Market : public MainScene {
+class Market : public RoomFrame<Market> {
 public:
     static const RoomSheet kSheet;
 

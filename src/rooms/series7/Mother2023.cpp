@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Mother2023 : public MainScene {
+class Mother2023 : public RoomFrame<Mother2023> {
 public:
     static const RoomSheet kSheet;
 

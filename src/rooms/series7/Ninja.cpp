@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Ninja : public MainScene {
+class Ninja : public RoomFrame<Ninja> {
 public:
     static const RoomSheet kSheet;
 

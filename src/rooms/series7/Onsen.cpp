@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Onsen : public MainScene {
+class Onsen : public RoomFrame<Onsen> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Panda : public MainScene {
+class Panda : public RoomFrame<Panda> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Photo : public MainScene {
+class Photo : public RoomFrame<Photo> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Pottery : public MainScene {
+class Pottery : public RoomFrame<Pottery> {
 public:
     static const RoomSheet kSheet;
 

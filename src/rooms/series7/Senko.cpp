@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Senko : public MainScene {
+class Senko : public RoomFrame<Senko> {
 public:
     static const RoomSheet kSheet;
 

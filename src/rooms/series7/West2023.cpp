@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class West2023 : public MainScene {
+class West2023 : public RoomFrame<West2023> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Book2023 : public MainScene {
+class Book2023 : public RoomFrame<Book2023> {
 public:
     static const RoomSheet kSheet;
 

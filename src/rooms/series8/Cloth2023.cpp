@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Cloth2023 : public MainScene {
+class Cloth2023 : public RoomFrame<Cloth2023> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Dino2023 : public MainScene {
+class Dino2023 : public RoomFrame<Dino2023> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Dock2023 : public MainScene {
+class Dock2023 : public RoomFrame<Dock2023> {
 public:
     static const RoomSheet kSheet;
 

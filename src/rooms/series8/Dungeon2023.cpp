@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Dungeon2023 : public MainScene {
+class Dungeon2023 : public RoomFrame<Dungeon2023> {
 public:
     static const RoomSheet kSheet;
 

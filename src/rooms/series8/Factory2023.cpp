@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Factory2023 : public MainScene {
+class Factory2023 : public RoomFrame<Factory2023> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Garage2023 : public MainScene {
+class Garage2023 : public RoomFrame<Garage2023> {
 public:
     static const RoomSheet kSheet;
 

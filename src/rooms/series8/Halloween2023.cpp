@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Halloween2023 : public MainScene {
+class Halloween2023 : public RoomFrame<Halloween2023> {
 public:
     static const RoomSheet kSheet;
 

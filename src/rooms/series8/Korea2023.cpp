@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Korea2023 : public MainScene {
+class Korea2023 : public RoomFrame<Korea2023> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Live2023 : public MainScene {
+class Live2023 : public RoomFrame<Live2023> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Monv2023 : public MainScene {
+class Monv2023 : public RoomFrame<Monv2023> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Moon2023 : public MainScene {
+class Moon2023 : public RoomFrame<Moon2023> {
 public:
     static const RoomSheet kSheet;
 

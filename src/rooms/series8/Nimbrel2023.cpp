@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Nimbrel2023 : public MainScene {
+class Nimbrel2023 : public RoomFrame<Nimbrel2023> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Roytei2023 : public MainScene {
+class Roytei2023 : public RoomFrame<Roytei2023> {
 public:
     static const RoomSheet kSheet;
 

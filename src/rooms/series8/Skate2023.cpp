@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Skate2023 : public MainScene {
+class Skate2023 : public RoomFrame<Skate2023> {
 public:
     static const RoomSheet kSheet;
 

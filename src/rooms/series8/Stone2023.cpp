@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Stone2023 : public MainScene {
+class Stone2023 : public RoomFrame<Stone2023> {
 public:
     static const RoomSheet kSheet;
 

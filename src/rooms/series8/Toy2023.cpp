@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Toy2023 : public MainScene {
+class Toy2023 : public RoomFrame<Toy2023> {
 public:
     static const RoomSheet kSheet;
 

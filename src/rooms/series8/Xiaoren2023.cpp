@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Xiaoren2023 : public MainScene {
+class Xiaoren2023 : public RoomFrame<Xiaoren2023> {
 public:
     static const RoomSheet kSheet;
 

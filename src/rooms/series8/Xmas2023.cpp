@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Xmas2023 : public MainScene {
+class Xmas2023 : public RoomFrame<Xmas2023> {
 public:
     static const RoomSheet kSheet;
 

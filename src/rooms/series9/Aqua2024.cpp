@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Aqua2024 : public MainScene {
+class Aqua2024 : public RoomFrame<Aqua2024> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Arctic2024g : public MainScene {
+class Arctic2024g : public RoomFrame<Arctic2024g> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Cafe2024 : public MainScene {
+class Cafe2024 : public RoomFrame<Cafe2024, LastPosRoom> {
 public:
     static const RoomSheet kSheet;
 

@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Camp2024 : public MainScene {
+class Camp2024 : public RoomFrame<Camp2024, LastPosRoom> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class ChunYun2024 : public MainScene {
+class ChunYun2024 : public RoomFrame<ChunYun2024> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Cook2024 : public MainScene {
+class Cook2024 : public RoomFrame<Cook2024, LastPosRoom> {
 public:
     static const RoomSheet kSheet;
 

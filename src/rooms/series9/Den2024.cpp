@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Den2024 : public MainScene {
+class Den2024 : public RoomFrame<Den2024, LastPosRoom> {
 public:
     static const RoomSheet kSheet;
 

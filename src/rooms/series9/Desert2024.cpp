@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Desert2024 : public MainScene {
+class Desert2024 : public RoomFrame<Desert2024, LastPosRoom> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Farm2024 : public MainScene {
+class Farm2024 : public RoomFrame<Farm2024, LastPosRoom> {
 public:
     static const RoomSheet kSheet;
 

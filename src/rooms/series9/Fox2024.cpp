@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Fox2024 : public MainScene {
+class Fox2024 : public RoomFrame<Fox2024, LastPosRoom> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class GYM2024 : public MainScene {
+class GYM2024 : public RoomFrame<GYM2024, LastPosRoom> {
 public:
     static const RoomSheet kSheet;
 

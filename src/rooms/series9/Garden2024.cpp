@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Garden2024 : public MainScene {
+class Garden2024 : public RoomFrame<Garden2024, LastPosRoom> {
 public:
     static const RoomSheet kSheet;
 

@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Hamburger2024g : public MainScene {
+class Hamburger2024g : public RoomFrame<Hamburger2024g> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Iza2024 : public MainScene {
+class Iza2024 : public RoomFrame<Iza2024, LastPosRoom> {
 public:
     static const RoomSheet kSheet;
 

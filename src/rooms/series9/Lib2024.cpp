@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Lib2024 : public MainScene {
+class Lib2024 : public RoomFrame<Lib2024, LastPosRoom> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class LongGong2024 : public MainScene {
+class LongGong2024 : public RoomFrame<LongGong2024, LastPosRoom> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Love2024 : public MainScene {
+class Love2024 : public RoomFrame<Love2024> {
 public:
     static const RoomSheet kSheet;
 

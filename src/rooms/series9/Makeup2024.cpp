@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Makeup2024 : public MainScene {
+class Makeup2024 : public RoomFrame<Makeup2024, LastPosRoom> {
 public:
     static const RoomSheet kSheet;
 

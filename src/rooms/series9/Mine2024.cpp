@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Mine2024 : public MainScene {
+class Mine2024 : public RoomFrame<Mine2024> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Part2024 : public MainScene {
+class Part2024 : public RoomFrame<Part2024, LastPosRoom> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Pigs2024 : public MainScene {
+class Pigs2024 : public RoomFrame<Pigs2024> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Qixi2024 : public MainScene {
+class Qixi2024 : public RoomFrame<Qixi2024, LastPosRoom> {
 public:
     static const RoomSheet kSheet;
 

@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Rain2024 : public MainScene {
+class Rain2024 : public RoomFrame<Rain2024, LastPosRoom> {
 public:
     static const RoomSheet kSheet;
 

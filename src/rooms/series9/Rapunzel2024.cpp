@@ -4,14 +4,14 @@
 
 namespace vaultlark::rooms {
 
-class Rapunzel2024 : public MainScene {
+class Rapunzel2024 : public RoomFrame<Rapunzel2024, LastPosRoom> {
 public:
     static const RoomSheet kSheet;
 
     void setupStaticVars() override { install(*this, kSheet); }
 
     void dealClickAbledNodes(Node* node, const std::string& name) override {
-        if (name == "s03_p05_1") attach<DragPuzzle>(*this, node, name);
+        if (name == "s03_p05_1") attach<DragPuzzle>(*this, node, name, static_cast<LastPosRoom*>(this));
         MainScene::dealClickAbledNodes(node, name);
     }
 };

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Sakura2024 : public MainScene {
+class Sakura2024 : public RoomFrame<Sakura2024, LastPosRoom> {
 public:
     static const RoomSheet kSheet;
 

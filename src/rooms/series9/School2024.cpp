@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class School2024 : public MainScene {
+class School2024 : public RoomFrame<School2024> {
 public:
     static const RoomSheet kSheet;
 

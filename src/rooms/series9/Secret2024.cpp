@@ -4,7 +4,7 @@
 
 namespace vaultlark::rooms {
 
-class Secret2024 : public MainScene {
+class Secret2024 : public RoomFrame<Secret2024, LastPosRoom> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Store2024 : public MainScene {
+class Store2024 : public RoomFrame<Store2024, LastPosRoom> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Temple2024 : public MainScene {
+class Temple2024 : public RoomFrame<Temple2024, LastPosRoom> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Train2024 : public MainScene {
+class Train2024 : public RoomFrame<Train2024> {
 public:
     static const RoomSheet kSheet;
 

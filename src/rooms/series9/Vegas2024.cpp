@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Vegas2024 : public MainScene {
+class Vegas2024 : public RoomFrame<Vegas2024, LastPosRoom> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Viking2024 : public MainScene {
+class Viking2024 : public RoomFrame<Viking2024, LastPosRoom> {
 public:
     static const RoomSheet kSheet;
 

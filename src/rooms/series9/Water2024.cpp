@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Water2024 : public MainScene {
+class Water2024 : public RoomFrame<Water2024, LastPosRoom> {
 public:
     static const RoomSheet kSheet;
 

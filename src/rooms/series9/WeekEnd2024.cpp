@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class WeekEnd2024 : public MainScene {
+class WeekEnd2024 : public RoomFrame<WeekEnd2024> {
 public:
     static const RoomSheet kSheet;
 

@@ -3,7 +3,7 @@
 
 namespace vaultlark::rooms {
 
-class Wine2024 : public MainScene {
+class Wine2024 : public RoomFrame<Wine2024, LastPosRoom> {
 public:
     static const RoomSheet kSheet;
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "rooms/common/RoomFrame.h"
 #include "support/standin/StandInPlayer.h"
 
 namespace vaultlark::standin {
@@ -21,8 +22,17 @@ TEST(DragPuzzle, TheViewMovesAgainstTheFingerWithinItsBoundsAndIsNotSaved) {
         player.stage().touch(TouchPhase::Moved, finger);
         EXPECT_EQ(place(), view);
     }
+    const auto lastPoint = [&] { return dynamic_cast<const LastPosRoom&>(player.room()).getLastPos(); };
+    EXPECT_EQ(lastPoint(), (Vec2{50, 300}));
     player.stage().touch(TouchPhase::Ended, {300, 600});
     EXPECT_EQ(place(), (Vec2{700, 1000}));
+    EXPECT_EQ(lastPoint(), (Vec2{50, 300}));
+
+    // A touch that doesn't move leaves the view, and the room remembers where it began.
+    player.stage().touch(TouchPhase::Began, {420, 700});
+    player.stage().touch(TouchPhase::Ended, {420, 700});
+    EXPECT_EQ(place(), (Vec2{700, 1000}));
+    EXPECT_EQ(lastPoint(), (Vec2{420, 700}));
 
     player.returnToBoard().openGame("s03_p05_1");
     EXPECT_EQ(place(), (Vec2{500, 800}));
