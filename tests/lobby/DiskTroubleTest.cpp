@@ -223,5 +223,16 @@ TEST_F(OrdinaryUser, AStoreThatCouldNotBeReadIsNotSavedOverOnceItCanBeWrittenAga
     });
 }
 
+// The store that the game had open goes with the folder, and is made again with all that was played.
+TEST_F(OrdinaryUser, WhatIsPlayedAfterTheDataFolderIsRemovedIsKept) {
+    playAsOrdinaryUser([this](Player& player) {
+        fs::remove_all(data());
+        player.tap("mat").closePreview().tap("mat").closePreview();
+        EXPECT_THAT(messages(), ElementsAre(HasSubstr("replaced or removed")));
+        EXPECT_EQ(player.quitAndContinue().bag().size(), 3);
+        EXPECT_THAT(messages(), IsEmpty());
+    });
+}
+
 }  // namespace
 }  // namespace vaultlark

@@ -2,12 +2,14 @@
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 
 #include "stage/services/Files.h"
+#include "stage/services/Log.h"
 
 namespace vaultlark {
 namespace {
@@ -15,6 +17,14 @@ namespace {
 // How long to wait for another running copy to finish its transaction.
 constexpr int kLockWaitMilliseconds = 2000;
 constexpr int kLockPollMilliseconds = 10;
+
+constexpr const char* kColumns = "(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
+constexpr const char* kUniqueKeyIndexes =
+    "SELECT count(*) FROM pragma_index_list('settings') AS list WHERE list.\"unique\" AND NOT list.partial"
+    " AND (SELECT group_concat(name) FROM pragma_index_info(list.name)) = 'key'";
+// The order of the rows in such a table is the order in which they were added.
+constexpr const char* kRowidTables =
+    "SELECT count(*) FROM pragma_table_list('settings') WHERE schema = 'main' AND NOT wr";
 
 struct Finalizer {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -37,16 +47,28 @@ void bindText(const Statement& statement, int parameter, const std::string& text
     sqlite3_bind_text64(statement.get(), parameter, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-int checkIntegrity(sqlite3* connection) {
+// With "PRAGMA integrity_check(1)" or the quicker "PRAGMA quick_check(1)".
+int checkIntegrity(sqlite3* connection, const char* pragma) {
     Statement check;
-    if (const int code = prepare(connection, "PRAGMA integrity_check(1)", check)) return code;
+    if (const int code = prepare(connection, pragma, check)) return code;
     if (const int code = sqlite3_step(check.get()); code != SQLITE_ROW) return code;
     return textAt(check, 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
-// The statements are fixed, so a plain error means that the file holds something else than our table.
-bool meansDamage(int code) {
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+int insertRow(const Statement& insert, const std::string& key, const std::string& value) {
+    bindText(insert, 1, key);
+    bindText(insert, 2, value);
+    const int code = sqlite3_step(insert.get());
+    sqlite3_reset(insert.get());
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+// The statements are fixed, so a plain error means that the file holds something else than our table, and a
+// refused row that it has rules of its own (a constraint or a trigger). A short read means that a part is
+// gone.
+bool meansDamage(int code, int detail) {
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR ||
+           code == SQLITE_CONSTRAINT || detail == SQLITE_IOERR_SHORT_READ;
 }
 
 bool exists(const std::string& path) {
@@ -91,11 +113,12 @@ SettingsDatabase::Outcome SettingsDatabase::read(Values& values) {
 }
 
 SettingsDatabase::Outcome SettingsDatabase::write(const Values& values, const std::set<std::string>& keys) {
-    int code = connection_ ? SQLITE_OK : openForWriting();
-    if (code == SQLITE_OK) code = execute("BEGIN IMMEDIATE");
-    if (code == SQLITE_OK) code = writeRows(values, keys);
-    if (code == SQLITE_OK) code = execute("COMMIT");
-    return conclude(code);
+    return store(values, keys, false);
+}
+
+SettingsDatabase::Outcome SettingsDatabase::writeAnew(const Values& values,
+                                                      const std::set<std::string>& keys) {
+    return store(values, keys, true);
 }
 
 bool SettingsDatabase::keepAside() {
@@ -109,6 +132,8 @@ int SettingsDatabase::connect(const std::string& name, int flags) {
     sqlite3* connection = nullptr;
     const int code = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
     connection_.reset(connection);
+    file_ = identityOf(path_);
+    log_.reset();
     return code;
 }
 
@@ -119,52 +144,146 @@ int SettingsDatabase::openForWriting() {
     if (const int code = connect(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return code;
 
     // SQLite doesn't wait for a lock while it changes the journal mode.
+    const std::string setUp = fmt::format(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; CREATE TABLE IF NOT EXISTS settings {}",
+        kColumns);
     for (int waited = 0;; waited += kLockPollMilliseconds) {
-        const int code = execute(
-            "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
-            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
-        if (code == SQLITE_OK) return sqlite3_busy_timeout(connection_.get(), kLockWaitMilliseconds);
+        const int code = execute(setUp.c_str());
+        if (code == SQLITE_OK) break;
         if (code != SQLITE_BUSY || waited >= kLockWaitMilliseconds) return code;
         sqlite3_sleep(kLockPollMilliseconds);
     }
+    if (const int code = sqlite3_busy_timeout(connection_.get(), kLockWaitMilliseconds)) return code;
+    return makeKeysUnique();
+}
+
+// A table made elsewhere may let a key stand twice, and then every save adds a row. It is made anew with the
+// newest row of each key.
+int SettingsDatabase::makeKeysUnique() {
+    int unique = 0;
+    if (const int code = count(kUniqueKeyIndexes, unique); code != SQLITE_OK || unique > 0) return code;
+    int code = execute("BEGIN IMMEDIATE");
+    // Another copy may have been quicker.
+    if (code == SQLITE_OK) code = count(kUniqueKeyIndexes, unique);
+    int hasRowid = 0;
+    if (code == SQLITE_OK && unique == 0) code = count(kRowidTables, hasRowid);
+    if (code == SQLITE_OK && unique == 0) {
+        const std::string repair = fmt::format(
+            "CREATE TABLE settings_repaired {}; INSERT OR REPLACE INTO settings_repaired"
+            " SELECT coalesce(key, ''), coalesce(value, '') FROM settings {};"
+            "DROP TABLE settings; ALTER TABLE settings_repaired RENAME TO settings",
+            kColumns, hasRowid > 0 ? "ORDER BY rowid" : "");
+        code = execute(repair.c_str());
+        if (code == SQLITE_OK)
+            logFault("{}: a key could stand twice, so the table is made anew with the newest of each", path_);
+    }
+    return code == SQLITE_OK ? execute("COMMIT") : code;
 }
 
 int SettingsDatabase::execute(const char* sql) {
     return sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr);
 }
 
+int SettingsDatabase::count(const char* sql, int& number) {
+    Statement query;
+    if (const int code = prepare(connection_.get(), sql, query)) return code;
+    if (const int code = sqlite3_step(query.get()); code != SQLITE_ROW) return code;
+    number = sqlite3_column_int(query.get(), 0);
+    return SQLITE_OK;
+}
+
 int SettingsDatabase::readRows(Values& values) {
-    if (const int code = checkIntegrity(connection_.get())) return code;
+    if (const int code = checkIntegrity(connection_.get(), "PRAGMA integrity_check(1)")) return code;
+    // A table that could not be made to keep one row for each key yet must still show the newest.
+    int hasRowid = 0;
+    if (const int code = count(kRowidTables, hasRowid)) return code;
     Statement select;
-    if (const int code = prepare(connection_.get(), "SELECT key, value FROM settings", select)) return code;
+    const char* sql =
+        hasRowid > 0 ? "SELECT key, value FROM settings ORDER BY rowid" : "SELECT key, value FROM settings";
+    if (const int code = prepare(connection_.get(), sql, select)) return code;
     Values rows;
     int code = SQLITE_OK;
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
-        rows.emplace(textAt(select, 0), textAt(select, 1));
+        rows.insert_or_assign(textAt(select, 0), textAt(select, 1));
     }
     if (code != SQLITE_DONE) return code;
     values = std::move(rows);
     return SQLITE_OK;
 }
 
-int SettingsDatabase::writeRows(const Values& values, const std::set<std::string>& keys) {
-    Statement insert;
-    const char* sql = "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)";
-    if (const int code = prepare(connection_.get(), sql, insert)) return code;
+int SettingsDatabase::writeRows(const Values& values, const std::set<std::string>& keys, bool addsMissing) {
+    Statement replace;
+    if (const int code = prepare(connection_.get(),
+                                 "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)", replace)) {
+        return code;
+    }
     for (const std::string& key : keys) {
-        bindText(insert, 1, key);
-        bindText(insert, 2, values.at(key));
-        if (const int code = sqlite3_step(insert.get()); code != SQLITE_DONE) return code;
-        sqlite3_reset(insert.get());
+        if (const int code = insertRow(replace, key, values.at(key))) return code;
+    }
+    if (!addsMissing) return SQLITE_OK;
+
+    Statement add;
+    const char* sql = "INSERT INTO settings (key, value) VALUES (?, ?) ON CONFLICT (key) DO NOTHING";
+    if (const int code = prepare(connection_.get(), sql, add)) return code;
+    for (const auto& [key, value] : values) {
+        if (keys.contains(key)) continue;
+        if (const int code = insertRow(add, key, value)) return code;
     }
     return SQLITE_OK;
 }
 
+SettingsDatabase::Outcome SettingsDatabase::store(const Values& values, const std::set<std::string>& keys,
+                                                  bool addsMissing) {
+    if (connection_ && !isStillAtPath()) return leaveReplacedFile();
+    int code = connection_ ? SQLITE_OK : openForWriting();
+    if (code == SQLITE_OK) code = checkOnDisk();
+    if (code == SQLITE_OK) code = writeRows(values, keys, addsMissing);
+    if (code == SQLITE_OK) code = execute("COMMIT");
+    if (code == SQLITE_OK) log_ = identityOf(path_ + "-wal");
+    return conclude(code);
+}
+
+// Begins the transaction. What SQLite holds in memory is read anew from the disk and checked, or damage done
+// behind its back would go unseen, and every later save would be lost with the file.
+int SettingsDatabase::checkOnDisk() {
+    sqlite3_db_release_memory(connection_.get());
+    const int code = execute("BEGIN IMMEDIATE");
+    return code == SQLITE_OK ? checkIntegrity(connection_.get(), "PRAGMA quick_check(1)") : code;
+}
+
+std::optional<SettingsDatabase::Identity> SettingsDatabase::identityOf(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    return Identity{status.st_dev, status.st_ino};
+}
+
+// A file that can't be looked at is not known to have moved.
+bool SettingsDatabase::hasMoved(const std::string& path, const Identity& opened) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return errno == ENOENT || errno == ENOTDIR;
+    return status.st_dev != opened.device || status.st_ino != opened.inode;
+}
+
+bool SettingsDatabase::isStillAtPath() const {
+    return file_ && !hasMoved(path_, *file_) && !(log_ && hasMoved(path_ + "-wal", *log_));
+}
+
+// A log left beside the path would be read as a part of the file that now stands there. All that it holds is
+// written anew.
+SettingsDatabase::Outcome SettingsDatabase::leaveReplacedFile() {
+    fault_ = fmt::format("{}: the file was replaced or removed while the game ran", path_);
+    const bool isLogLeft = (!file_ || hasMoved(path_, *file_)) && log_ && !hasMoved(path_ + "-wal", *log_);
+    abandonConnection();
+    if (isLogLeft && removePath(path_ + "-wal")) removePath(path_ + "-shm");
+    return Outcome::Replaced;
+}
+
 SettingsDatabase::Outcome SettingsDatabase::conclude(int code) {
     if (code == SQLITE_OK) return Outcome::Done;
+    const int detail = connection_ ? sqlite3_extended_errcode(connection_.get()) : code;
     fault_ = fmt::format("{}: {}", path_, sqlite3_errstr(code));
     abandonConnection();
-    return meansDamage(code) ? Outcome::Damaged : Outcome::Failed;
+    return meansDamage(code, detail) ? Outcome::Damaged : Outcome::Failed;
 }
 
 // Closing rolls back, and the next write starts afresh. It must leave the files as they were found.

@@ -1,8 +1,11 @@
 // The SQLite file behind the settings store: one table of texts, in WAL mode and fully synced.
 #pragma once
 
+#include <sys/types.h>
+
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -13,8 +16,9 @@ namespace vaultlark {
 class SettingsDatabase {
 public:
     using Values = std::map<std::string, std::string, std::less<>>;
-    // `Failed` may pass (a full disk, a lock held by another copy); `Damaged` won't.
-    enum class Outcome { Done, Failed, Damaged };
+    // `Failed` may pass (a full disk, a lock held by another copy); `Damaged` won't. `Replaced`: the file
+    // that was open is no longer at the path, which holds another file or none.
+    enum class Outcome { Done, Failed, Damaged, Replaced };
 
     explicit SettingsDatabase(std::string path);
 
@@ -22,6 +26,8 @@ public:
     Outcome read(Values& values);
     // Writes the values of those keys, all or none.
     Outcome write(const Values& values, const std::set<std::string>& keys);
+    // For a file that may lack earlier saves: writes those keys, and every other value that the file lacks.
+    Outcome writeAnew(const Values& values, const std::set<std::string>& keys);
     // Renames the file to a name that is still free; the next write starts a new one.
     bool keepAside();
     // The file and the reason of the last outcome that was not `Done`.
@@ -31,19 +37,35 @@ private:
     struct Closer {
         void operator()(sqlite3* connection) const;
     };
+    struct Identity {
+        dev_t device;
+        ino_t inode;
+    };
+
+    static std::optional<Identity> identityOf(const std::string& path);
+    static bool hasMoved(const std::string& path, const Identity& opened);
 
     // These give SQLite result codes.
     int connect(const std::string& name, int flags);
     int openForWriting();
     int execute(const char* sql);
+    int count(const char* sql, int& number);
+    int makeKeysUnique();
     int readRows(Values& values);
-    int writeRows(const Values& values, const std::set<std::string>& keys);
+    int checkOnDisk();
+    int writeRows(const Values& values, const std::set<std::string>& keys, bool addsMissing);
 
+    Outcome store(const Values& values, const std::set<std::string>& keys, bool addsMissing);
+    bool isStillAtPath() const;
+    Outcome leaveReplacedFile();
     Outcome conclude(int code);
     void abandonConnection();
 
     std::string path_;
     std::unique_ptr<sqlite3, Closer> connection_;
+    // Those of the open file, and of its log once something has been written into it.
+    std::optional<Identity> file_;
+    std::optional<Identity> log_;
     std::string fault_;
 };
 

@@ -22,10 +22,9 @@ Number numberIn(const std::string* text, Number fallback) {
     return error == std::errc() && stop == end && std::isfinite(number) ? number : fallback;
 }
 
-bool keepAsideAndTell(SettingsDatabase& database) {
+bool keepAside(SettingsDatabase& database) {
     if (!database.keepAside()) return false;
     logFault("{}; it is kept aside, and a new store is started", database.fault());
-    tellPlayer(StoreTrouble::Damaged);
     return true;
 }
 
@@ -35,7 +34,10 @@ SettingsStore::SettingsStore(std::string path)
     : database_(std::make_unique<SettingsDatabase>(std::move(path))) {
     const Outcome outcome = database_->read(values_);
     if (outcome == Outcome::Done) return;
-    if (outcome == Outcome::Damaged && keepAsideAndTell(*database_)) return;
+    if (outcome == Outcome::Damaged && keepAside(*database_)) {
+        tellPlayer(StoreTrouble::Damaged);
+        return;
+    }
     logFault("{}; the settings could not be read, and nothing will be saved", database_->fault());
     isUnread_ = true;
     tellPlayer(StoreTrouble::NotRead);
@@ -80,6 +82,7 @@ void SettingsStore::setString(std::string_view key, std::string_view value) {
     if (old && *old == value) return;
     values_[std::string(key)] = value;
     unsavedKeys_.emplace(key);
+    changedKeys_.emplace(key);
 }
 
 void SettingsStore::flush() {
@@ -102,13 +105,23 @@ const std::string* SettingsStore::lookUp(std::string_view key) const {
     return entry == values_.end() ? nullptr : &entry->second;
 }
 
+// All that the file held is still known, so what broke or went while the game ran is written anew.
 bool SettingsStore::save() {
-    const Outcome outcome = database_->write(values_, unsavedKeys_);
-    if (outcome != Outcome::Damaged) return outcome == Outcome::Done;
-    if (!keepAsideAndTell(*database_)) return false;
-    // The file broke while the game ran, so all that it held is still known.
-    for (const auto& [key, value] : values_) unsavedKeys_.insert(key);
-    return database_->write(values_, unsavedKeys_) == Outcome::Done;
+    Outcome outcome = rewriteNotice_ ? database_->writeAnew(values_, changedKeys_)
+                                     : database_->write(values_, unsavedKeys_);
+    if (outcome == Outcome::Replaced) {
+        logFault("{}; all that the game holds is written again", database_->fault());
+        rewriteNotice_ = rewriteNotice_.value_or(StoreTrouble::Replaced);
+        outcome = database_->writeAnew(values_, changedKeys_);
+    }
+    if (outcome == Outcome::Damaged) {
+        rewriteNotice_ = rewriteNotice_.value_or(StoreTrouble::Damaged);
+        if (!keepAside(*database_)) return false;
+        outcome = database_->writeAnew(values_, changedKeys_);
+    }
+    if (outcome != Outcome::Done) return false;
+    if (rewriteNotice_) tellPlayer(*std::exchange(rewriteNotice_, std::nullopt));
+    return true;
 }
 
 }  // namespace vaultlark

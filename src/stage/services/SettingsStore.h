@@ -3,9 +3,12 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+
+#include "stage/services/StoreNotices.h"
 
 namespace vaultlark {
 
@@ -32,7 +35,8 @@ public:
     // Asks for everything set so far to be on the disk before the frame is shown.
     void flush();
     // The end of a frame: writes, if a flush was asked for. What fails to be written is tried again with the
-    // next flush; the player is told once for each run of failures.
+    // next flush; the player is told once for each run of failures. A file that has been damaged, replaced or
+    // removed since the last write is written anew with all that the game holds, and the player is told once.
     void commit();
 
 private:
@@ -42,6 +46,11 @@ private:
     std::unique_ptr<SettingsDatabase> database_;
     std::map<std::string, std::string, std::less<>> values_;
     std::set<std::string> unsavedKeys_;
+    // All that this run has changed. A file written anew takes these, and of the rest only what it lacks:
+    // another running copy may have saved newer values.
+    std::set<std::string> changedKeys_;
+    // Set while the file may lack earlier saves, and told once it holds them all again.
+    std::optional<StoreTrouble> rewriteNotice_;
     bool isUnread_ = false;
     bool flushRequested_ = false;
     bool failureReported_ = false;

@@ -3,7 +3,7 @@
 
 namespace vaultlark {
 
-enum class StoreTrouble { Damaged, NotRead, NotSaved };
+enum class StoreTrouble { Damaged, Replaced, NotRead, NotSaved };
 
 void tellPlayer(StoreTrouble trouble);
 
