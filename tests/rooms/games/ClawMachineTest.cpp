@@ -29,6 +29,43 @@ TEST(ClawGrid, RefusesMovesOverTheEdgeWithoutATrace) {
     }
 }
 
+// The presses that lead the claw through these position codes (tens the column, units the row).
+std::string pressesThrough(std::initializer_list<int> codes) {
+    std::string presses;
+    for (const int* code = codes.begin(); code + 1 != codes.end(); ++code) {
+        const int step = code[1] - code[0];
+        const char press = step == 1 ? '0' : step == -10 ? '1' : step == -1 ? '2' : '3';
+        EXPECT_TRUE(step == 1 || step == -1 || step == 10 || step == -10) << *code;
+        presses += press;
+    }
+    return presses;
+}
+
+// Each machine's winning route, as its room's story lays it out.
+TEST(ClawMachine, TheRouteOfEachRoomWins) {
+    const struct {
+        const char* room;
+        const char* game;
+        std::string presses;
+    } machines[] = {{"CandyShop", "s06_p09", pressesThrough({1, 2, 12, 22, 21, 11, 10})},
+                    {"Office2020", "s03_p04_4", pressesThrough({1, 11, 12, 22, 21, 11})},
+                    {"Liyuqi", "n93_j91_5", pressesThrough({1, 11, 12, 22, 21, 11})},
+                    {"Hohoho4", "s02_p05_lock", pressesThrough({1, 11, 21, 22, 12, 11})},
+                    {"GameCenter", "s03_p01_3", pressesThrough({1, 11, 12, 13, 23, 22})},
+                    // The arcades give the buttons themselves: 0, 2, 3, 1, 3, 0.
+                    {"ShopNight2021", "s05_p02_3", pressesThrough({1, 2, 1, 11, 1, 11, 12})},
+                    {"Yulan2021", "s05_p02_3", pressesThrough({1, 2, 1, 11, 1, 11, 12})},
+                    {"Jinja", "s05_p02_3", pressesThrough({1, 2, 1, 11, 1, 11, 12})},
+                    {"Halloween2021_1", "s05_p02_3", pressesThrough({1, 2, 1, 11, 1, 11, 12})}};
+    for (const auto& [room, game, presses] : machines) {
+        StandInPlayer player(room);
+        player.enter().openGame(game).settle();
+        steerClaw(player, presses);
+        player.tap(kGrab);
+        EXPECT_EQ(player.winsOf(game), 1) << room << " " << presses;
+    }
+}
+
 class ClawMachineTest : public testing::Test {
 protected:
     ClawMachineTest() { player.enter().openGame(kGame).settle(); }
@@ -102,6 +139,31 @@ TEST_F(ClawMachineTest, CanCloseAtTheBottomAndHideItsCloseButton) {
     EXPECT_EQ(player.winsOf(kGame), 1);
     EXPECT_TRUE(player.sees("s06_p09_wawa_1"));
     EXPECT_FALSE(player.sees("s03_p04_4_btn_close"));
+}
+
+TEST(ClawMachine, TheWayHomeTakesASecondPerColumn) {
+    const struct {
+        const char* room;
+        const char* game;
+        float homeY;
+        // From the grab to the start of the way home.
+        double seconds;
+    } machines[] = {{"CandyShop", "s06_p09", 1270, 6.1}, {"Yulan2021", "s05_p02_3", 1200, 6.2}};
+    // Each route ends in the second row, so only the column can tell the way home its length.
+    const std::pair<std::string_view, int> routes[] = {{"", 0}, {"33", 2}, {"333", 3}};
+    for (const auto& machine : machines) {
+        for (const auto& [route, column] : routes) {
+            SCOPED_TRACE(std::string(machine.room) + " " + std::string(route));
+            StandInPlayer player(machine.room);
+            player.enter().openGame(machine.game).settle();
+            steerClaw(player, route);
+            const auto holderY = [&player] { return player.node("s06_p09_holder").position().y; };
+            player.tap(kGrab, Then::Hurry).wait(machine.seconds + column - 0.1);
+            EXPECT_NE(holderY(), machine.homeY);
+            player.wait(0.2);
+            EXPECT_EQ(holderY(), machine.homeY);
+        }
+    }
 }
 
 TEST(ClawMachine, InTheOfficeNeedsItsRequirementAndHidesItsCloseButtonOnTheWayHome) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "stage/widgets/Button.h"
 #include "support/LogCapture.h"
 #include "support/standin/Parts.h"
@@ -36,6 +38,30 @@ TEST_F(MemoryGameTest, ShowsItsLightsInTimeAndOnlyThenTakesTaps) {
     player.wait(0.3);
     EXPECT_TRUE(player.canTap(memoryButton('4')));
     EXPECT_TRUE(player.canTap(memoryButton('8')));
+}
+
+// The k-th light of a stage comes 1.8 + 1.5 k seconds after the stage starts, and the player taps what lit.
+TEST_F(MemoryGameTest, EachStageLightsItsButtonsInTurnAndAPassedOneTurnsThemHalfAway) {
+    for (const std::string_view lights : {"08", "1358", "2348"}) {
+        double clock = 0;
+        for (std::size_t k = 0; k < lights.size(); ++k) {
+            const double lit = 1.8 + 1.5 * static_cast<double>(k);
+            EXPECT_TRUE(player.wait(lit - 0.1 - clock).node<Button>(memoryButton(lights[k])).isEnabled())
+                << lights << " " << k;
+            EXPECT_FALSE(player.wait(0.2).node<Button>(memoryButton(lights[k])).isEnabled())
+                << lights << " " << k;
+            clock = lit + 0.1;
+        }
+        player.wait(1.8 + 1.5 * static_cast<double>(lights.size()) - clock + 0.1);
+        const float turned = button('0').rotation();
+        tap(lights);
+        if (lights == "2348") break;
+        player.wait(0.5);
+        EXPECT_FLOAT_EQ(std::fmod(button('0').rotation() - turned, 360.0F), 180) << lights;
+        // The next stage starts a second after the last tap.
+        player.wait(0.5);
+    }
+    EXPECT_EQ(player.winsOf(kGame), 1);
 }
 
 TEST_F(MemoryGameTest, WrongTapsReplayTheStageOnceWithEveryButtonInSight) {
