@@ -50,6 +50,9 @@ public:
     void whenShown(const std::string& name, std::function<void(Node&)> callback);
     // The newest pop-up or mini-game, else the scene.
     Node* topNode() const;
+    // Ends that timer of the node at the start of the next scene change, whether its scene loads or not: a
+    // game that the change takes away must not go on for the frame in which it still shows.
+    void endAtSceneChange(Node& node, std::string timerKey);
 
     // The input lock: one flag, owned by the node that took it last and released when that node leaves.
     // While it is held, tappable nodes and the bag ignore taps, and scripts neither change scene nor close.
@@ -272,6 +275,7 @@ private:
     int lastFadeTicket_ = 0;
     std::string usingItemName_;
     bool itemPoping_ = false;
+    std::vector<std::pair<WeakPtr<Node>, std::string>> sceneChangeTimers_;
     WeakPtr<Node> itemPopup_;
     std::string tempPwd_;
     std::string tempPwd2_;

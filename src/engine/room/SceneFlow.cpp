@@ -1,6 +1,9 @@
 // The stack of what the room shows: one scene, with pop-ups and mini-games over it.
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "bridge/XBridge.h"
 #include "engine/MainScene.h"
 #include "engine/SettingsKeys.h"
@@ -26,8 +29,20 @@ Node* MainScene::topNode() const {
     return shown.empty() ? nullptr : shown.back().get();
 }
 
+void MainScene::endAtSceneChange(Node& node, std::string timerKey) {
+    std::erase_if(sceneChangeTimers_, [](const auto& timer) { return !timer.first; });
+    const auto isThis = [&](const auto& timer) {
+        return timer.first.get() == &node && timer.second == timerKey;
+    };
+    if (std::ranges::none_of(sceneChangeTimers_, isThis))
+        sceneChangeTimers_.emplace_back(&node, std::move(timerKey));
+}
+
 Node* MainScene::changeScene(const std::string& name) {
     XBridge::hideNativeAD();
+    for (const auto& [node, key] : std::exchange(sceneChangeTimers_, {})) {
+        if (Node* alive = node.get()) alive->unschedule(key);
+    }
     Node* scene = addSceneFile(*roomNode_, name);
     if (!scene) return nullptr;
     retireAllBut(*scene);

@@ -23,12 +23,8 @@ AttackBar::AttackBar(Opening opening)
       bar_(need<ImageView>(&root(), kBar)),
       button_(need<Button>(&root(), "s12_p00_atk_button")) {}
 
-void AttackBar::stopDraining(Node& under) {
-    if (Node* bar = find(&under, kBar)) bar->unschedule(kDrainTimer);
-}
-
 void AttackBar::start() {
-    bar_->schedule(kDrainTimer, kTickSeconds, [this] { drainAttackBar(); });
+    scheduleUntilSceneChange(*bar_, kDrainTimer, kTickSeconds, [this] { drainAttackBar(); });
     onTap(button_, [this] { onAttackButtonTouched(); });
 }
 
@@ -49,7 +45,7 @@ void AttackBar::onAttackFinished() {
         button_->setEnabled(true);
         return;
     }
-    stopDraining(*bar_);
+    bar_->unschedule(kDrainTimer);
     runScriptOf(*button_);
 }
 

@@ -13,9 +13,6 @@ class AttackBar : public MiniGame {
 public:
     explicit AttackBar(Opening opening);
 
-    // Leaves the bar below that node, if there is one, at its level.
-    static void stopDraining(Node& under);
-
 private:
     void start() override;
     void drainAttackBar();

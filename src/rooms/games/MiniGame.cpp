@@ -20,6 +20,12 @@ void MiniGame::play(const std::string& animation, const Callback& then) const {
     room().playAnimation(&root(), name(), animation, then);
 }
 
+void MiniGame::scheduleUntilSceneChange(Node& node, const std::string& key, float intervalSeconds,
+                                        Callback tick) const {
+    node.schedule(key, intervalSeconds, std::move(tick));
+    room().endAtSceneChange(node, key);
+}
+
 void MiniGame::loop(Node& node, const std::string& sceneName, std::string_view animation, int tag) {
     Timeline* timeline = loadTimeline(sceneFileOf(sceneName));
     if (timeline && timeline->play(animation, Playback::Loop)) node.runAction(timeline->withTag(tag));

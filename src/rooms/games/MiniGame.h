@@ -56,6 +56,10 @@ protected:
     void runScriptOf(Node& panel) const;
     // Plays one of the pop-up's animations once.
     void play(const std::string& animation, const Callback& then = {}) const;
+    // A repeating timer on one of the game's nodes that also ends with the room's next scene change, even one
+    // whose scene doesn't load.
+    void scheduleUntilSceneChange(Node& node, const std::string& key, float intervalSeconds,
+                                  Callback tick) const;
     // Loops an animation of that scene file on the node, as an action with that tag.
     static void loop(Node& node, const std::string& sceneName, std::string_view animation, int tag = 0);
 

@@ -47,7 +47,7 @@ void TimingGame::restartTimingGame() {
     button_->setEnabled(true);
     setY(*zone_, static_cast<float>(randomNumber() % kZonePlaces));
     const auto moveTimingMarker = [this] { setY(*marker_, sweptMarkerY(marker_->position().y)); };
-    marker_->schedule(kTimer, kTickSeconds, moveTimingMarker);
+    scheduleUntilSceneChange(*marker_, kTimer, kTickSeconds, moveTimingMarker);
     loop(root(), name(), "anim_s00_p03_game_wait", kWaitingLoopTag);
 }
 

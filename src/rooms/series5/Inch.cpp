@@ -15,12 +15,6 @@ public:
         if (name == "s12_p00") attach<AttackBar>(*this, game, name);
         return game;
     }
-
-    Node* changeScene(const std::string& name) override {
-        Node* scene = MainScene::changeScene(name);
-        AttackBar::stopDraining(*this);
-        return scene;
-    }
 };
 
 constinit const RoomSheet Inch::kSheet{

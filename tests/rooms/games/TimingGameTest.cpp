@@ -35,6 +35,20 @@ TEST(TimingGame, AMissStartsANewTryAndAHitEndsTheGame) {
     EXPECT_EQ(player.wait(1).node("s00_p03_button_white").position(), stopped);
 }
 
+TEST(TimingGame, AnySceneChangeStopsTheMarkerAtOnceEvenOneThatFails) {
+    for (const auto& [scene, loads] : {std::pair{"nowhere", false}, {"s00", true}}) {
+        StandInPlayer player("Circus");
+        player.enter().openGame(kGame);
+        const RefPtr<Node> marker(&player.node("s00_p03_button_white"));
+        const float stoppedY = marker->position().y;
+        EXPECT_EQ(player.room().changeScene(scene) != nullptr, loads);
+        player.step();
+        EXPECT_EQ(marker->position().y, stoppedY) << scene;
+        EXPECT_EQ(player.wait(1).sees("s00_p03_button"), !loads) << scene;
+        EXPECT_EQ(marker->position().y, stoppedY) << scene;
+    }
+}
+
 TEST(TimingGame, DoesNotStartOnceItsPanelHasBeenHiddenForGood) {
     StandInPlayer player("Circus");
     player.enter().room().storeNodeStatusToFile(kGame, "s00_p03_game_panel", false);
