@@ -40,7 +40,8 @@ ShakeDetector::ShakeDetector(Opening opening, const ShakeFeedback& feedback, int
       animation_(feedback.animation),
       joltCount_(joltCount),
       panel_(need<Widget>(&root(), "game_panel")),
-      wobbler_(feedback.wobblingWidget.empty() ? nullptr : need<Widget>(&root(), feedback.wobblingWidget)) {}
+      wobbler_(feedback.wobblingWidget.empty() ? nullptr : need<Widget>(&root(), feedback.wobblingWidget)),
+      isBusy_(!wobbler_ && *joltCount_ >= kJoltsToSolve) {}
 
 void ShakeDetector::start() {
     director().setAccelerometerEnabled(true);

@@ -44,8 +44,9 @@ private:
     Widget* panel_;
     Widget* wobbler_;
     JoltSensor sensor_;
-    // While the feedback runs, and for good once the game is solved.
-    bool isBusy_ = false;
+    // While the feedback runs, and for good once the game is solved. Only a wobble ends the feedback of the
+    // solving jolt, so a room with an animation stays busy in later openings too.
+    bool isBusy_;
 };
 
 }  // namespace vaultlark

@@ -52,5 +52,21 @@ TEST(ShakeDetector, CountsJoltsAcrossOpeningsButNotWhileBusyOrClosed) {
     }
 }
 
+TEST(ShakeDetector, OnlyTheWobblingGameCanBeSolvedAgainWhenReopened) {
+    for (const auto& [room, game, wins] :
+         {std::tuple{"Island2020", "s01_p05", 2}, {"Wolf2020", "s03_p03_shake", 1}}) {
+        SCOPED_TRACE(room);
+        StandInPlayer player(room);
+        player.enter().openGame(game);
+        shakeDetector(game).win(player);
+        player.returnToBoard().openGame(game);
+        for (int i = 0; i < 3; ++i) {
+            jolt();
+            player.settle();
+        }
+        EXPECT_EQ(player.winsOf(game), wins);
+    }
+}
+
 }  // namespace
 }  // namespace vaultlark::standin
