@@ -169,6 +169,16 @@ TEST_F(Script, FadesFollowOneAnotherAndAreSavedAtTheTap) {
     EXPECT_EQ(player().node("z").opacity(), 255);
 }
 
+TEST_F(Script, ANodeThatFadedOutIsSeenWhenShownAtOnce) {
+    for (const char* show : {R"({"node":["x"]})", R"({"showInScene":["s00"],"showNodeInScene":["x"]})"}) {
+        folder.scene("s00", {clickPanel({spot("out", R"({"hide":["x"],"fadeout":true})"), spot("in", show)}),
+                             image("x")});
+        play().tap("out").tap("in");
+        EXPECT_TRUE(player().sees("x")) << show;
+        EXPECT_EQ(player().node("x").opacity(), 255) << show;
+    }
+}
+
 TEST_F(Script, TheItemBehindAFadeIsNeverLost) {
     const char* script = R"({"hide":["it"],"fadeout":true,"item":["key_i.png"],"dis":true,"closeroot":true})";
     playWith(script, true).tap("it", Then::Hurry).closePopup(Then::Hurry).step(3);

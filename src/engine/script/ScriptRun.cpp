@@ -140,15 +140,21 @@ void ScriptRun::setVisibleHere(bool visible, std::string_view nodesKey, std::str
     script_.remove(nodesKey);
 }
 
-// Each fade waits for those before it.
+// Each fade waits for those before it. A node that has faded out gets its opacity back once it is hidden, so
+// that whatever shows it later is seen.
 void ScriptRun::fade(Node& node, bool visible) {
     if (visible) {
         node.setVisible(true);
         node.setOpacity(0);
     }
+    const std::uint8_t opacity = node.opacity();
+    const auto fadeEnded = [&node, visible, opacity] {
+        node.setVisible(visible);
+        if (!visible) node.setOpacity(opacity);
+    };
     node.runAction(act::sequence({act::delay(fadeSeconds_),
                                   visible ? act::fadeIn(kFadeSeconds) : act::fadeOut(kFadeSeconds),
-                                  act::call([&node, visible] { node.setVisible(visible); })}));
+                                  act::call(fadeEnded)}));
     fadeSeconds_ += kFadeSeconds;
 }
 
