@@ -174,6 +174,16 @@ TEST_F(RoomTest, ProgressIsStoredInItsFormats) {
     EXPECT_EQ(saved("storedSceneInfosString"), R"({"s02":{"door":true},"s01":{"box":true}})");
 }
 
+TEST_F(RoomTest, SavedNodeStatesThatAreNoObjectChangeNothing) {
+    folder.scene("s00", {image(""), image("box")});
+    play();
+    store().setString("AtticstoredSceneInfosString", R"({"s00":[false]})");
+    player().quitAndContinue();
+    EXPECT_TRUE(player().sees("box"));
+    for (const RefPtr<Node>& child : player().top().children()) EXPECT_TRUE(child->isVisible());
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("node states of s00")));
+}
+
 TEST_F(RoomTest, ADamagedSaveStartsAfreshAndSavesAgain) {
     play();
     store().setString("AttichadRequiresString", "garbage");

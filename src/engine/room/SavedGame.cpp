@@ -109,7 +109,14 @@ void MainScene::storeNodeStatusToFile(const std::string& sceneName, const std::s
 }
 
 void MainScene::applyStoredStates(Node& node, const std::string& name) {
-    for (const JsonValue* state : storedSceneInfos_->objectForKey(name)->children()) {
+    const JsonValue* states = storedSceneInfos_->objectForKey(name);
+    // The elements of anything else have no names, and would match an unnamed node.
+    if (states->getType() != Type::Object) {
+        if (!states->isNull())
+            logFault("The saved node states of {} are not an object, and are ignored", name);
+        return;
+    }
+    for (const JsonValue* state : states->children()) {
         if (Node* stored = find(&node, state->getName())) stored->setVisible(state->as_bool());
     }
 }
