@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "stage/render/Bitmap.h"
 #include "support/PlainPng.h"
@@ -215,6 +216,19 @@ SceneBuilder& SceneBuilder::items(const std::vector<std::string>& names) {
 SceneBuilder& SceneBuilder::file(std::string_view name, std::string_view contents) {
     folder_.write(name, contents);
     return *this;
+}
+
+SceneBuilder& SceneBuilder::takeAway(std::string_view scene, std::string_view node) {
+    const std::string file = fmt::format("{}.csb", scene);
+    std::string contents = folder_.read(file);
+    const std::string named = fmt::format(R"("name":{})", inQuotes(node));
+    const std::string renamed = fmt::format(R"("name":{})", inQuotes(fmt::format("{}_taken_away", node)));
+    std::size_t at = contents.find(named);
+    if (at == std::string::npos) throw std::runtime_error(fmt::format("{} has no node {}", file, node));
+    for (; at != std::string::npos; at = contents.find(named, at + renamed.size())) {
+        contents.replace(at, named.size(), renamed);
+    }
+    return this->file(file, contents);
 }
 
 }  // namespace vaultlark

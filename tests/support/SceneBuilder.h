@@ -82,6 +82,9 @@ public:
     // The bag picture and the large picture of each item.
     SceneBuilder& items(const std::vector<std::string>& names);
     SceneBuilder& file(std::string_view name, std::string_view contents);
+    // Renames every node of that name in the scene's file, so that nothing finds it. Throws when there is
+    // none.
+    SceneBuilder& takeAway(std::string_view scene, std::string_view node);
 
 private:
     TempFolder folder_;

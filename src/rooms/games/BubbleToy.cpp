@@ -109,7 +109,7 @@ BubbleToy::BubbleToy(Opening opening)
     : MiniGame(std::move(opening)),
       tank_(need<Layout>(&root(), "game_panel")),
       buttons_(needEach<Button>(&root(), "s04_p04_1_button", kButtons)),
-      bubbles_(needEach<Particles>(&root(), "s04_p04_1_bubble_", kButtons)) {}
+      bubbles_(wantEach<Particles>(&root(), "s04_p04_1_bubble_", kButtons)) {}
 
 void BubbleToy::start() {
     room().setTempPWD("");
@@ -118,7 +118,7 @@ void BubbleToy::start() {
 }
 
 void BubbleToy::onBubbleButton(int button) {
-    bubbles_[button]->start();
+    if (Particles* bubbles = bubbles_[button]) bubbles->start();
     const bool isSolved = enterDigit(button) && room().hasRequire(kRequirement);
     const float seconds = blowCircles(button == 0 ? Jet::Left : Jet::Right, isSolved);
     if (!isSolved) return;

@@ -33,9 +33,11 @@ BurgerStacking::BurgerStacking(Opening opening)
       panel_(need<Layout>(&root(), "game_panel")),
       buttons_(needEach<Layout>(panel_, "s04_p01_btn_", std::size(kIngredients))),
       stack_(need<Layout>(&root(), "bread_area")),
-      topBun_(need<ImageView>(&root(), "s04_p01_bread_up")),
-      wrongMark_(need<ImageView>(&root(), "s04_p01_wrongAC")) {
-    for (Layout* button : buttons_) tapIcons_.push_back(need<ImageView>(button, "s04_p01_tapIcon"));
+      topBun_(want<ImageView>(&root(), "s04_p01_bread_up")),
+      wrongMark_(want<ImageView>(&root(), "s04_p01_wrongAC")) {
+    for (Layout* button : buttons_) {
+        if (auto* icon = want<ImageView>(button, "s04_p01_tapIcon")) tapIcons_.push_back(icon);
+    }
 }
 
 void BurgerStacking::start() {
@@ -87,8 +89,9 @@ void BurgerStacking::onBurgerSolved() {
 void BurgerStacking::showBurgerWrong() {
     show(topBun_);
     show(wrongMark_);
-    wrongMark_->runAction(
-        act::sequence({act::blink(kBlinkingSeconds, kBlinks), act::call([this] { resetBurger(); })}));
+    if (wrongMark_) wrongMark_->runAction(act::blink(kBlinkingSeconds, kBlinks));
+    // Started after the blink, so it ends after it in the same frame.
+    stack_->runAction(act::after(kBlinkingSeconds, [this] { resetBurger(); }));
 }
 
 void BurgerStacking::resetBurger() {

@@ -27,7 +27,7 @@ CandleSequence::CandleSequence(Opening opening)
       match_(need<ImageView>(stand_, "s03_p05_match")) {
     for (Layout* body : needEach<Layout>(stand_, "s03_p05_candle_", std::size(kBurntHeights))) {
         auto* flame = need<Layout>(body, "fireParticle");
-        candles_.push_back({body, flame, need<Particles>(flame, "p"), kBurntHeights[candles_.size()]});
+        candles_.push_back({body, flame, want<Particles>(flame, "p"), kBurntHeights[candles_.size()]});
     }
 }
 
@@ -56,9 +56,12 @@ void CandleSequence::lightCandles() {
 
 void CandleSequence::lightCandle(const Candle& candle) {
     candle.flame->setVisible(true);
-    candle.sparks->start();
-    candle.body->runAction(act::sequence({act::resizeBy(kBurnSeconds, {0, -candle.burnsDownBy}),
-                                          act::call([sparks = candle.sparks] { sparks->stop(); })}));
+    if (candle.sparks) candle.sparks->start();
+    const auto burntDown = [sparks = candle.sparks] {
+        if (sparks) sparks->stop();
+    };
+    candle.body->runAction(
+        act::sequence({act::resizeBy(kBurnSeconds, {0, -candle.burnsDownBy}), act::call(burntDown)}));
 }
 
 void CandleSequence::onCandlesLit() {

@@ -55,7 +55,7 @@ ClawMachine::ClawMachine(Opening opening, const ClawSetup& setup)
       workingClaw_(need<ImageView>(s06_p09_holder_, "s06_p09_claw_1")),
       prize_(need<ImageView>(s06_p09_holder_, setup.prize.node)),
       companion_(setup.prize.companion.empty() ? nullptr
-                                               : need<ImageView>(s06_p09_holder_, setup.prize.companion)),
+                                               : want<ImageView>(s06_p09_holder_, setup.prize.companion)),
       s03_p04_4_close_(setup.closeButton.empty() ? nullptr : find<Widget>(&root(), setup.closeButton)) {}
 
 void ClawMachine::start() {

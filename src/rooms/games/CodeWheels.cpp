@@ -26,7 +26,7 @@ CodeWheels::CodeWheels(Opening opening)
       digits_(kWheelCount, '0'),
       panel_(need<Layout>(&root(), "game_panel")),
       wheels_(needEach<ImageView>(panel_, "s05_p04_1_num_", kWheelCount)),
-      marker_(need<ImageView>(panel_, "s05_p04_1_box")),
+      marker_(want<ImageView>(panel_, "s05_p04_1_box")),
       arrows_(needEach<Button>(&root(), "s05_p04_1_button_", ArrowCount)),
       confirm_(need<Button>(&root(), "s05_p04_1_confirm")) {}
 
@@ -49,7 +49,7 @@ void CodeWheels::onPress(Button* button, Callback callback) {
 
 void CodeWheels::moveMarker(int rows) {
     s05p04_line_ = (s05p04_line_ + rows + kWheelCount) % kWheelCount;
-    marker_->setPosition({marker_->position().x, wheels_[s05p04_line_]->position().y});
+    if (marker_) marker_->setPosition({marker_->position().x, wheels_[s05p04_line_]->position().y});
 }
 
 void CodeWheels::turnWheel(int steps) {

@@ -36,8 +36,8 @@ FishGame::FishGame(Opening opening)
     : MiniGame(std::move(opening)),
       container_(need<Layout>(&root(), "fish_container")),
       gamePanel_(need<Layout>(container_, "game_panel")),
-      resetButton_(need<Button>(container_, "reset_btn")),
-      lifePanel_(need<Layout>(room().getRoomNode(), "life_panel")) {}
+      resetButton_(want<Button>(container_, "reset_btn")),
+      lifePanel_(want<Layout>(room().getRoomNode(), "life_panel")) {}
 
 void FishGame::start() {
     container_->setTouchEnabled(true);
@@ -75,6 +75,7 @@ void FishGame::showBoard() {
 }
 
 void FishGame::setFishGameClickTime(int count) {
+    if (!lifePanel_) return;
     lifePanel_->removeAllChildren();
     for (int i = 0; i < FishBoard::kClicks; ++i) {
         auto* dot = create<ImageView>(pictures().frame(fmt::format("img/game_fish_dot_{:d}.png", i < count)));

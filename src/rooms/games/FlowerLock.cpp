@@ -16,12 +16,12 @@ constexpr char kAnswer[] = "3412";
 
 FlowerLock::FlowerLock(Opening opening)
     : MiniGame(std::move(opening)),
-      palette_(need<Widget>(&root(), "colors_panel")),
-      panel_(need<Widget>(&root(), "game_panel")) {}
+      palette_(want<Widget>(&root(), "colors_panel")),
+      panel_(want<Widget>(&root(), "game_panel")) {}
 
 void FlowerLock::start() {
-    wireBrushes();
-    wireFlowers();
+    if (palette_) wireBrushes();
+    if (panel_) wireFlowers();
     room().setTempPWD(colors_);
 }
 

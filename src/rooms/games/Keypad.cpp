@@ -20,7 +20,7 @@ Keypad::Keypad(Opening opening, const KeypadSetup& setup)
       panel_(need<Layout>(&root(), "game_panel")),
       confirmButton_(setup.confirmButton.empty() ? nullptr : need<Button>(panel_, setup.confirmButton)),
       glyphDisplay_(find<GlyphText>(&root(), setup.display)),
-      textDisplay_(glyphDisplay_ ? nullptr : need<Text>(&root(), setup.display)) {}
+      textDisplay_(glyphDisplay_ ? nullptr : want<Text>(&root(), setup.display)) {}
 
 void Keypad::start() {
     room().setTempPWD("");
@@ -55,7 +55,11 @@ void Keypad::testEntry() {
 }
 
 void Keypad::display(std::string text) {
-    glyphDisplay_ ? glyphDisplay_->setText(std::move(text)) : textDisplay_->setText(std::move(text));
+    if (glyphDisplay_) {
+        glyphDisplay_->setText(std::move(text));
+    } else if (textDisplay_) {
+        textDisplay_->setText(std::move(text));
+    }
 }
 
 }  // namespace vaultlark

@@ -36,4 +36,8 @@ void MiniGame::reportMissing(std::string_view nodeName) {
     logFault("{}.csb: \"{}\" is missing or of the wrong kind, so the game is not set up", name(), nodeName);
 }
 
+void MiniGame::reportMissingPart(std::string_view nodeName) const {
+    logFault("{}.csb: \"{}\" is missing or of the wrong kind, so the game goes without it", name(), nodeName);
+}
+
 }  // namespace vaultlark

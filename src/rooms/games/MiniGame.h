@@ -52,6 +52,24 @@ protected:
         return nodes;
     }
 
+    // For the constructor: a node that only one part of the game needs, such as a decoration or one of
+    // several buttons. A miss is logged, and the game starts without that part. A missing `under` was logged
+    // already.
+    template <class T = Node>
+    T* want(Node* under, std::string_view nodeName) const {
+        T* node = find<T>(under, nodeName);
+        if (!node && under) reportMissingPart(nodeName);
+        return node;
+    }
+
+    template <class T = Node>
+    std::vector<T*> wantEach(Node* under, const std::string& prefix, int count) const {
+        std::vector<T*> nodes;
+        nodes.reserve(count);
+        for (int i = 0; i < count; ++i) nodes.push_back(want<T>(under, prefix + std::to_string(i)));
+        return nodes;
+    }
+
     // Reports a win: runs the panel's script on the pop-up, with the panel as its sender.
     void runScriptOf(Node& panel) const;
     // Plays one of the pop-up's animations once.
@@ -65,6 +83,7 @@ protected:
 
 private:
     void reportMissing(std::string_view nodeName);
+    void reportMissingPart(std::string_view nodeName) const;
 
     Opening opening_;
     bool hasItsNodes_ = true;

@@ -43,7 +43,7 @@ PotionGame::PotionGame(Opening opening)
       bottle_(need<Layout>(&root(), "s03_p02_1_add_btn")),
       liquid_(need<ImageView>(&root(), "s03_p02_1_bottle_fail")),
       container_(need<Layout>(&root(), "s03_p02_1_bottle_fail_container")) {
-    for (const Potion& potion : kPotions) streams_.push_back(need<ImageView>(&root(), potion.stream));
+    for (const Potion& potion : kPotions) streams_.push_back(want<ImageView>(&root(), potion.stream));
 }
 
 void PotionGame::start() {
@@ -63,8 +63,13 @@ void PotionGame::pour(int potion) {
     room().setTempPWD(poured_);
     room().lockInput(root());
     addToLiquid(kPotions[potion].color);
-    streams_[potion]->runAction(act::sequence({act::fadeIn(kStreamInSeconds), act::fadeOut(kStreamOutSeconds),
-                                               act::call([this] { checkPotionSequence(); })}));
+    // Without its stream a potion takes as long to pour.
+    ImageView* stream = streams_[potion];
+    Action* flow = stream ? act::sequence({act::fadeIn(kStreamInSeconds), act::fadeOut(kStreamOutSeconds)})
+                          : act::delay(kStreamInSeconds + kStreamOutSeconds);
+    (stream ? static_cast<Node&>(*stream) : root()).runAction(act::sequence({flow, act::call([this] {
+                                                                                 checkPotionSequence();
+                                                                             })}));
 }
 
 void PotionGame::addToLiquid(Color color) {

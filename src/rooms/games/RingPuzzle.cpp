@@ -62,7 +62,7 @@ RingPuzzle::RingPuzzle(Opening opening)
       rings_(needEach<ImageView>(panel_, "s09_p02_3_ring_", RingBoard::kRings)),
       blockPanel_(need<Layout>(panel_, "s09_p02_3_block_panel")),
       gameRing_(need<ImageView>(panel_, "s09_p02_3_gamering")),
-      resetButton_(need<Button>(panel_, "s09_p02_3_reset")) {}
+      resetButton_(want<Button>(panel_, "s09_p02_3_reset")) {}
 
 void RingPuzzle::start() {
     for (int i = 0; i < RingBoard::kRings; ++i) {

@@ -33,5 +33,19 @@ TEST(FlowerLock, KeepsItsPaintForTheVisitButNotItsBrush) {
     EXPECT_EQ(player.openGame(kGame).room().getTempPWD(), "0000");
 }
 
+TEST(FlowerLock, TheFlowersAndTheBrushesAreEachSetUpWithoutTheOther) {
+    constexpr char kGame[] = "s03_3_p02";
+    {
+        StandInPlayer player("NightPark");
+        player.files().takeAway(kGame, "colors_panel");
+        player.enter().openGame(kGame).tap("flower_area_1");
+        EXPECT_EQ(player.room().rememberedInput(kGame), "0000");
+    }
+    StandInPlayer player("NightPark");
+    player.files().takeAway(kGame, "game_panel");
+    player.enter().openGame(kGame).tap("color_3");
+    EXPECT_FALSE(player.canTap("color_3"));
+}
+
 }  // namespace
 }  // namespace vaultlark::standin
