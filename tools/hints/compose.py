@@ -10,7 +10,7 @@ import sys
 from collections import defaultdict
 from pathlib import Path
 
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 WIDTH = 600
 GAP = 10
@@ -20,6 +20,14 @@ FREE_TOP, FREE_BOTTOM = 232, 1212
 SHORTEST_SHARED_VIEW = 470
 UNMARKED_SHARED_VIEW = 760
 RING_MARGIN = 12
+# A hint lights where to look, a patch at least this wide round each named node, and dims the rest.
+LOOK_RADIUS = 190
+LOOK_MARGIN = 60
+LOOK_SOFTNESS = 28
+DIMMED = (38, 30, 52, 150)
+# A hint and an answer are the same picture when less than this share of their pixels tell them apart.
+LEAST_DIFFERENCE = 0.005
+VISIBLE_CHANGE = 24
 BADGE = 190
 # Marks are drawn this many times too large, to come out smooth.
 OVERSIZE = 2
@@ -40,7 +48,8 @@ def item_picture(room: Path, item: str) -> Image.Image:
     sys.exit(f"{room.name}: there is no item {item}")
 
 
-def rows_to_show(boxes: list[Box], alone: bool) -> tuple[int, int]:
+def rows_to_show(boxes: list[Box], beside: list[Box], alone: bool) -> tuple[int, int]:
+    """The rows round the marks, grown so as not to cut through the buttons beside them."""
     if alone:
         return FREE_TOP, FREE_BOTTOM
     top = min((y for _, y, _, _ in boxes), default=(FREE_TOP + FREE_BOTTOM) / 2)
@@ -48,7 +57,38 @@ def rows_to_show(boxes: list[Box], alone: bool) -> tuple[int, int]:
     wanted = max(bottom - top + 160, SHORTEST_SHARED_VIEW) if boxes else UNMARKED_SHARED_VIEW
     height = min(wanted, FREE_BOTTOM - FREE_TOP)
     first = min(max((top + bottom - height) / 2, FREE_TOP), FREE_BOTTOM - height)
-    return round(first), round(first + height)
+    last = first + height
+    for _, y, _, box_height in sorted(beside, key=lambda box: abs(box[1] + box[3] / 2 - (top + bottom) / 2)):
+        if first < y + box_height and y < last:
+            first, last = max(min(first, y - RING_MARGIN), FREE_TOP), min(
+                max(last, y + box_height + RING_MARGIN), FREE_BOTTOM
+            )
+    return round(first), round(last)
+
+
+def spot_round(box: Box) -> Box:
+    """The square that a hint lights round a node, as left, top, width and height."""
+    x, y, width, height = box
+    radius = max(LOOK_RADIUS, (width**2 + height**2) ** 0.5 / 2 + LOOK_MARGIN)
+    return (x + width / 2 - radius, y + height / 2 - radius, 2 * radius, 2 * radius)
+
+
+def draw_spots(view: Image.Image, spots: list[Box]) -> None:
+    """Dims all but soft discs round the places to look at, each with a white rim."""
+    lit = Image.new("L", view.size, 0)
+    rims = Image.new("RGBA", (view.width * OVERSIZE, view.height * OVERSIZE))
+    for x, y, width, height in spots:
+        ImageDraw.Draw(lit).ellipse((x, y, x + width, y + height), fill=255)
+        ImageDraw.Draw(rims).ellipse(
+            tuple(edge * OVERSIZE for edge in (x, y, x + width, y + height)),
+            outline=WHITE,
+            width=5 * OVERSIZE,
+        )
+    lit = lit.filter(ImageFilter.GaussianBlur(LOOK_SOFTNESS))
+    view.alpha_composite(
+        Image.composite(Image.new("RGBA", view.size), Image.new("RGBA", view.size, DIMMED), lit)
+    )
+    view.alpha_composite(rims.resize(view.size, Image.LANCZOS))
 
 
 def ring_round(box: Box, view: Image.Image) -> Box:
@@ -125,13 +165,21 @@ def draw_items(view: Image.Image, items: list[Image.Image], rings: list[Box]) ->
 
 
 def draw_view(shot: dict, room: Path, alone: bool) -> Image.Image:
+    """An answer rings what to tap, in order when numbered; a hint only lights the places to look at."""
     screen = Image.open(shot["shot"]).convert("RGBA")
-    top, bottom = rows_to_show(shot["boxes"], alone)
+    is_hint = shot["kind"] == "hint"
+    if is_hint and shot["numbered"]:
+        sys.exit(f"{room.name}: step {shot['step']}: a hint can't give the order, which is the answer")
+    marks = [spot_round(box) for box in shot["boxes"]] if is_hint else shot["boxes"]
+    top, bottom = rows_to_show(marks, shot["beside"], alone)
     view = screen.crop((0, top, screen.width, bottom))
-    rings = [ring_round((x, y - top, width, height), view) for x, y, width, height in shot["boxes"]]
+    rings = [ring_round((x, y - top, width, height), view) for x, y, width, height in marks]
     if shot["items"] and not rings:
         view = Image.blend(view, Image.new("RGBA", view.size, PAPER), 0.75)
-    draw_rings(view, rings, shot["numbered"])
+    if is_hint:
+        draw_spots(view, [(x, y - top, width, height) for x, y, width, height in marks])
+    else:
+        draw_rings(view, rings, shot["numbered"])
     draw_items(view, [item_picture(room, item) for item in shot["items"]], rings)
     return view.resize((WIDTH, round(view.height * WIDTH / view.width)), Image.LANCZOS)
 
@@ -143,6 +191,15 @@ def stack(views: list[Image.Image]) -> Image.Image:
         picture.paste(view, (0, y))
         y += view.height + GAP
     return picture
+
+
+def look_alike(first: Image.Image, second: Image.Image) -> bool:
+    if first.size != second.size:
+        return False
+    changed = (
+        ImageChops.difference(first, second).convert("L").point(lambda value: value > VISIBLE_CHANGE and 255)
+    )
+    return changed.histogram()[255] < LEAST_DIFFERENCE * first.width * first.height
 
 
 def main() -> int:
@@ -164,9 +221,15 @@ def main() -> int:
     for shot in map(json.loads, played.stdout.splitlines()):
         pictures[options.room / shot["picture"]].append(shot)
     shutil.rmtree(options.room / "img/hint_images", ignore_errors=True)
+    composed = defaultdict(dict)
     for path, shots in pictures.items():
+        picture = stack([draw_view(shot, options.room, len(shots) == 1) for shot in shots])
+        composed[shots[0]["step"]][shots[0]["kind"]] = picture
         path.parent.mkdir(parents=True, exist_ok=True)
-        stack([draw_view(shot, options.room, len(shots) == 1) for shot in shots]).save(path, quality=85)
+        picture.save(path, quality=85)
+    for step, both in composed.items():
+        if len(both) == 2 and look_alike(both["hint"], both["answer"]):
+            sys.exit(f"{options.room.name}: step {step} has the same picture for its hint and its answer")
     return 0
 
 

@@ -8,6 +8,7 @@
 
 #include "foundation/JsonValue.h"
 #include "stage/scene/Director.h"
+#include "support/Aim.h"
 #include "support/LobbyRoad.h"
 #include "support/LogCapture.h"
 #include "support/Playthrough.h"
@@ -20,6 +21,17 @@ std::string boxOf(const Node& node) {
     const Rect box = node.worldBounds();
     const Vec2 topLeft = director().convertToUi(box.origin + Vec2{0, box.size.height});
     return fmt::format("[{},{},{},{}]", topLeft.x, topLeft.y, box.size.width, box.size.height);
+}
+
+// The buttons beside a ringed node, such as the other keys of its lock, which a view should show whole.
+std::vector<std::string> boxesBeside(const Node& ringed) {
+    std::vector<std::string> boxes;
+    if (!ringed.parent()) return boxes;
+    for (const auto& sibling : ringed.parent()->children()) {
+        if (sibling.get() != &ringed && sibling->isShowing() && aimAt(*sibling))
+            boxes.push_back(boxOf(*sibling));
+    }
+    return boxes;
 }
 
 class Rehearsal {
@@ -68,6 +80,7 @@ private:
         bool numbered = false;
         std::vector<std::string> items;
         std::vector<std::string> boxes;
+        std::vector<std::string> beside;
         for (const std::string& word : command.words) {
             if (word == "numbered") {
                 numbered = true;
@@ -75,6 +88,7 @@ private:
                 items.push_back('"' + word + '"');
             } else if (player_.sees(word)) {
                 boxes.push_back(boxOf(player_.node(word)));
+                std::ranges::copy(boxesBeside(player_.node(word)), std::back_inserter(beside));
             } else {
                 throw PlayError(fmt::format("{}: {} is not in sight", command.place, word));
             }
@@ -82,9 +96,11 @@ private:
         const std::string shot = fmt::format("{}/{}.png", shotFolder_, ++shots_);
         player_.screenshot(shot);
         photographed_.insert(id);
-        fmt::print(R"({{"picture":"{}","shot":"{}","numbered":{},"items":[{}],"boxes":[{}]}})"
+        fmt::print(R"({{"step":"{}","kind":"{}","picture":"{}","shot":"{}","numbered":{},"items":[{}],)"
+                   R"("boxes":[{}],"beside":[{}]}})"
                    "\n",
-                   pictureOf(id), shot, numbered, fmt::join(items, ","), fmt::join(boxes, ","));
+                   step, id.substr(0, id.find('_')), pictureOf(id), shot, numbered, fmt::join(items, ","),
+                   fmt::join(boxes, ","), fmt::join(beside, ","));
     }
 
     std::string roomName_;
