@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "RoomTest.h"
 #include "stage/widgets/TableView.h"
 
@@ -11,7 +13,7 @@ protected:
         folder.popup("map", {clickPanel({spot("road", R"({"scene":["s01"]})")})}).scene("s01", {});
     }
 
-    Player& playWith(std::initializer_list<const char*> items) {
+    Player& playWith(const std::vector<const char*>& items) {
         play();
         for (const char* item : items) room().getItem(item, false);
         return player();
@@ -91,7 +93,7 @@ TEST_F(Bag, AnItemsPopupOpensOnceAndAgainHoweverItLeft) {
 }
 
 TEST_F(Bag, EmptyBoxesMakeUpFour) {
-    const std::pair<std::initializer_list<const char*>, std::size_t> cases[] = {
+    const std::pair<std::vector<const char*>, std::size_t> cases[] = {
         {{}, 4},
         {{"rod_i.png", "map_i.png", "hook_i.png"}, 4},
         {{"rod_i.png", "map_i.png", "hook_i.png", "line_i.png", "rod_i.png"}, 5}};
