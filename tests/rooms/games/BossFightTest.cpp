@@ -16,6 +16,16 @@ using testing::Not;
 constexpr char kGame[] = "s06_p01_game";
 constexpr char kEndNode[] = "s06_p01_over";
 
+// A hero's digit is its place here.
+std::string digitsOf(std::initializer_list<std::string_view> heroes) {
+    constexpr std::string_view kHeroes[] = {"warrior", "wizard", "angle", "thief"};
+    std::string digits;
+    for (const std::string_view hero : heroes)
+        digits += static_cast<char>('0' + (std::ranges::find(kHeroes, hero) - std::begin(kHeroes)));
+    return digits;
+}
+const std::string kBeatingOrder = digitsOf({"warrior", "thief", "angle", "wizard", "angle", "warrior"});
+
 class BossFightTest : public testing::Test {
 protected:
     void fight(std::string_view heroes) {
@@ -36,7 +46,7 @@ TEST_F(BossFightTest, SixWrongAttacksStartItOverAndTheRightOnesSpendTheLastHintA
     EXPECT_EQ(player.room().getRoomNode()->children().size(), 2);
     EXPECT_THAT(player.room().getHintOrder()->str(), HasSubstr("hint_39"));
 
-    attackWith(player, "032120");
+    attackWith(player, kBeatingOrder);
     EXPECT_EQ(player.wait(0.5).textOf("result"), "The boss is beaten!");
     EXPECT_EQ(player.tap("btn_close").currentScene(), kEndNode);
     EXPECT_FALSE(player.room().getAnimating());

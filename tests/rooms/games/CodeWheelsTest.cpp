@@ -30,6 +30,18 @@ TEST(CodeWheels, RowsAndDigitsWrapAroundAndAWrongTryChangesNothing) {
     EXPECT_EQ(player.room().getTempPWD(), "1000");
 }
 
+// Wheels at 3, 2, 1 and 3: the last one reached by turning down seven times.
+TEST(CodeWheels, OpensAtTheWheelsOfTheAnswerOnlyWhenConfirmed) {
+    for (const char* room : {"Park2021", "Cinema2021"}) {
+        StandInPlayer player(room);
+        player.enter().openGame(kLock).tapTimes(kUp, 3).tap(kNextRow).tapTimes(kUp, 2).tap(kNextRow).tap(kUp);
+        player.tap(kNextRow).tapTimes(kDown, 7);
+        EXPECT_EQ(player.winsOf(kLock), 0) << room;
+        player.tap("s05_p04_1_confirm");
+        EXPECT_EQ(player.winsOf(kLock), 1) << room;
+    }
+}
+
 }  // namespace
 
 }  // namespace vaultlark::standin

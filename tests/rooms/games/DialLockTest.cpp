@@ -21,18 +21,21 @@ TEST(DialLock, TurnsOneDialAtATimeUnderAnUprightButton) {
     EXPECT_EQ(player.room().getTempPWD(), "000");
 }
 
+// Both rooms open from "000" with two steps of the first dial, seven of the second and five of the third.
 TEST(DialLock, OpensAtTheTapThatCompletesTheAnswerAndAgainAFullTurnLater) {
-    StandInPlayer player("Space2021");
-    player.enter()
-        .openGame(kLock)
-        .tapTimes("s00_p02_2_btn_2", 5)
-        .tapTimes("s00_p02_2_btn_1", 7)
-        .tap(kFirstDial);
-    EXPECT_EQ(player.winsOf(kLock), 0);
-    player.tap(kFirstDial, Then::Hurry);
-    EXPECT_EQ(player.winsOf(kLock), 1);
-    player.settle().tapTimes(kFirstDial, 8);
-    EXPECT_EQ(player.winsOf(kLock), 2);
+    for (const auto& [room, lock] : {std::pair{"Space2021", kLock}, {"Spa2021", "s03_p01_3_3"}}) {
+        StandInPlayer player(room);
+        player.enter()
+            .openGame(lock)
+            .tapTimes("s00_p02_2_btn_2", 5)
+            .tapTimes("s00_p02_2_btn_1", 7)
+            .tap(kFirstDial);
+        EXPECT_EQ(player.winsOf(lock), 0) << room;
+        player.tap(kFirstDial, Then::Hurry);
+        EXPECT_EQ(player.winsOf(lock), 1) << room;
+        player.settle().tapTimes(kFirstDial, 8);
+        EXPECT_EQ(player.winsOf(lock), 2) << room;
+    }
 }
 
 }  // namespace

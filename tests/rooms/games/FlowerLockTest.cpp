@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include "stage/widgets/ImageView.h"
+#include "support/standin/Parts.h"
 #include "support/standin/StandInPlayer.h"
 #include "support/standin/games/FlowerLock.h"
 
@@ -45,6 +48,25 @@ TEST(FlowerLock, TheFlowersAndTheBrushesAreEachSetUpWithoutTheOther) {
     player.files().takeAway(kGame, "game_panel");
     player.enter().openGame(kGame).tap("color_3");
     EXPECT_FALSE(player.canTap("color_3"));
+}
+
+TEST(FlowerLock, WritesEachColourAsOneHexadecimalDigit) {
+    constexpr char kGame[] = "s03_3_p02";
+    StandInPlayer player("NightPark");
+    Sketch palette = panel("colors_panel");
+    for (int color = 1; color <= 11; ++color) {
+        const float column = static_cast<float>((color - 1) % 4);
+        const float row = static_cast<float>((color - 1) / 4);
+        palette.add(key(fmt::format("color_{}", color), std::to_string(color),
+                        {150 + 150 * column, 400 + 120 * row}));
+    }
+    const Sketch bed = panel("game_panel", {sketch::layout("flower_area_0").at({315, 800}).size({120, 220})});
+    player.files().popup(kGame, {bed, palette});
+    player.enter().openGame(kGame);
+    for (const auto& [color, digit] : {std::pair{9, "9"}, {10, "a"}, {11, "b"}}) {
+        paintFlower(player, 0, color);
+        EXPECT_EQ(player.room().getTempPWD(), digit);
+    }
 }
 
 }  // namespace
