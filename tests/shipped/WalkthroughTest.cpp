@@ -102,6 +102,34 @@ TEST_P(ShippedRoom, IsPlayedFromTheLobbyToItsEndSceneAndBackOnEveryScreen) {
     }
 }
 
+// Where the walkthrough taps a tile, wheel or hand several times, a player quick on the trigger taps twice a
+// second without waiting for it to come to rest, and not one tap may be lost.
+TEST_P(ShippedRoom, CountsEveryTapOfAPlayerWhoTapsTwiceASecond) {
+    constexpr double kBetweenTaps = 0.5;
+    Player player(std::make_shared<LobbyRoad>());
+    player.open(GetParam()).start().skipOpening();
+    for (const auto& step : Walkthrough::of(GetParam()).steps) {
+        const auto& commands = step.commands;
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            const bool isTap = commands[i].verb == Walkthrough::Verb::Tap;
+            const auto sameTap = [&](std::size_t other) {
+                return other < commands.size() && commands[other].verb == Walkthrough::Verb::Tap &&
+                       commands[other].words == commands[i].words;
+            };
+            if (isTap && sameTap(i + 1)) {
+                perform(player, commands[i], Then::Hurry);
+                player.wait(kBetweenTaps);
+            } else {
+                perform(player, commands[i]);
+            }
+        }
+        ASSERT_TRUE(player.room().getHintOrder()->empty() ||
+                    player.room().getHintOrder()->firstObject()->as_string() != "hint_" + step.id)
+            << commands.front().place << ": step " << step.id << " is left unsolved";
+    }
+    expectFinished(player, GetParam());
+}
+
 TEST_P(ShippedRoom, SurvivesBeingKilledRightAfterAnyTap) {
     playWithKillsAfterEveryMove(0);
 }
