@@ -18,7 +18,7 @@ FlipBoards::FlipBoards(Opening opening)
       faces_(kBoardCount, '0'),
       panel_(need<Layout>(&root(), "game_panel")),
       backs_(needEach<ImageView>(panel_, "s02_p04_board_back_", kBoardCount)),
-      boards_(needEach<ImageView>(need<Layout>(&root(), "board_panel"), "s02_p04_board_", kBoardCount)) {}
+      boards_(wantEach<ImageView>(want<Layout>(&root(), "board_panel"), "s02_p04_board_", kBoardCount)) {}
 
 void FlipBoards::start() {
     room().setTempPWD(faces_);
@@ -31,7 +31,7 @@ void FlipBoards::onFlipBoardTouched(int board) {
     };
     backs_[board]->runAction(act::sequence(
         {turnOver([this, board] { onFlipBoardHalfTurned(board); }), act::call(onFlipBoardTurned)}));
-    boards_[board]->runAction(turnOver([] {}));
+    if (ImageView* face = boards_[board]) face->runAction(turnOver([] {}));
 }
 
 void FlipBoards::onFlipBoardHalfTurned(int board) {

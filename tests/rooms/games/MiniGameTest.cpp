@@ -35,6 +35,7 @@ TEST(MiniGame, CanBeWonWithoutANodeThatOnlyItsLooksOrAnExtraNeed) {
                                            {"Cinema2021", "s05_p04_1", "s05_p04_1_box"},
                                            {"Hongbai", "s00_p01_3_remote_lock", "s00_p01_3_remote_label"},
                                            {"Police2022", "s09_p02_3_game", "s09_p02_3_reset"},
+                                           {"Lamian", "s02_p04", "s02_p04_board_0"},
                                            {"Maho2021", "s03_p02_1", "s03_p02_1_p_in"}}) {
         SCOPED_TRACE(fmt::format("{} without {}", room, node));
         LogCapture log;
