@@ -9,6 +9,11 @@
 namespace vaultlark {
 namespace {
 
+// Height over width of the tallest phones and of the widest tablets, between which lie the shapes that scenes
+// are composed to fill.
+constexpr float kTallestShape = 20.F / 9;
+constexpr float kWidestShape = 4.F / 3;
+
 Size scaled(Size size, float factor) {
     return {size.width * factor, size.height * factor};
 }
@@ -53,7 +58,10 @@ Size fitted(Size size, Size box) {
     return scaled(size, scaleToFit(size, box));
 }
 
-Size visibleSizeFor(Size size) {
+Size visibleSizeFor(Size window) {
+    const float shape = std::clamp(window.height / window.width, kWidestShape, kTallestShape);
+    const Size size = window.width * shape > window.height ? Size{window.height / shape, window.height}
+                                                           : Size{window.width, window.width * shape};
     const Size covering = scaled(size, std::max(scaleToCover(size, kComposedSize), 1.F));
     return {std::round(covering.width), std::round(covering.height)};
 }

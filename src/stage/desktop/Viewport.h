@@ -29,7 +29,9 @@ inline constexpr Size kComposedSize{750, 1334};
 
 // The largest size of the same shape that fits into the box.
 Size fitted(Size size, Size box);
-// The size, scaled up evenly if it doesn't cover the composed size.
-Size visibleSizeFor(Size size);
+// The screen that a window of that size tells the game of: of the window's shape, unless that is squarer or
+// taller than any phone or tablet, in which case the nearest such shape is shown between bars; scaled up
+// evenly if it doesn't cover the composed size. A screen of another shape would cut the scenes.
+Size visibleSizeFor(Size window);
 
 }  // namespace vaultlark

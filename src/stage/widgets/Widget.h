@@ -23,6 +23,7 @@ public:
     // A widget that is removed hears no more of its touch. The widget owns the listener, which must not own
     // it.
     void setTouchListener(TouchListener listener);
+    bool hasTouchListener() const { return static_cast<bool>(listener_); }
 
 protected:
     // Enabled, also by its ancestors, and touch-enabled.

@@ -26,10 +26,15 @@ TEST_F(ViewportTest, AResizedWindowLetterboxesWhateverThePolicy) {
     EXPECT_EQ(wide.colorAt(313, 666), kBlue);
 }
 
-TEST(VisibleSize, CoversTheComposedSize) {
+TEST(VisibleSize, CoversTheComposedSizeInTheShapeOfAPhoneOrTablet) {
     EXPECT_EQ(visibleSizeFor({375, 812}), (Size{750, 1624}));
     EXPECT_EQ(visibleSizeFor({500, 667}), (Size{1000, 1334}));
     EXPECT_EQ(visibleSizeFor({1080, 1920}), (Size{1080, 1920}));
+    EXPECT_EQ(visibleSizeFor({1080, 2400}), (Size{1080, 2400}));
+    // Squarer than a tablet, or taller than a phone: shown between bars.
+    EXPECT_EQ(visibleSizeFor({1000, 1000}), (Size{1001, 1334}));
+    EXPECT_EQ(visibleSizeFor({1000, 1200}), (Size{1001, 1334}));
+    EXPECT_EQ(visibleSizeFor({400, 1600}), (Size{750, 1667}));
 }
 
 }  // namespace
