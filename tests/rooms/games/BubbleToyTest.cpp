@@ -72,6 +72,21 @@ TEST_F(BubbleToyTest, TheAnswerLandsTheCirclesOnThePegsAndNeedsTheRequirement) {
     EXPECT_EQ(placeOf("3_2"), (Vec2{466, 238}));
 }
 
+// The wait counts only the longest settling move, so the script runs while a circle is still on its way.
+TEST_F(BubbleToyTest, TheScriptRunsWhenTheLongestSettlingMoveWouldBeOverFromThePress) {
+    pressToyButtons(player, "010011");
+    player.step();
+    EXPECT_EQ(player.winsOf(kGame), 0);
+    std::vector<Node*> circles;
+    for (Node* child : player.node("game_panel").children()) {
+        if (child->name().starts_with("s04_p04_1_circle_")) circles.push_back(child);
+    }
+    ASSERT_FALSE(circles.empty());
+    while (player.winsOf(kGame) == 0 && std::ranges::any_of(circles, &Node::hasActions)) player.step();
+    EXPECT_EQ(player.winsOf(kGame), 1);
+    EXPECT_TRUE(std::ranges::any_of(circles, &Node::hasActions));
+}
+
 TEST_F(BubbleToyTest, AWinCountsEvenIfTheToyIsClosedOrTheSceneChangesBeforeTheCirclesRest) {
     pressToyButtons(player, "010011");
     player.returnToBoard();

@@ -4,6 +4,7 @@
 
 #include "rooms/common/Dialog.h"
 #include "stage/render/Particles.h"
+#include "stage/services/Files.h"
 #include "stage/widgets/ImageView.h"
 #include "support/LogCapture.h"
 #include "support/standin/Parts.h"
@@ -74,6 +75,13 @@ TEST(Fireworks, PauseAfterEachRoundOverTheEndScene) {
         EXPECT_THAT(seen.burstPlaces, within({10, 1000}, {759, 1399}));
         EXPECT_LE(seen.mostNodes, 3U);
     }
+}
+
+TEST(Fireworks, StartOverTheOtherEndSceneToo) {
+    StandInPlayer player("Camp2024");
+    player.files().file("UI_End.csb", files().read(builtPackagePath() + "/lobby/UI_End_Grouped.csb").value());
+    player.enter().room().changeScene("UI_End");
+    EXPECT_THAT(watch(player, "item_panel", 5).burstSeconds, at({1.5, 3, 4.5}));
 }
 
 TEST(Fireworks, WaitWhenTheirSceneIsBuiltOffStage) {

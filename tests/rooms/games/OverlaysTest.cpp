@@ -34,7 +34,8 @@ TEST(Overlays, TheOldFilmRunsOnOverFourScenesAndLetsTouchesThrough) {
 
 TEST(Overlays, TheRainStopsForLocksUntilAScriptClosesThemOrTheSceneChanges) {
     StandInPlayer player("Rain2024");
-    player.files().popup("s00_p02_2_1", {});
+    for (const char* name : {"s00_p02_2_1", "s00_p02_2_10", "s00_p02_2_1_globe", "xs00_p02_2_1"})
+        player.files().popup(name, {});
     EXPECT_TRUE(player.enter().sees(kRain));
     EXPECT_EQ(player.node(kRain).position(), (Vec2{375, 1334}));
     EXPECT_FALSE(player.openGame(kLock).sees(kRain));
@@ -45,6 +46,11 @@ TEST(Overlays, TheRainStopsForLocksUntilAScriptClosesThemOrTheSceneChanges) {
     EXPECT_FALSE(player.closePopup().sees(kRain));
     player.room().changeScene("s00");
     EXPECT_TRUE(player.step().sees(kRain));
+    // That pop-up's name counts only whole.
+    for (const char* name : {"s00_p02_2_10", "s00_p02_2_1_globe", "xs00_p02_2_1"}) {
+        player.room().popNode(name);
+        EXPECT_TRUE(player.step().sees(kRain)) << name;
+    }
     player.room().popNode("s00_p02_2_1");
     EXPECT_FALSE(player.sees(kRain));
 }
