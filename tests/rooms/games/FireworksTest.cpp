@@ -27,6 +27,7 @@ constexpr int kFramesPerSecond = 30;
 struct Sightings {
     std::vector<double> burstSeconds;
     std::vector<Vec2> burstPlaces;
+    std::vector<Vec2> burstScales;
     std::vector<Rect> letters;
     std::size_t mostNodes = 0;
 };
@@ -47,6 +48,7 @@ Sightings watch(Player& player, std::string_view sky, int seconds) {
             } else if (static_cast<Particles&>(*node).duration() > 0) {
                 seen.burstSeconds.push_back(static_cast<double>(frame) / kFramesPerSecond);
                 seen.burstPlaces.push_back(node->position());
+                seen.burstScales.push_back(node->scale());
             }
         }
     }
@@ -73,6 +75,7 @@ TEST(Fireworks, PauseAfterEachRoundOverTheEndScene) {
         const Sightings seen = watch(player, "item_panel", 17);
         EXPECT_THAT(seen.burstSeconds, at(seconds)) << room;
         EXPECT_THAT(seen.burstPlaces, within({10, 1000}, {759, 1399}));
+        EXPECT_THAT(seen.burstScales, Each(Vec2{1, 1}));
         EXPECT_LE(seen.mostNodes, 3U);
     }
 }
@@ -101,6 +104,7 @@ TEST(Fireworks, SpellTheirLettersInOrderAndStartOverWithTheScene) {
     const Sightings seen = watch(player, "item_panel", 11);
     EXPECT_THAT(seen.letters, ElementsAre(letter("R"), letter("E"), letter("W"), letter("A"), letter("R")));
     EXPECT_THAT(seen.burstPlaces, within({233, 667}, {749, 1066}));
+    EXPECT_THAT(seen.burstScales, Each(Vec2{1.5F, 1.5F}));
     EXPECT_LE(seen.mostNodes, 4U);
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "rooms/games/ShakeDetector.h"
 #include "support/standin/StandInPlayer.h"
 #include "support/standin/games/ShakeDetector.h"
@@ -50,6 +52,19 @@ TEST(ShakeDetector, CountsJoltsAcrossOpeningsButNotWhileBusyOrClosed) {
         jolt();
         EXPECT_EQ(player.winsOf(game), 1);
     }
+}
+
+TEST(ShakeDetector, TheIslandWobblesToMinusTenDegreesAndBack) {
+    StandInPlayer player("Island2020");
+    player.enter().openGame("s01_p05");
+    jolt();
+    float farthest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        const float rotation = player.step().node("s01_p05_bg").rotation();
+        if (std::abs(rotation) > std::abs(farthest)) farthest = rotation;
+    }
+    EXPECT_NEAR(farthest, -10, 0.01);
+    EXPECT_EQ(player.node("s01_p05_bg").rotation(), 0);
 }
 
 TEST(ShakeDetector, OnlyTheWobblingGameCanBeSolvedAgainWhenReopened) {
