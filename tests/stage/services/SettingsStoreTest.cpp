@@ -192,6 +192,7 @@ TEST_F(SettingsStoreTest, AStoreThatBreaksInPlayIsWrittenAnewInFull) {
 TEST_F(SettingsStoreTest, AStoreReplacedOrRemovedInPlayIsWrittenAnewInFull) {
     namespace fs = std::filesystem;
     constexpr int kManyKeys = 400;
+    constexpr std::string_view kAnotherStore = "another store in its place";
     const std::string longText(50'000, 'l');
     const auto overwrite = [](const std::string& file) {
         std::fstream(file, std::ios::in | std::ios::out) << std::string(fs::file_size(file), '\x55');
@@ -229,7 +230,7 @@ TEST_F(SettingsStoreTest, AStoreReplacedOrRemovedInPlayIsWrittenAnewInFull) {
              fs::rename(file + ".new", file);
          },
          "replaced or removed", true},
-        {"another store in its place",
+        {kAnotherStore.data(),
          [&](const std::string& file) {
              putInPlace(file,
                         "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
@@ -266,7 +267,7 @@ TEST_F(SettingsStoreTest, AStoreReplacedOrRemovedInPlayIsWrittenAnewInFull) {
                   (std::vector{1, 2, 3}))
             << event;
         EXPECT_TRUE(store().getString("long") == longText) << event;
-        EXPECT_EQ(store().getInt("theirs", -1), event == cases[3].event ? 7 : -1) << event;
+        EXPECT_EQ(store().getInt("theirs", -1), event == kAnotherStore ? 7 : -1) << event;
     }
 }
 
