@@ -22,9 +22,6 @@ constexpr const char* kColumns = "(key TEXT PRIMARY KEY, value TEXT NOT NULL) WI
 constexpr const char* kUniqueKeyIndexes =
     "SELECT count(*) FROM pragma_index_list('settings') AS list WHERE list.\"unique\" AND NOT list.partial"
     " AND (SELECT group_concat(name) FROM pragma_index_info(list.name)) = 'key'";
-// The order of the rows in such a table is the order in which they were added.
-constexpr const char* kRowidTables =
-    "SELECT count(*) FROM pragma_table_list('settings') WHERE schema = 'main' AND NOT wr";
 
 struct Finalizer {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -165,14 +162,12 @@ int SettingsDatabase::makeKeysUnique() {
     int code = execute("BEGIN IMMEDIATE");
     // Another copy may have been quicker.
     if (code == SQLITE_OK) code = count(kUniqueKeyIndexes, unique);
-    int hasRowid = 0;
-    if (code == SQLITE_OK && unique == 0) code = count(kRowidTables, hasRowid);
     if (code == SQLITE_OK && unique == 0) {
         const std::string repair = fmt::format(
             "CREATE TABLE settings_repaired {}; INSERT OR REPLACE INTO settings_repaired"
             " SELECT coalesce(key, ''), coalesce(value, '') FROM settings {};"
             "DROP TABLE settings; ALTER TABLE settings_repaired RENAME TO settings",
-            kColumns, hasRowid > 0 ? "ORDER BY rowid" : "");
+            kColumns, hasRowid() ? "ORDER BY rowid" : "");
         code = execute(repair.c_str());
         if (code == SQLITE_OK)
             logFault("{}: a key could stand twice, so the table is made anew with the newest of each", path_);
@@ -192,14 +187,18 @@ int SettingsDatabase::count(const char* sql, int& number) {
     return SQLITE_OK;
 }
 
+// Then the order of the rows is the order in which they were added.
+bool SettingsDatabase::hasRowid() {
+    Statement probe;
+    return prepare(connection_.get(), "SELECT rowid FROM settings LIMIT 0", probe) == SQLITE_OK;
+}
+
 int SettingsDatabase::readRows(Values& values) {
     if (const int code = checkIntegrity(connection_.get(), "PRAGMA integrity_check(1)")) return code;
     // A table that could not be made to keep one row for each key yet must still show the newest.
-    int hasRowid = 0;
-    if (const int code = count(kRowidTables, hasRowid)) return code;
     Statement select;
     const char* sql =
-        hasRowid > 0 ? "SELECT key, value FROM settings ORDER BY rowid" : "SELECT key, value FROM settings";
+        hasRowid() ? "SELECT key, value FROM settings ORDER BY rowid" : "SELECT key, value FROM settings";
     if (const int code = prepare(connection_.get(), sql, select)) return code;
     Values rows;
     int code = SQLITE_OK;

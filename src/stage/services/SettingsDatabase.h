@@ -51,6 +51,7 @@ private:
     int execute(const char* sql);
     int count(const char* sql, int& number);
     int makeKeysUnique();
+    bool hasRowid();
     int readRows(Values& values);
     int checkOnDisk();
     int writeRows(const Values& values, const std::set<std::string>& keys, bool addsMissing);
