@@ -48,6 +48,8 @@ public:
 
     // Runs each time a node of that name is shown, in the order of registration, before the node is wired.
     void whenShown(const std::string& name, std::function<void(Node&)> callback);
+    // Runs each time the mini-game of that name opens, once it is wired: this is where a room's game starts.
+    void whenGameOpened(const std::string& name, std::function<void(Node&)> callback);
     // The newest pop-up or mini-game, else the scene.
     Node* topNode() const;
     // Ends that timer of the node at the start of the next scene change, whether its scene loads or not: a
@@ -257,6 +259,7 @@ private:
     RefPtr<JsonValue> itemSettings_;
     RefPtr<JsonValue> haPicInfo_;
     std::multimap<std::string, std::function<void(Node&)>> shownCases_;
+    std::multimap<std::string, std::function<void(Node&)>> gameCases_;
 
     RefPtr<JsonValue> bagItems_;
     RefPtr<JsonValue> hadRequires_;

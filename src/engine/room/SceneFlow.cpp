@@ -117,7 +117,13 @@ Node* MainScene::initMiniGame(const std::string& name) {
     onTap(find<Button>(game, "btn_close"), [this, game] { closeWindow(*game); });
     dealClickAbledNodes(game, name);
     if (name == DiscPuzzle::kName) game->keep(create<DiscPuzzle>(*this, *game));
+    const auto [first, last] = gameCases_.equal_range(name);
+    for (const auto& gameCase : std::vector(first, last)) gameCase.second(*game);
     return game;
+}
+
+void MainScene::whenGameOpened(const std::string& name, std::function<void(Node&)> callback) {
+    gameCases_.emplace(name, std::move(callback));
 }
 
 void MainScene::closeRoot(Node* popup, const std::string& /*name*/) {

@@ -65,6 +65,7 @@ void install(MainScene& room, const RoomSheet& sheet) {
     fillWhenShown(room, sheet.buttonTitles, &Button::setTitle);
     for (const Interlude& interlude : sheet.interludes) playWhenShown(room, interlude);
     if (!sheet.ending.node.empty()) playWhenShown(room, sheet.ending);
+    for (const GameSlot& game : sheet.games) room.whenGameOpened(game.name, game.setUp(room, game.name));
 }
 
 }  // namespace vaultlark

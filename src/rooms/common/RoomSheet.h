@@ -3,10 +3,14 @@
 // off the rule.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 
 namespace vaultlark {
+
+class MainScene;
+class Node;
 
 // The lists of a sheet live as long as the sheet, which must therefore be initialised in one pair of braces.
 // Their entries hold plain literals: g++ 12 can't make a string view inside such a list at compile time.
@@ -95,6 +99,15 @@ struct Ending {
     EndingForm form = EndingForm::Captioned;
 };
 
+// A mini-game of the room, set up on it each time it opens. `game<Keypad, kLock>("s00_p01_2_lock")` makes
+// one.
+struct GameSlot {
+    const char* name;
+    // Gives what sets the game up at an opening, and keeps what the game remembers from one opening to the
+    // next.
+    std::function<void(Node&)> (*setUp)(MainScene& room, const char* name);
+};
+
 struct RoomSheet {
     // Also the class's name, the folder's name and the prefix of the room's settings.
     std::string_view name;
@@ -129,6 +142,7 @@ struct RoomSheet {
     List<TextCase> buttonTitles = {};
     List<Interlude> interludes = {};
     Ending ending = {};
+    List<GameSlot> games = {};
 };
 
 }  // namespace vaultlark

@@ -12,7 +12,9 @@ class Layout;
 class MemoryGame : public MiniGame {
 public:
     // The count of solved stages is the room's, so that a reopened game goes on where it was left.
-    MemoryGame(Opening opening, int* memoryStage);
+    using RoomState = int;
+
+    MemoryGame(Opening opening, RoomState* memoryStage);
 
 private:
     void start() override;

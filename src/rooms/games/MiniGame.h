@@ -2,10 +2,12 @@
 // reopened game starts afresh, and callbacks on the pop-up's nodes may capture `this`.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "rooms/common/RoomSheet.h"
 #include "stage/scene/Node.h"
 
 namespace vaultlark {
@@ -94,6 +96,23 @@ template <class Game, class... Setup>
 void attach(MainScene& room, Node* root, const std::string& name, const Setup&... setup) {
     if (!root) return;
     if (Game* game = create<Game>(Opening{room, *root, name}, setup...)) root->keep(game);
+}
+
+// A game whose `RoomState` outlives each opening is given a pointer to the room's, after its setup.
+template <class Game, const auto&... kSetup>
+std::function<void(Node&)> setUpEachOpening(MainScene& room, const char* name) {
+    if constexpr (requires { typename Game::RoomState; }) {
+        auto kept = std::make_shared<typename Game::RoomState>();
+        return [&room, name, kept](Node& root) { attach<Game>(room, &root, name, kSetup..., kept.get()); };
+    } else {
+        return [&room, name](Node& root) { attach<Game>(room, &root, name, kSetup...); };
+    }
+}
+
+// A room sheet's entry for a game on the mini-game `name`, made with the constants `kSetup`.
+template <class Game, const auto&... kSetup>
+constexpr GameSlot game(const char* name) {
+    return {name, &setUpEachOpening<Game, kSetup...>};
 }
 
 }  // namespace vaultlark

@@ -32,7 +32,9 @@ struct ShakeFeedback {
 class ShakeDetector : public MiniGame {
 public:
     // The count belongs to the room, since jolts of an earlier opening count too.
-    ShakeDetector(Opening opening, const ShakeFeedback& feedback, int* joltCount);
+    using RoomState = int;
+
+    ShakeDetector(Opening opening, const ShakeFeedback& feedback, RoomState* joltCount);
 
 private:
     void start() override;

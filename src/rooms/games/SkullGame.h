@@ -13,7 +13,9 @@ class Layout;
 class SkullGame : public MiniGame {
 public:
     // The selected slot belongs to the room, since it outlasts the pop-up.
-    SkullGame(Opening opening, std::optional<int>* moveGameIndex);
+    using RoomState = std::optional<int>;
+
+    SkullGame(Opening opening, RoomState* moveGameIndex);
 
 private:
     void start() override;

@@ -17,12 +17,6 @@ public:
     };
 
     void setupStaticVars() override { install(*this, kSheet); }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s06_p09") attach<ClawMachine>(*this, game, name, kClaw);
-        return game;
-    }
 };
 
 constinit const RoomSheet CandyShop::kSheet{
@@ -78,6 +72,7 @@ constinit const RoomSheet CandyShop::kSheet{
     .opening = {1, 2, 3, 4},
     .textCases = {{"s00_p01", "s00_p01_hint", 4}},
     .ending = {.node = "s00_p01_over", .lines = {{5}, {6}, {7}}, .form = EndingForm::Cut},
+    .games = {game<ClawMachine, kClaw>("s06_p09")},
 };
 
 template RoomClass describe<CandyShop>();

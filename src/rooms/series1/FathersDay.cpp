@@ -9,12 +9,6 @@ public:
     static const RoomSheet kSheet;
 
     void setupStaticVars() override { install(*this, kSheet); }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == FlowerLock::kName) attach<FlowerLock>(*this, game, name);
-        return game;
-    }
 };
 
 constinit const RoomSheet FathersDay::kSheet{
@@ -64,6 +58,7 @@ constinit const RoomSheet FathersDay::kSheet{
     .opening = {1, 2, 3, 4},
     .textCases = {{"s02_p01", "s02_p01_hint", 4}},
     .ending = {.node = "s02_p01_over", .lines = {{5, Ink::Yellow}, {6}, {7}}, .form = EndingForm::Cut},
+    .games = {game<FlowerLock>(FlowerLock::kName)},
 };
 
 template RoomClass describe<FathersDay>();

@@ -15,17 +15,6 @@ public:
         install(*this, kSheet);
         offerReviewOn(*this, "s05");
     }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s03_p05") attach<CandleSequence>(*this, game, name);
-        if (name == "s02_p05_lock") attach<BalanceLock>(*this, game, name);
-        if (name == "s03_p07_game") attach<SkullGame>(*this, game, name, &moveGameIndex_);
-        return game;
-    }
-
-private:
-    std::optional<int> moveGameIndex_;
 };
 
 constinit const RoomSheet Halloween::kSheet{
@@ -90,6 +79,8 @@ constinit const RoomSheet Halloween::kSheet{
                   {"s00_opendoor", "s00_opendoor_info2", 9},
                   {"s00_opendoor", "s00_opendoor_info7", 7},
                   {"s00_opendoor", "s00_opendoor_info8", 8}},
+    .games = {game<CandleSequence>("s03_p05"), game<BalanceLock>("s02_p05_lock"),
+              game<SkullGame>("s03_p07_game")},
 };
 
 template RoomClass describe<Halloween>();

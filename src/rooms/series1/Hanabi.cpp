@@ -14,13 +14,6 @@ public:
         install(*this, kSheet);
         offerReviewOn(*this, "s21");
     }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s06_p03_game") attach<FishGame>(*this, game, name);
-        if (name == "s09_p01_game") attach<PicturePuzzle>(*this, game, name);
-        return game;
-    }
 };
 
 constinit const RoomSheet Hanabi::kSheet{
@@ -71,6 +64,7 @@ constinit const RoomSheet Hanabi::kSheet{
         "s04_p02_fengling_i.png":{"combine":["s03_p02_yicha_i.png"],"combineItem":["s04_p05_yicha_i.png"]}})",
     .opening = {1},
     .textCases = {{"s00", "s00_tips", 2}},
+    .games = {game<FishGame>("s06_p03_game"), game<PicturePuzzle>("s09_p01_game")},
 };
 
 template RoomClass describe<Hanabi>();

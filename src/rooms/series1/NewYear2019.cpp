@@ -33,12 +33,6 @@ public:
         return popup;
     }
 
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s03_p08") attach<Gong>(*this, game, name);
-        return game;
-    }
-
 private:
     static constexpr char kEndNode[] = "s00_p03_over";
 
@@ -99,6 +93,7 @@ constinit const RoomSheet NewYear2019::kSheet{
         "s01_p03_citie_tuoluo_tuoluo_i.png":{"combine":["s04_p06_bianzi_bianzi_i.png"],"combineItem":["s01_p03_citie_tuoluo_tuoluo2_i.png"]}})",
     .opening = {1, 2, 3, 4, 5},
     .textCases = {{"s00_p03", "s00_p03_hint", 5}},
+    .games = {game<Gong>("s03_p08")},
 };
 
 template RoomClass describe<NewYear2019>();

@@ -25,12 +25,6 @@ public:
         }
         whenShown("s05", [this](Node& scene) { attach<Fireworks>(*this, &scene, "s05", kSpelling); });
     }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == FlowerLock::kName) attach<FlowerLock>(*this, game, name);
-        return game;
-    }
 };
 
 constinit const RoomSheet NightPark::kSheet{
@@ -77,6 +71,7 @@ constinit const RoomSheet NightPark::kSheet{
     .opening = {1, 2, 3, 4},
     .textCases = {{"s03_4", "s03_p04_hint", 4}},
     .ending = {.node = "s03_4_over", .lines = {{5, Ink::Yellow}}, .form = EndingForm::Animated},
+    .games = {game<FlowerLock>(FlowerLock::kName)},
 };
 
 template RoomClass describe<NightPark>();

@@ -16,12 +16,6 @@ public:
         whenShown(kLastScene, [this](Node& scene) { playClosingDialog(scene); });
     }
 
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s02_p08_lock") attach<BellLock>(*this, game, name);
-        return game;
-    }
-
 private:
     static constexpr char kLastScene[] = "s06";
     static constexpr char kDialogPanel[] = "s06_dialog_panel";
@@ -100,6 +94,7 @@ constinit const RoomSheet Sleepy2019::kSheet{
         "s01_p01_matchbox_i.png":{"combine":["s03_p05_match_i.png"],"combineItem":["s02_p03_fire_i.png"]},
         "s03_p05_match_i.png":{"combine":["s01_p01_matchbox_i.png"],"combineItem":["s02_p03_fire_i.png"]}})",
     .opening = {1, 2, 3, 4},
+    .games = {game<BellLock>("s02_p08_lock")},
 };
 
 template RoomClass describe<Sleepy2019>();

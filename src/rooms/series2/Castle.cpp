@@ -9,12 +9,6 @@ public:
     static const RoomSheet kSheet;
 
     void setupStaticVars() override { install(*this, kSheet); }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s05_p04_game") attach<ChessPlacement>(*this, game, name);
-        return game;
-    }
 };
 
 constinit const RoomSheet Castle::kSheet{
@@ -88,6 +82,7 @@ constinit const RoomSheet Castle::kSheet{
     .ending = {.node = "s00_p01_over",
                .lines = {{4}, {5, Ink::Yellow}, {6}, {7, Ink::Yellow}},
                .form = EndingForm::Animated},
+    .games = {game<ChessPlacement>("s05_p04_game")},
 };
 
 template RoomClass describe<Castle>();

@@ -11,15 +11,6 @@ public:
     static constexpr ShakeFeedback kFeedback{.wobblingWidget = "s01_p05_bg"};
 
     void setupStaticVars() override { install(*this, kSheet); }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s01_p05") attach<ShakeDetector>(*this, game, name, kFeedback, &joltCount_);
-        return game;
-    }
-
-private:
-    int joltCount_ = 0;
 };
 
 constinit const RoomSheet Island2020::kSheet{
@@ -83,6 +74,7 @@ constinit const RoomSheet Island2020::kSheet{
     .ending = {.node = "s02_p05_over",
                .lines = {{4}, {5, Ink::Yellow}, {6}, {7, Ink::Yellow}},
                .form = EndingForm::Animated},
+    .games = {game<ShakeDetector, kFeedback>("s01_p05")},
 };
 
 template RoomClass describe<Island2020>();

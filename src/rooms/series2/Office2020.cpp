@@ -19,12 +19,6 @@ public:
     };
 
     void setupStaticVars() override { install(*this, kSheet); }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s03_p04_4") attach<ClawMachine>(*this, game, name, kClaw);
-        return game;
-    }
 };
 
 constinit const RoomSheet Office2020::kSheet{
@@ -83,6 +77,7 @@ constinit const RoomSheet Office2020::kSheet{
     .opening = {1, 2, 3, 4},
     .textCases = {{"s00_p01", "s00_p01_hint", 4}},
     .ending = {.node = "s00_p01_over", .lines = {{5}, {6}, {7}}, .form = EndingForm::Animated},
+    .games = {game<ClawMachine, kClaw>("s03_p04_4")},
 };
 
 template RoomClass describe<Office2020>();

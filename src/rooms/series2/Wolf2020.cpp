@@ -11,15 +11,6 @@ public:
     static constexpr ShakeFeedback kFeedback{.animation = "anim_s03_p03_shake"};
 
     void setupStaticVars() override { install(*this, kSheet); }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s03_p03_shake") attach<ShakeDetector>(*this, game, name, kFeedback, &joltCount_);
-        return game;
-    }
-
-private:
-    int joltCount_ = 0;
 };
 
 constinit const RoomSheet Wolf2020::kSheet{
@@ -78,6 +69,7 @@ constinit const RoomSheet Wolf2020::kSheet{
     .ending = {.node = "s04_p06_over",
                .lines = {{4}, {5, Ink::Yellow}, {6}, {7, Ink::Yellow}},
                .form = EndingForm::Animated},
+    .games = {game<ShakeDetector, kFeedback>("s03_p03_shake")},
 };
 
 template RoomClass describe<Wolf2020>();

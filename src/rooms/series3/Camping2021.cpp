@@ -9,12 +9,6 @@ public:
     static const RoomSheet kSheet;
 
     void setupStaticVars() override { install(*this, kSheet); }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s03_p02_1") attach<PotionGame>(*this, game, name);
-        return game;
-    }
 };
 
 constinit const RoomSheet Camping2021::kSheet{
@@ -69,6 +63,7 @@ constinit const RoomSheet Camping2021::kSheet{
         "s01_p02_2_kiteroll_i.png":{"combine":["s03_p04_1_kiteline_i.png"],"combineItem":["s01_p02_kite_i.png"],"hints":["hint_18","answer_18"]}})",
     .opening = {1, 2, 3},
     .ending = {.node = "s04_p01_over", .lines = {{4}, {5}, {6}}, .form = EndingForm::Animated},
+    .games = {game<PotionGame>("s03_p02_1")},
 };
 
 template RoomClass describe<Camping2021>();

@@ -13,12 +13,6 @@ public:
         whenShown(kMovie, [this](Node& node) { playMovie(node); });
     }
 
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s05_p04_1") attach<CodeWheels>(*this, game, name);
-        return game;
-    }
-
 private:
     static constexpr char kMovie[] = "s04_over";
 
@@ -62,6 +56,7 @@ constinit const RoomSheet Cinema2021::kSheet{
     .reloadsSpriteSheets = true,
     .opening = {1, 2},
     .ending = {.node = "s04_over_1", .lines = {{3}, {4, Ink::Yellow}}, .form = EndingForm::Animated},
+    .games = {game<CodeWheels>("s05_p04_1")},
 };
 
 template RoomClass describe<Cinema2021>();

@@ -9,12 +9,6 @@ public:
     static const RoomSheet kSheet;
 
     void setupStaticVars() override { install(*this, kSheet); }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s03_p02_1") attach<PotionGame>(*this, game, name);
-        return game;
-    }
 };
 
 constinit const RoomSheet Maho2021::kSheet{
@@ -95,6 +89,7 @@ constinit const RoomSheet Maho2021::kSheet{
     .opening = {1, 2, 3},
     .interludes = {{"s05_first", {{8}, {9}, {10}}, "s05"}, {"s04_first", {{7}}, "s04"}},
     .ending = {.node = "s05_p02_3_over", .lines = {{4}, {5}, {6}}, .form = EndingForm::Animated},
+    .games = {game<PotionGame>("s03_p02_1")},
 };
 
 template RoomClass describe<Maho2021>();

@@ -13,12 +13,6 @@ public:
         install(*this, kSheet);
         playBattleWhenShown(*this);
     }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s03_p02_1") attach<PotionGame>(*this, game, name);
-        return game;
-    }
 };
 
 constinit const RoomSheet Olympic::kSheet{
@@ -60,6 +54,7 @@ constinit const RoomSheet Olympic::kSheet{
         "s07_p02_1_football_i.png":{"pop":["s07_p02_1_football"]}})",
     .opening = {1, 2, 3},
     .ending = {.node = "s02_p06_over", .lines = {{4}}, .form = EndingForm::Animated},
+    .games = {game<PotionGame>("s03_p02_1")},
 };
 
 template RoomClass describe<Olympic>();

@@ -9,12 +9,6 @@ public:
     static const RoomSheet kSheet;
 
     void setupStaticVars() override { install(*this, kSheet); }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s05_p04_1") attach<CodeWheels>(*this, game, name);
-        return game;
-    }
 };
 
 constinit const RoomSheet Park2021::kSheet{
@@ -51,6 +45,7 @@ constinit const RoomSheet Park2021::kSheet{
     .pictures = {.hints = kNoStep},
     .opening = {1, 2},
     .ending = {.node = "s00_p04_over", .lines = {{3}, {4, Ink::Yellow}}, .form = EndingForm::Animated},
+    .games = {game<CodeWheels>("s05_p04_1")},
 };
 
 template RoomClass describe<Park2021>();

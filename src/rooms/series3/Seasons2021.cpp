@@ -9,12 +9,6 @@ public:
     static const RoomSheet kSheet;
 
     void setupStaticVars() override { install(*this, kSheet); }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s03_p02_1") attach<PotionGame>(*this, game, name);
-        return game;
-    }
 };
 
 constinit const RoomSheet Seasons2021::kSheet{
@@ -56,6 +50,7 @@ constinit const RoomSheet Seasons2021::kSheet{
     .firstScene = "s00_startAnim",
     .opening = {1},
     .ending = {.node = "s06_p01_over", .lines = {{3}, {4}}, .form = EndingForm::Animated},
+    .games = {game<PotionGame>("s03_p02_1")},
 };
 
 template RoomClass describe<Seasons2021>();

@@ -13,12 +13,6 @@ public:
         install(*this, kSheet);
         playBattleWhenShown(*this);
     }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s03_p02_1") attach<PotionGame>(*this, game, name);
-        return game;
-    }
 };
 
 constinit const RoomSheet Shop1_2021::kSheet{
@@ -58,6 +52,7 @@ constinit const RoomSheet Shop1_2021::kSheet{
     .items = R"({"s00_p02_2_2_1_pig_0_i.png":{"pop":["s00_p02_2_2_1_pig_0"]}})",
     .opening = {1, 2},
     .ending = {.node = "s00_p00_over", .lines = {{3}, {4}}, .form = EndingForm::Animated},
+    .games = {game<PotionGame>("s03_p02_1")},
 };
 
 template RoomClass describe<Shop1_2021>();

@@ -9,12 +9,6 @@ public:
     static const RoomSheet kSheet;
 
     void setupStaticVars() override { install(*this, kSheet); }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s03_p01_3_3") attach<DialLock>(*this, game, name);
-        return game;
-    }
 };
 
 constinit const RoomSheet Spa2021::kSheet{
@@ -71,6 +65,7 @@ constinit const RoomSheet Spa2021::kSheet{
     .opening = {1, 2, 3},
     .textCases = {{"s00_p02_1", "s00_p02_1_hint", 7}},
     .ending = {.node = "s00_p02_2_over", .lines = {{4}, {5, Ink::Yellow}, {6}}, .form = EndingForm::Animated},
+    .games = {game<DialLock>("s03_p01_3_3")},
 };
 
 template RoomClass describe<Spa2021>();

@@ -9,12 +9,6 @@ public:
     static const RoomSheet kSheet;
 
     void setupStaticVars() override { install(*this, kSheet); }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s00_p02_2") attach<DialLock>(*this, game, name);
-        return game;
-    }
 };
 
 constinit const RoomSheet Space2021::kSheet{
@@ -67,6 +61,7 @@ constinit const RoomSheet Space2021::kSheet{
     .opening = {1, 2},
     .textCases = {{"s02_p02", "s02_p02_hint", 4}},
     .ending = {.node = "s00_p02_2_over", .lines = {{5}, {6, Ink::Yellow}, {7}}, .form = EndingForm::Animated},
+    .games = {game<DialLock>("s00_p02_2")},
 };
 
 template RoomClass describe<Space2021>();

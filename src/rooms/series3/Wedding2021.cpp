@@ -13,12 +13,6 @@ public:
         install(*this, kSheet);
         playBattleWhenShown(*this);
     }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s03_p02_1") attach<PotionGame>(*this, game, name);
-        return game;
-    }
 };
 
 constinit const RoomSheet Wedding2021::kSheet{
@@ -64,6 +58,7 @@ constinit const RoomSheet Wedding2021::kSheet{
         "s03_p03_2_2_champagne_i.png":{"pop":["s03_p03_2_2_champagne"]}})",
     .opening = {1, 2, 3},
     .ending = {.node = "s04_p04_over", .lines = {{4}}, .form = EndingForm::Animated},
+    .games = {game<PotionGame>("s03_p02_1")},
 };
 
 template RoomClass describe<Wedding2021>();

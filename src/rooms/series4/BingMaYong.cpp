@@ -10,11 +10,8 @@ public:
 
     void setupStaticVars() override { install(*this, kSheet); }
 
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s00_p01_2_lock") attach<Keypad>(*this, game, name, keypadLock());
-        return game;
-    }
+private:
+    static constexpr KeypadSetup kLock = keypadLock();
 };
 
 constinit const RoomSheet BingMaYong::kSheet{
@@ -65,6 +62,7 @@ constinit const RoomSheet BingMaYong::kSheet{
     .items = R"({"s00_p02_4_box_i.png":{"pop":["s00_p02_4_box"]}})",
     .opening = {1, 2, 3},
     .ending = {.node = "s05_p01_1_over", .lines = {{4}, {5}, {6, Ink::Yellow}}, .form = EndingForm::Animated},
+    .games = {game<Keypad, kLock>("s00_p01_2_lock")},
 };
 
 template RoomClass describe<BingMaYong>();

@@ -1,5 +1,6 @@
 // Trick or treat at Uncle's haunted house, where the candy is mislaid.
 #include "rooms/common/Room.h"
+#include "rooms/games/MemoryGame.h"
 #include "rooms/series4/Arcade.h"
 
 namespace vaultlark::rooms {
@@ -10,14 +11,9 @@ public:
 
     void setupStaticVars() override { install(*this, kSheet); }
 
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        arcade_.setUp(*this, game, name);
-        return game;
-    }
-
 private:
-    Arcade arcade_;
+    static constexpr List<const char*> kClawNeeds{"p_s04_p01_mark"};
+    static constexpr ClawSetup kClaw = arcadeClaw("023130", kClawNeeds);
 };
 
 constinit const RoomSheet Halloween2021_1::kSheet{
@@ -56,6 +52,7 @@ constinit const RoomSheet Halloween2021_1::kSheet{
     .items = R"({"s03_p02_2_umbrella_i.png":{"pop":["s03_p02_2_umbrella"]}})",
     .opening = {1, 2, 3},
     .ending = {.node = "s00_p02_over", .lines = {{4}}, .form = EndingForm::Animated},
+    .games = {game<MemoryGame>("s00_p01_4"), game<ClawMachine, kClaw>("s05_p02_3")},
 };
 
 template RoomClass describe<Halloween2021_1>();

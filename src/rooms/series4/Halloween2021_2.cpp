@@ -1,5 +1,6 @@
 // A masquerade party with unexpected guests.
 #include "rooms/common/Room.h"
+#include "rooms/games/MemoryGame.h"
 #include "rooms/series4/Arcade.h"
 
 namespace vaultlark::rooms {
@@ -10,14 +11,9 @@ public:
 
     void setupStaticVars() override { install(*this, kSheet); }
 
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        arcade_.setUp(*this, game, name);
-        return game;
-    }
-
 private:
-    Arcade arcade_;
+    static constexpr List<const char*> kClawNeeds{"p_s04_p01_mark"};
+    static constexpr ClawSetup kClaw = arcadeClaw("023130", kClawNeeds);
 };
 
 constinit const RoomSheet Halloween2021_2::kSheet{
@@ -73,6 +69,7 @@ constinit const RoomSheet Halloween2021_2::kSheet{
     .ending = {.node = "s00_p02_1_over",
                .lines = {{3}, {4, Ink::Yellow}, {5}, {6, Ink::Yellow}},
                .form = EndingForm::Animated},
+    .games = {game<MemoryGame>("s00_p01_4"), game<ClawMachine, kClaw>("s05_p02_3")},
 };
 
 template RoomClass describe<Halloween2021_2>();

@@ -10,11 +10,8 @@ public:
 
     void setupStaticVars() override { install(*this, kSheet); }
 
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s02_p05_lock") attach<ClawMachine>(*this, game, name, arcadeClaw("33012"));
-        return game;
-    }
+private:
+    static constexpr ClawSetup kClaw = arcadeClaw("33012");
 };
 
 constinit const RoomSheet Hohoho4::kSheet{
@@ -72,6 +69,7 @@ constinit const RoomSheet Hohoho4::kSheet{
     .ending = {.node = "s00_p02_over",
                .lines = {{4}, {5}, {6, Ink::Yellow}, {7}},
                .form = EndingForm::Animated},
+    .games = {game<ClawMachine, kClaw>("s02_p05_lock")},
 };
 
 template RoomClass describe<Hohoho4>();

@@ -1,5 +1,6 @@
 // A shrine at festival time, and a book for its seals.
 #include "rooms/common/Room.h"
+#include "rooms/games/MemoryGame.h"
 #include "rooms/series4/Arcade.h"
 
 namespace vaultlark::rooms {
@@ -10,14 +11,9 @@ public:
 
     void setupStaticVars() override { install(*this, kSheet); }
 
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        arcade_.setUp(*this, game, name);
-        return game;
-    }
-
 private:
-    Arcade arcade_;
+    static constexpr List<const char*> kClawNeeds{"p_s04_p01_mark"};
+    static constexpr ClawSetup kClaw = arcadeClaw("023130", kClawNeeds);
 };
 
 constinit const RoomSheet Jinja::kSheet{
@@ -59,6 +55,7 @@ constinit const RoomSheet Jinja::kSheet{
         "s01_p01_2_ladle_1_i.png":{"getshowpreview":true}})",
     .opening = {1, 2, 3},
     .ending = {.node = "s03_p02_6_over", .lines = {{4}}, .form = EndingForm::Animated},
+    .games = {game<MemoryGame>("s00_p01_4"), game<ClawMachine, kClaw>("s05_p02_3")},
 };
 
 template RoomClass describe<Jinja>();

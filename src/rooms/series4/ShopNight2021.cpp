@@ -1,6 +1,7 @@
 // The shopping street by night, and fireworks from a cannon.
 #include "rooms/common/Room.h"
 #include "rooms/games/FireworkCannon.h"
+#include "rooms/games/MemoryGame.h"
 #include "rooms/series4/Arcade.h"
 
 namespace vaultlark::rooms {
@@ -14,16 +15,11 @@ public:
         whenShown(kCannon, [this](Node& node) { attach<FireworkCannon>(*this, &node, kCannon); });
     }
 
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        arcade_.setUp(*this, game, name);
-        return game;
-    }
-
 private:
     static constexpr char kCannon[] = "s00_p04";
 
-    Arcade arcade_;
+    static constexpr List<const char*> kClawNeeds{"p_s04_p01_mark"};
+    static constexpr ClawSetup kClaw = arcadeClaw("023130", kClawNeeds);
 };
 
 constinit const RoomSheet ShopNight2021::kSheet{
@@ -63,6 +59,7 @@ constinit const RoomSheet ShopNight2021::kSheet{
         "s00_p01_4_keyBroken_i.png":{"pop":["s00_p01_4_keyBroken"]}})",
     .opening = {1, 2},
     .ending = {.node = "s00_p04_over", .lines = {{3}, {4, Ink::Yellow}}, .form = EndingForm::Animated},
+    .games = {game<MemoryGame>("s00_p01_4"), game<ClawMachine, kClaw>("s05_p02_3")},
 };
 
 template RoomClass describe<ShopNight2021>();

@@ -10,14 +10,9 @@ public:
 
     void setupStaticVars() override { install(*this, kSheet); }
 
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s00_p01_2_lock") attach<Keypad>(*this, game, name, keypadLock(kMostDigits));
-        return game;
-    }
-
 private:
     static constexpr std::size_t kMostDigits = 5;
+    static constexpr KeypadSetup kLock = keypadLock(kMostDigits);
 };
 
 constinit const RoomSheet Xmas2021_1::kSheet{
@@ -75,6 +70,7 @@ constinit const RoomSheet Xmas2021_1::kSheet{
     .ending = {.node = "s03_p04_over",
                .lines = {{4}, {5}, {6, Ink::Yellow}, {7}},
                .form = EndingForm::Animated},
+    .games = {game<Keypad, kLock>("s00_p01_2_lock")},
 };
 
 template RoomClass describe<Xmas2021_1>();

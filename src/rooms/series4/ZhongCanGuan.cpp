@@ -10,14 +10,9 @@ public:
 
     void setupStaticVars() override { install(*this, kSheet); }
 
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s00_p01_2_lock") attach<Keypad>(*this, game, name, keypadLock(kMostDigits));
-        return game;
-    }
-
 private:
     static constexpr std::size_t kMostDigits = 5;
+    static constexpr KeypadSetup kLock = keypadLock(kMostDigits);
 };
 
 constinit const RoomSheet ZhongCanGuan::kSheet{
@@ -61,6 +56,7 @@ constinit const RoomSheet ZhongCanGuan::kSheet{
     .items = R"({"s05_p02_5_unbell_i.png":{"pop":["s05_p02_5_unbell"]}})",
     .opening = {1, 2, 3},
     .ending = {.node = "s01_p03_over", .lines = {{4}, {5}}, .form = EndingForm::Animated},
+    .games = {game<Keypad, kLock>("s00_p01_2_lock")},
 };
 
 template RoomClass describe<ZhongCanGuan>();

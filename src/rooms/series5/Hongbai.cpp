@@ -15,12 +15,6 @@ public:
     };
 
     void setupStaticVars() override { install(*this, kSheet); }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s00_p01_3_remote_lock") attach<Keypad>(*this, game, name, kRemote);
-        return game;
-    }
 };
 
 constinit const RoomSheet Hongbai::kSheet{
@@ -69,6 +63,7 @@ constinit const RoomSheet Hongbai::kSheet{
         "s00_p01_3_remote_i.png":{"pop":["s00_p01_3_remote"]}})",
     .opening = {1, 2},
     .ending = {.node = "s01_p03_over", .lines = {{3}, {4}, {5}}, .form = EndingForm::Animated},
+    .games = {game<Keypad, kRemote>("s00_p01_3_remote_lock")},
 };
 
 template RoomClass describe<Hongbai>();

@@ -9,12 +9,6 @@ public:
     static const RoomSheet kSheet;
 
     void setupStaticVars() override { install(*this, kSheet); }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s12_p00") attach<AttackBar>(*this, game, name);
-        return game;
-    }
 };
 
 constinit const RoomSheet Inch::kSheet{
@@ -77,6 +71,7 @@ constinit const RoomSheet Inch::kSheet{
     .opening = {1, 2, 3},
     .textCases = {{"s01_p01", "s01_p01_hint", 7}},
     .ending = {.node = "s12_p03_over", .lines = {{4}, {5, Ink::Yellow}, {6}}},
+    .games = {game<AttackBar>("s12_p00")},
 };
 
 template RoomClass describe<Inch>();

@@ -17,12 +17,6 @@ public:
     };
 
     void setupStaticVars() override { install(*this, kSheet); }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "n93_j91_5") attach<ClawMachine>(*this, game, name, kClaw);
-        return game;
-    }
 };
 
 constinit const RoomSheet Liyuqi::kSheet{
@@ -69,6 +63,7 @@ constinit const RoomSheet Liyuqi::kSheet{
     .reloadsSpriteSheets = true,
     .opening = {1, 2},
     .ending = {.node = "s00_p02_2_mimahe_over", .lines = {{3}, {4, Ink::Yellow}, {5}}},
+    .games = {game<ClawMachine, kClaw>("n93_j91_5")},
 };
 
 template RoomClass describe<Liyuqi>();

@@ -9,12 +9,6 @@ public:
     static const RoomSheet kSheet;
 
     void setupStaticVars() override { install(*this, kSheet); }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s01_p04_lock") attach<RadarLock>(*this, game, name);
-        return game;
-    }
 };
 
 constinit const RoomSheet Wangba2022::kSheet{
@@ -68,6 +62,7 @@ constinit const RoomSheet Wangba2022::kSheet{
                   {"s03_p02_2", "s03_p02_2_game_lable_2", 8},
                   {"s03_p02_2", "s03_p02_2_game_lable_3", 9}},
     .ending = {.node = "s00_p01_over", .lines = {{4}, {5, Ink::Yellow}}},
+    .games = {game<RadarLock>("s01_p04_lock")},
 };
 
 template RoomClass describe<Wangba2022>();

@@ -9,12 +9,6 @@ public:
     static const RoomSheet kSheet;
 
     void setupStaticVars() override { install(*this, kSheet); }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s02_p01_game") attach<DiceRace>(*this, game, name);
-        return game;
-    }
 };
 
 constinit const RoomSheet Winter2022::kSheet{
@@ -64,6 +58,7 @@ constinit const RoomSheet Winter2022::kSheet{
             "combineItem":["s04_p02_3_cleanset_i.png"],"hints":["hint_9","answer_9"]}})",
     .opening = {1, 2, 3},
     .ending = {.node = "s11_over", .lines = {{4}, {5, Ink::Yellow}}},
+    .games = {game<DiceRace>("s02_p01_game")},
 };
 
 template RoomClass describe<Winter2022>();

@@ -17,12 +17,6 @@ public:
     };
 
     void setupStaticVars() override { install(*this, kSheet); }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s03_p01_3") attach<ClawMachine>(*this, game, name, kClaw);
-        return game;
-    }
 };
 
 constinit const RoomSheet GameCenter::kSheet{
@@ -65,6 +59,7 @@ constinit const RoomSheet GameCenter::kSheet{
     .items = R"({"s00_p02_1_box_i.png":{"pop":["s00_p02_1_box"]}})",
     .opening = {1, 2, 3},
     .ending = {.node = "s02_p02_over", .lines = {{4}, {5, Ink::Yellow}}},
+    .games = {game<ClawMachine, kClaw>("s03_p01_3")},
 };
 
 template RoomClass describe<GameCenter>();

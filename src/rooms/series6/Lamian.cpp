@@ -9,12 +9,6 @@ public:
     static const RoomSheet kSheet;
 
     void setupStaticVars() override { install(*this, kSheet); }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s02_p04") attach<FlipBoards>(*this, game, name);
-        return game;
-    }
 };
 
 constinit const RoomSheet Lamian::kSheet{
@@ -60,6 +54,7 @@ constinit const RoomSheet Lamian::kSheet{
         "s03_p02_1_2_1_mask_i.png":{"pop":["s03_p02_1_2_1_mask"]}})",
     .opening = {1, 2, 3},
     .ending = {.node = "s00_p01_3_over", .lines = {{4}, {5, Ink::Yellow}}},
+    .games = {game<FlipBoards>("s02_p04")},
 };
 
 template RoomClass describe<Lamian>();

@@ -9,12 +9,6 @@ public:
     static const RoomSheet kSheet;
 
     void setupStaticVars() override { install(*this, kSheet); }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s09_p02_3_game") attach<RingPuzzle>(*this, game, name);
-        return game;
-    }
 };
 
 constinit const RoomSheet Police2022::kSheet{
@@ -61,6 +55,7 @@ constinit const RoomSheet Police2022::kSheet{
         "s03_p02_2_bottle_i.png":{"pop":["s03_p02_bottle"]}})",
     .opening = {1, 2, 3},
     .ending = {.node = "s03_p01_over", .lines = {{4}, {5, Ink::Yellow}}},
+    .games = {game<RingPuzzle>("s09_p02_3_game")},
 };
 
 template RoomClass describe<Police2022>();

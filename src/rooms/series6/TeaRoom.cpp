@@ -9,12 +9,6 @@ public:
     static const RoomSheet kSheet;
 
     void setupStaticVars() override { install(*this, kSheet); }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s01_p02_1") attach<MemoryPairs>(*this, game, name);
-        return game;
-    }
 };
 
 constinit const RoomSheet TeaRoom::kSheet{
@@ -72,6 +66,7 @@ constinit const RoomSheet TeaRoom::kSheet{
     .opening = {1, 2, 3},
     .textCases = {{"s04", "s04_hint", 6}},
     .ending = {.node = "s02_p05_1_over", .lines = {{4}, {5, Ink::Yellow}}},
+    .games = {game<MemoryPairs>("s01_p02_1")},
 };
 
 template RoomClass describe<TeaRoom>();

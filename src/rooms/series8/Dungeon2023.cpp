@@ -9,12 +9,6 @@ public:
     static const RoomSheet kSheet;
 
     void setupStaticVars() override { install(*this, kSheet); }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s06_p01_game") attach<BossFight>(*this, game, name);
-        return game;
-    }
 };
 
 constinit const RoomSheet Dungeon2023::kSheet{
@@ -55,6 +49,7 @@ constinit const RoomSheet Dungeon2023::kSheet{
     .steps = "1-7 7_1 8-34 34_1 35-39",
     .opening = {1, 2},
     .ending = {.node = "s06_p01_over", .lines = {{3}, {4, Ink::Yellow}, {5}}},
+    .games = {game<BossFight>("s06_p01_game")},
 };
 
 template RoomClass describe<Dungeon2023>();

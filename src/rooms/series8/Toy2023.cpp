@@ -9,12 +9,6 @@ public:
     static const RoomSheet kSheet;
 
     void setupStaticVars() override { install(*this, kSheet); }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s04_p04_1") attach<BubbleToy>(*this, game, name);
-        return game;
-    }
 };
 
 constinit const RoomSheet Toy2023::kSheet{
@@ -55,6 +49,7 @@ constinit const RoomSheet Toy2023::kSheet{
     .steps = "1-38",
     .opening = {1, 2, 3},
     .ending = {.node = "s01_p02_2_over", .lines = {{4}, {5, Ink::Yellow}}},
+    .games = {game<BubbleToy>("s04_p04_1")},
 };
 
 template RoomClass describe<Toy2023>();

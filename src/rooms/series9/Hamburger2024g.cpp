@@ -9,12 +9,6 @@ public:
     static const RoomSheet kSheet;
 
     void setupStaticVars() override { install(*this, kSheet); }
-
-    Node* initMiniGame(const std::string& name) override {
-        Node* game = MainScene::initMiniGame(name);
-        if (name == "s04_p01") attach<BurgerStacking>(*this, game, name);
-        return game;
-    }
 };
 
 constinit const RoomSheet Hamburger2024g::kSheet{
@@ -49,6 +43,7 @@ constinit const RoomSheet Hamburger2024g::kSheet{
     .steps = "1-32",
     .opening = {1, 2},
     .ending = {.node = "s02_p04_1_over", .lines = {{4}, {5, Ink::Yellow}}},
+    .games = {game<BurgerStacking>("s04_p01")},
 };
 
 template RoomClass describe<Hamburger2024g>();
