@@ -20,6 +20,7 @@ constexpr Size kLargestSize{1000, 1625};
 constexpr Color kClearColor{254, 252, 255};
 constexpr double kFrameSeconds = 1.0 / 30;
 constexpr int kHintReminderSeconds = 21600;
+constexpr SurfaceAttributes kSurface{.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
 
 bool hasReferenceShape(Size screen) {
     const double reference = double{kReferenceSize.height} / kReferenceSize.width;
@@ -50,6 +51,10 @@ AppEntry::AppEntry(LaunchOptions options) : options_(std::move(options)) {}
 
 AppEntry::~AppEntry() {
     setNavigator(nullptr);
+}
+
+SurfaceAttributes AppEntry::surfaceAttributes() const {
+    return kSurface;
 }
 
 bool AppEntry::onLaunch() {

@@ -21,6 +21,7 @@ public:
     AppEntry(const AppEntry&) = delete;
     AppEntry& operator=(const AppEntry&) = delete;
 
+    SurfaceAttributes surfaceAttributes() const override;
     bool onLaunch() override;
     void onBackground() override;
     void onForeground() override;

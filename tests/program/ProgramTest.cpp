@@ -43,6 +43,19 @@ TEST(Program, SaysWhatIsWrongWithItsOptions) {
     }
 }
 
+// The test's display can give the surface that the game asks for.
+TEST(Program, HasItsWindowDrawOnASurfaceWithAlphaDepthAndStencil) {
+    const TempFolder data;
+    const VirtualDisplay display(800, 1400);
+    ChildProcess program =
+        display.start({"VAULTLARK_TRACE=1", "SDL_RENDER_DRIVER=opengl", "sh", "-c",
+                       "exec \"$0\" --data-dir \"$1\" 2>&1", VAULTLARK_PROGRAM, data.path()});
+    std::string line;
+    while (!(line = program.readLine()).empty() && line.find("surface") == std::string::npos) {
+    }
+    EXPECT_THAT(line, HasSubstr("surface has red 8, green 8, blue 8, alpha 8, depth 24, stencil 8 bits"));
+}
+
 // The test player plays headless, and the mouse repeats each of its taps in the real window once that shows
 // the same picture.
 class ProgramInAWindow : public testing::Test {

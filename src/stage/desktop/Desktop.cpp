@@ -33,7 +33,7 @@ MessageBoxes& connectDevice(Context& context) {
 }  // namespace
 
 int runOnDesktop(Application& application, const ContextOptions& context, const WindowOptions& window) {
-    const std::unique_ptr<Window> shown = Window::open(window);
+    const std::unique_ptr<Window> shown = Window::open(window, application.surfaceAttributes());
     if (!shown) return EXIT_FAILURE;
     // Outlives the context, so that a second signal can't cut the last save short.
     const QuitSignals signals;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <thread>
+#include <utility>
 
 #include "stage/desktop/Viewport.h"
 #include "stage/render/GpuCanvas.h"
@@ -46,6 +47,27 @@ Size windowSizeFor(const std::optional<Size>& imitated) {
     return imitated && screen.height < largest.height ? screen : largest;
 }
 
+constexpr std::pair<SDL_GLattr, int SurfaceAttributes::*> kSurfaceParts[] = {
+    {SDL_GL_RED_SIZE, &SurfaceAttributes::red},     {SDL_GL_GREEN_SIZE, &SurfaceAttributes::green},
+    {SDL_GL_BLUE_SIZE, &SurfaceAttributes::blue},   {SDL_GL_ALPHA_SIZE, &SurfaceAttributes::alpha},
+    {SDL_GL_DEPTH_SIZE, &SurfaceAttributes::depth}, {SDL_GL_STENCIL_SIZE, &SurfaceAttributes::stencil}};
+
+void askFor(const SurfaceAttributes& surface) {
+    SDL_GL_ResetAttributes();
+    for (const auto& [attribute, part] : kSurfaceParts) {
+        if (surface.*part > 0) SDL_GL_SetAttribute(attribute, surface.*part);
+    }
+}
+
+// What the renderer's context was given; nothing without OpenGL.
+void reportSurface() {
+    if (!SDL_GL_GetCurrentContext()) return;
+    SurfaceAttributes given;
+    for (const auto& [attribute, part] : kSurfaceParts) SDL_GL_GetAttribute(attribute, &(given.*part));
+    logTrace("the window's surface has red {}, green {}, blue {}, alpha {}, depth {}, stencil {} bits",
+             given.red, given.green, given.blue, given.alpha, given.depth, given.stencil);
+}
+
 void copyToScreen(SDL_Renderer* renderer, const Bitmap& frame) {
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
                                              frame.width(), frame.height());
@@ -56,19 +78,19 @@ void copyToScreen(SDL_Renderer* renderer, const Bitmap& frame) {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::open(const WindowOptions& options) {
+std::unique_ptr<Window> Window::open(const WindowOptions& options, const SurfaceAttributes& surface) {
     std::unique_ptr<Window> window(new Window);
     if (startVideo()) {
         // While the graphics driver loads. No sooner: starting the video changes the locale, which Pango
         // reads.
         const std::jthread fonts(prepareFonts);
-        if (window->create(options.title, windowSizeFor(options.size))) return window;
+        if (window->create(options.title, windowSizeFor(options.size), surface)) return window;
     }
     logFault("can't open a window: {}. Start the game from a desktop session.", SDL_GetError());
     return nullptr;
 }
 
-bool Window::create(const std::string& title, Size size) {
+bool Window::create(const std::string& title, Size size, const SurfaceAttributes& surface) {
     const auto withFlags = [&](Uint32 flags) {
         return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 static_cast<int>(std::lround(size.width)),
@@ -76,12 +98,18 @@ bool Window::create(const std::string& title, Size size) {
                                 flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     };
     // Asking for OpenGL at once spares the renderer from making the window a second time.
+    askFor(surface);
     window_ = withFlags(SDL_WINDOW_OPENGL);
+    if (!window_) {
+        SDL_GL_ResetAttributes();
+        window_ = withFlags(SDL_WINDOW_OPENGL);
+    }
     if (!window_) window_ = withFlags(0);
     SDL_Renderer* renderer = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (!renderer) return false;
     renderer_.reset(renderer, SDL_DestroyRenderer);
     accelerated_ = GpuCanvas::suits(renderer);
+    reportSurface();
     SDL_SetWindowMinimumSize(window_, kLeastSidePoints, kLeastSidePoints);
     SDL_ShowWindow(window_);
     return true;

@@ -12,8 +12,8 @@ namespace vaultlark {
 
 class Window {
 public:
-    // None, with a log line, when there is no display.
-    static std::unique_ptr<Window> open(const WindowOptions& options);
+    // None, with a log line, when there is no display. A surface that the display can't give is left to it.
+    static std::unique_ptr<Window> open(const WindowOptions& options, const SurfaceAttributes& surface = {});
     ~Window();
 
     // Found through the search paths.
@@ -25,7 +25,7 @@ public:
 
 private:
     Window() = default;
-    bool create(const std::string& title, Size size);
+    bool create(const std::string& title, Size size, const SurfaceAttributes& surface);
     Size pixels() const;
 
     SDL_Window* window_ = nullptr;

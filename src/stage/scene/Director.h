@@ -11,10 +11,22 @@ class TouchRouter;
 
 enum class ResolutionPolicy { ShowAll, NoBorder };
 
+// The sizes, in bits, of the parts of the window's drawing surface. A part of size 0 is left to the system.
+struct SurfaceAttributes {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    int alpha = 0;
+    int depth = 0;
+    int stencil = 0;
+};
+
 // What the game implements to be run.
 class Application {
 public:
     virtual ~Application() = default;
+    // Asked once, before the window is made.
+    virtual SurfaceAttributes surfaceAttributes() const { return {}; }
     virtual bool onLaunch() = 0;
     virtual void onBackground() = 0;
     virtual void onForeground() = 0;
