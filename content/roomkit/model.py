@@ -79,6 +79,8 @@ class Thing:
     loop: Motion | None = None
     is_prop: bool = False
     node: kit.Node | None = None
+    # A person or an animal, who can be in one scene at a time.
+    who: str | None = None
 
     @property
     def is_scenery(self) -> bool:

@@ -66,9 +66,14 @@ class Place:
         shared: bool = True,
         loop: Motion | None = None,
         pivot: Point | None = None,
+        who: str | None = None,
     ) -> Thing:
-        """Draws over all that is there so far. What is not `shared` shows in this place alone."""
-        return self._add(Thing(self, None, d.join(shapes), When.of(after, until), shared, pivot, loop))
+        """Draws over all that is there so far. What is not `shared` shows in this place alone.
+
+        A drawing of `who`, a person or an animal, must never show in two scenes at once.
+        """
+        thing = Thing(self, None, d.join(shapes), When.of(after, until), shared, pivot, loop, who=who)
+        return self._add(thing)
 
     def thing(self, name: str, *shapes, **options) -> Thing:
         """Like `draw`, but as the node PLACE_NAME, which can be moved and ringed in a hint picture."""

@@ -80,6 +80,7 @@ class Room:
         self._close_won_games()
         self._check_sources()
         solver = Solver(self)
+        self._check_whereabouts(solver)
         stages = {place: Stage(place) for place in self.places.values()}
         ScriptWriter(self, stages, solver).write()
         for stage in stages.values():
@@ -159,6 +160,34 @@ class Room:
                 if counts[name] != 1:
                     who = "more than one deed" if counts[name] else "nothing"
                     raise kit.ContentError(f'{who} {verb} the {kind} "{name}"')
+
+    def _check_whereabouts(self, solver: Solver) -> None:
+        """Nobody shows in two scenes at once, at any moment of any order of play that the solver met.
+
+        The ending is left out: it comes after every other scene.
+        """
+        moments = {
+            *solver.facts_at_step.values(),
+            *(facts for met in solver.facts_before.values() for facts in met),
+        }
+        drawings = [
+            thing
+            for place in self.places.values()
+            if place.outermost is not self.end
+            for thing in place.things
+            if thing.place is place
+        ]
+        for facts in sorted(moments, key=sorted):
+            scenes = {}
+            for thing in drawings:
+                if thing.who and not thing.is_prop and thing.when.holds(facts):
+                    scenes.setdefault(thing.who, set()).add(thing.place.outermost.name)
+            for who, where in scenes.items():
+                if len(where) > 1:
+                    facts_named = ", ".join(sorted(facts)) or "nothing"
+                    raise kit.ContentError(
+                        f"{who} is in {' and '.join(sorted(where))} at once, after {facts_named}"
+                    )
 
     def _write_place(self, stage: Stage) -> None:
         name = stage.place.name

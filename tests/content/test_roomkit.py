@@ -179,6 +179,12 @@ class RoomKitTest(BuildTest):
         def impossible_password(room, hall, key):
             hall.lock(Digits(row(330, 400, 3, 140)), "12A", "open")
 
+        def cat_in_two_scenes(room, hall, key):
+            hall.take(key, BALL, step=1)
+            hall.act("fed", SPOT, uses=key, step=2)
+            hall.draw(BALL, until="fed", who="the cat")
+            room.scene("s01").draw(BALL, after="key_taken", who="the cat")
+
         cases = {
             key_behind_its_own_door: "in the order of the hints, step 1 can't be done",
             key_that_can_be_shut_away: 'when "key_taken" is left for last, step 1',
@@ -189,6 +195,7 @@ class RoomKitTest(BuildTest):
             misspelt_fact: 's00: nothing makes "opne" a fact',
             forgotten_step: 'nothing spends the hint step "2"',
             impossible_password: "can't be entered",
+            cat_in_two_scenes: "the cat is in s00 and s01 at once, after key_taken",
         }
         for describe, message in cases.items():
             with self.subTest(describe.__name__), self.assertRaisesRegex(kit.ContentError, message):

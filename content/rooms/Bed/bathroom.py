@@ -225,15 +225,17 @@ def _vudov(scene: Scene, items: Items) -> None:
     def standing(person, pose, mood):
         return d.put(430, 1150, cast.figure(person, pose, mood), scale=0.88)
 
-    scene.draw(standing(who.STUBBLY, "stand", "sleepy"), until="washed")
-    scene.draw(standing(who.STUBBLY, "hips", "smile"), after="washed", until="lathered")
+    scene.draw(standing(who.STUBBLY, "stand", "sleepy"), after="up", until="washed", who="Vudov")
+    scene.draw(standing(who.STUBBLY, "hips", "smile"), after="washed", until="lathered", who="Vudov")
     lathered = scene.thing(
-        "lathered", standing(who.LATHERED, "hips", "surprised"), after="lathered", until="shaved"
+        "lathered", standing(who.LATHERED, "hips", "surprised"), after="lathered", until="shaved", who="Vudov"
     )
-    view = scene.close_up("s04_p04", Box(320, 600, 297, 360), tap=Box(345, 660, 190, 480), until="shaved")
+    view = scene.close_up(
+        "s04_p04", Box(320, 600, 297, 360), tap=Box(345, 660, 190, 480), after="up", until="shaved"
+    )
     running_tap = d.put(10, -10, _tap(), d.drop(-34, 20, 26, d.BLUE))
     wanted = (
-        (running_tap, (), "thawed"),
+        (running_tap, "up", "thawed"),
         (items.towel.art, "thawed", "washed"),
         (items.foam.art, "washed", "lathered"),
         (items.razor.art, "lathered", "shaved"),

@@ -112,7 +112,7 @@ def _heater(scene: Scene, items: Items) -> None:
     knob = d.polygon([(-30, -20), (30, -20), (0, 28)], d.shaded(ICE), 9, stroke=d.WHITE, sw=3)
     face = Sliders(furniture.HEATER_TRACKS, [knob] * 4, 4, (0, 46), (80, 64), confirm=(330, 534))
     view.lock(face, _ICICLES, "warm", after="cat_moved", stays=True, sound="fire.mp3", step=9)
-    cat = view.thing("cat", furniture.cat_on_blanket(), until="cat_moved")
+    cat = view.thing("cat", furniture.cat_on_blanket(), until="cat_moved", who="the cat")
     view.draw(who.snores(110, 100, 1.1, "#5e64ad"), until="cat_moved", loop=motion.drift(10, -24))
     hand = in_use(view, items.scratcher, 470, 90, scale=1.3, rotate=-150)
     view.act(
@@ -129,8 +129,10 @@ def _heater(scene: Scene, items: Items) -> None:
 
 def _bed(scene: Scene) -> None:
     scene.draw(furniture.bed())
-    scene.draw(furniture.sleeper(who.STUBBLY, "worried"), until="warm", loop=motion.bob(2, 0, 0.25))
-    scene.draw(furniture.sleeper(who.STUBBLY, "sleepy"), after="warm", until="up")
+    scene.draw(
+        furniture.sleeper(who.STUBBLY, "worried"), until="warm", loop=motion.bob(2, 0, 0.25), who="Vudov"
+    )
+    scene.draw(furniture.sleeper(who.STUBBLY, "sleepy"), after="warm", until="up", who="Vudov")
     # By the time breakfast is eaten, he has slipped out to the hall.
     scene.draw(furniture.quilt(), until="up", loop=motion.pulse(1.012, 1.02, 4), pivot=(375, 1110))
     scene.draw(furniture.quilt(awake=True), after="up", until="fed")
@@ -154,7 +156,9 @@ def build(room: Room, items: Items) -> None:
     )
     _heater(scene, items)
     _bed(scene)
-    cat = scene.thing("cat", d.put(520, 1204, who.cat(), scale=0.75), after="cat_moved", until="dressed")
+    cat = scene.thing(
+        "cat", d.put(520, 1204, who.cat(), scale=0.75), after="cat_moved", until="dressed", who="the cat"
+    )
     scene.react("cat", cat, {cat: motion.hop()}, "meow.mp3", after="cat_moved", until="dressed")
     scene.draw(d.vignette(*CANVAS, 0.6, "#7db8f0"), until="warm", shared=False)
     under_the_quilt.build(room)

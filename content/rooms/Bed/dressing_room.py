@@ -182,7 +182,10 @@ def _ironing_board(scene: Scene, items: Items) -> None:
 def _vudov(scene: Scene, items: Items) -> None:
     here = {"after": "shaved", "until": "dressed", "shared": False}
     vudov = scene.thing(
-        "vudov", d.put(392, 1000, cast.figure(who.SHAVED, "think", "thinking"), scale=0.8), **here
+        "vudov",
+        d.put(392, 1000, cast.figure(who.SHAVED, "think", "thinking"), scale=0.8),
+        who="Vudov",
+        **here
     )
     wish = scene.thing("wish", who.wish(520, 560, items.shirt.art, 0.85), loop=motion.bob(), **here)
     suited = scene.prop("suited", d.put(392, 1000, cast.figure(who.SUITED, "cheer", "laugh"), scale=0.8))

@@ -195,5 +195,6 @@ def build(room: Room, items: Items) -> None:
         d.put(660, 1080, cast.figure(who.SUITED, "hips", "determined"), scale=0.8),
         after="fed",
         shared=False,
+        who="Vudov",
     )
     scene.react("vudov", vudov, {vudov: motion.hop()}, "pop.mp3", after="fed")

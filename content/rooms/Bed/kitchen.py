@@ -256,7 +256,9 @@ def _stove(scene: Scene, items: Items) -> None:
 def _table(scene: Scene, items: Items) -> None:
     here = {"after": "dressed", "until": "fed", "shared": False}
     scene.draw(d.put(500, 1170, props.chair(BIRCH), scale=0.95))
-    vudov = scene.thing("vudov", d.put(500, 1075, cast.figure(who.SUITED, "sit", "happy"), scale=0.8), **here)
+    vudov = scene.thing(
+        "vudov", d.put(500, 1075, cast.figure(who.SUITED, "sit", "happy"), scale=0.8), who="Vudov", **here
+    )
     wish = scene.thing("wish", who.wish(664, 850, items.breakfast.art, 0.8), loop=motion.bob(), **here)
     scene.draw(
         d.put(375, 1230, props.table(470, 190, BIRCH, "#f3b8b0")),
@@ -281,7 +283,7 @@ def _table(scene: Scene, items: Items) -> None:
         play=eating,
         step=29,
     )
-    cat = scene.thing("cat", d.put(300, 1212, who.cat(), scale=0.62), after="dressed")
+    cat = scene.thing("cat", d.put(300, 1212, who.cat(), scale=0.62), after="dressed", who="the cat")
     scene.react("cat", cat, {cat: motion.hop()}, "meow.mp3", after="dressed")
 
 

@@ -277,6 +277,10 @@ def build(room: Room, items: Items) -> None:
             "officer" if "until" in when else None,
             **when,
         )
-    vudov = street.thing("vudov", d.put(170, 1130, cast.figure(SLEUTH, "point", "determined"), scale=0.8))
-    street.react("vudov", vudov, {vudov: motion.hop()}, "pop.mp3")
+    # Once the door is open, Vudov goes in to his desk in the study.
+    outside = {"until": "door_open", "who": "Vudov"}
+    vudov = street.thing(
+        "vudov", d.put(170, 1130, cast.figure(SLEUTH, "point", "determined"), scale=0.8), **outside
+    )
+    street.react("vudov", vudov, {vudov: motion.hop()}, "pop.mp3", until="door_open")
     street.arrow("right", "s01")

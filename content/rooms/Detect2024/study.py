@@ -155,6 +155,10 @@ def build(room: Room, items: Items) -> None:
     _desk(study, items)
     _safe(study, items)
     vudov = study.thing(
-        "vudov", d.put(420, 1195, cast.figure(SLEUTH, "think", "thinking"), scale=0.62), shared=False
+        "vudov",
+        d.put(420, 1195, cast.figure(SLEUTH, "think", "thinking"), scale=0.62),
+        shared=False,
+        after="door_open",
+        who="Vudov",
     )
-    study.react("vudov", vudov, {vudov: motion.hop()}, "pop.mp3")
+    study.react("vudov", vudov, {vudov: motion.hop()}, "pop.mp3", after="door_open")

@@ -233,7 +233,7 @@ def _uncle(bay) -> None:
 
 def _vudov(bay, items: Items) -> None:
     def look(name, person, pose, mood, **when):
-        return bay.thing(name, _stand(395, 1200, person, pose, mood), shared=False, **when)
+        return bay.thing(name, _stand(395, 1200, person, pose, mood), shared=False, who="Vudov", **when)
 
     area = Box(320, 915, 150, 290)
     look("vudov", cast.VUDOV, "wave", "happy", until="helmet_on")

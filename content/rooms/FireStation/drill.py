@@ -185,11 +185,13 @@ def _hose_drill(yard, items: Items, fire) -> None:
         after=("coat_on", "nozzle_on"),
         until="fire_out",
         shared=False,
+        who="Vudov",
     )
     yard.draw(
         d.put(268, 1092, cast.figure(crew.CADET, "cheer", "laugh"), scale=0.62),
         after="fire_out",
         shared=False,
+        who="Vudov",
     )
     nozzle = yard.thing("nozzle", d.put(366, 980, gear.nozzle(), rotate=50, scale=0.5), after="nozzle_on")
     wheel = yard.thing(

@@ -159,6 +159,11 @@ def add(room, bag):
     scene.take(bag.coin, d.put(506, 1146, bag.coin.art, scale=0.42), step=1, sound="coin.mp3")
     scene.draw(park.bush(590, 1200, 0.75))
     park.twinkle(scene, 486, 1122, until=bag.coin.taken)
-    people.greets(scene, "uncle", people.stand(people.UNCLE, 100, 1170, "think", "worried"), until="paid")
-    people.greets(scene, "waving", people.stand(people.UNCLE, 100, 1170, "wave", "happy"), after="paid")
+    # Uncle goes in with Vudov, and waits for him by the lake.
+    uncle = {"who": "Uncle"}
+    people.greets(
+        scene, "uncle", people.stand(people.UNCLE, 100, 1170, "think", "worried"), until="paid", **uncle
+    )
+    waving = people.stand(people.UNCLE, 100, 1170, "wave", "happy")
+    people.greets(scene, "waving", waving, after="paid", until="entered", **uncle)
     people.vudov_waits_for(scene, "entered", 262, 1190, "point", "happy")

@@ -214,7 +214,11 @@ def _uncle(scene, bag):
         d.rect(486, 1000, 270, 28, d.shaded(park.PEACH), 12),
     )
     tired = scene.thing(
-        "uncle", people.stand(people.UNCLE, 612, 1006, "sit", "sleepy", 0.62), until="treated"
+        "uncle",
+        people.stand(people.UNCLE, 612, 1006, "sit", "sleepy", 0.62),
+        after="entered",
+        until="treated",
+        who="Uncle",
     )
     wish = scene.thing("wish", ices.wish(662, 570, ices.UNCLES_ORDER), until="treated", loop=motion.bob())
     scene.act(
@@ -234,6 +238,7 @@ def _uncle(scene, bag):
             people.UNCLE, 612, 1006, eating, "laugh", 0.62, d.put(0, -66, bag.berry_ice.art, scale=0.6)
         ),
         after="treated",
+        who="Uncle",
     )
 
 

@@ -109,9 +109,9 @@ def stand(person, x, y, pose="stand", mood="smile", size=0.66, holding="", flip=
     return d.put(x, y, cast.figure(person, pose, mood, holding), scale=size, flip=flip)
 
 
-def greets(scene, name, figure, **when):
+def greets(scene, name, figure, who=None, **when):
     """Draws someone who hops when tapped."""
-    thing = scene.thing(name, figure, shared=False, **when)
+    thing = scene.thing(name, figure, shared=False, who=who, **when)
     scene.react(name, thing, {thing: motion.hop()}, "pop.mp3", **when)
 
 

@@ -210,6 +210,7 @@ def _dog(cells, items: Items) -> None:
         until="dog_awake",
         shared=False,
         loop=motion.pulse(1.01, 1.05),
+        who="the dog",
         pivot=(236, 1128),
     )
     awake = cells.thing(
@@ -218,6 +219,7 @@ def _dog(cells, items: Items) -> None:
         after="dog_awake",
         until="on_the_scent",
         shared=False,
+        who="the dog",
     )
     cells.draw(
         cast.thought(100, 984, d.group(whistle(), scale=0.5), 135, 48),

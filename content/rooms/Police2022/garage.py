@@ -153,7 +153,9 @@ def _patrol_car(garage, items: Items) -> None:
             d.put(x + 60, y - 156, people.dog_head(), scale=0.5),
         ),
         after="on_the_scent",
+        until="driven",
         shared=False,
+        who="the dog",
     )
     garage.draw(
         d.glow(x - 30, y - 236, 70, d.RED),

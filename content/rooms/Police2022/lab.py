@@ -219,16 +219,15 @@ def build(room: Room, items: Items) -> None:
         shared=False,
     )
     lab.react("greeting", chemist, {chemist: motion.hop(12)}, "glass.mp3")
-    lab.draw(
-        people.stand(
-            160,
-            1210,
-            cast.VUDOV,
-            "hold",
-            "determined",
-            0.62,
-            holding=d.group(props.magnifier(), scale=0.7, at=(6, -30)),
-        ),
-        shared=False,
+    # Vudov works here from the opening until the patrol car takes him to the park.
+    vudov = people.stand(
+        160,
+        1210,
+        cast.VUDOV,
+        "hold",
+        "determined",
+        0.62,
+        holding=d.group(props.magnifier(), scale=0.7, at=(6, -30)),
     )
+    lab.draw(vudov, shared=False, after="lab_open", until="driven", who="Vudov")
     lab.arrow("back", "s05")

@@ -321,7 +321,13 @@ def build(room: Room, items: Items) -> None:
     _desk(hall, items)
     _note_pad(hall, items)
     _witness(hall, items)
+    # Vudov goes to the laboratory as soon as it opens.
+    here = {"until": "lab_open"}
     vudov = hall.thing(
-        "vudov", people.stand(290, 1160, cast.VUDOV, "point", "determined", 0.62), shared=False
+        "vudov",
+        people.stand(290, 1160, cast.VUDOV, "point", "determined", 0.62),
+        shared=False,
+        who="Vudov",
+        **here,
     )
-    hall.react("greeting", vudov, {vudov: motion.hop()}, "pop.mp3")
+    hall.react("greeting", vudov, {vudov: motion.hop()}, "pop.mp3", **here)
