@@ -74,7 +74,9 @@ def spot_round(box: Box) -> Box:
 
 
 def draw_spots(view: Image.Image, spots: list[Box]) -> None:
-    """Dims all but soft discs round the places to look at, each with a white rim."""
+    """Dims all but soft discs round the places to look at, each with a white rim; nothing without places."""
+    if not spots:
+        return
     lit = Image.new("L", view.size, 0)
     rims = Image.new("RGBA", (view.width * OVERSIZE, view.height * OVERSIZE))
     for x, y, width, height in spots:
@@ -177,6 +179,7 @@ def draw_view(shot: dict, room: Path, alone: bool) -> Image.Image:
     if shot["items"] and not rings:
         view = Image.blend(view, Image.new("RGBA", view.size, PAPER), 0.75)
     if is_hint:
+        # A view with no marks is the same for a hint as for an answer, which the build can then tell.
         draw_spots(view, [(x, y - top, width, height) for x, y, width, height in marks])
     else:
         draw_rings(view, rings, shot["numbered"])
