@@ -2,6 +2,8 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+# The mixer's MP3 decoder, which the stage asks to be quiet.
+pkg_check_modules(Mpg123 REQUIRED IMPORTED_TARGET libmpg123)
 pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(Minizip REQUIRED IMPORTED_TARGET minizip)
 pkg_check_modules(Nettle REQUIRED IMPORTED_TARGET nettle)

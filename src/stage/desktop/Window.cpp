@@ -123,8 +123,9 @@ Window::~Window() {
 
 void Window::setIcon(std::string_view file) {
     const std::optional<std::string> path = files().require(file);
-    if (!path) return;
-    SDL_Surface* icon = IMG_Load(path->c_str());
+    OpenFile open = path ? openToRead(*path) : nullptr;
+    if (!open) return;
+    SDL_Surface* icon = IMG_Load_RW(SDL_RWFromFP(open.release(), SDL_TRUE), SDL_TRUE);
     if (!icon) return logFault("{}: the picture is damaged: {}", *path, SDL_GetError());
     SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);

@@ -1,7 +1,11 @@
 #include "stage/services/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 #include "stage/services/Log.h"
 #include "stage/services/PendingFile.h"
@@ -94,17 +98,48 @@ std::optional<std::string> Files::require(std::string_view name) const {
 
 std::optional<std::string> Files::read(std::string_view name) const {
     const auto path = require(name);
-    if (!path) return std::nullopt;
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(*path, error);
-    if (!error && size > kMaxReadBytes) error = std::make_error_code(std::errc::file_too_large);
-    if (!succeeded(error, *path, "read")) return std::nullopt;
+    const OpenFile file = path ? openToRead(*path) : nullptr;
+    if (!file) return std::nullopt;
+    struct stat status {};
+    fstat(fileno(file.get()), &status);
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size > kMaxReadBytes) {
+        logFault("{}: can't be read: {}", *path, std::make_error_code(std::errc::file_too_large).message());
+        return std::nullopt;
+    }
 
     std::string contents(size, '\0');
-    std::ifstream stream(*path, std::ios::binary);
-    if (stream.read(contents.data(), static_cast<std::streamsize>(size))) return contents;
+    if (std::fread(contents.data(), 1, size, file.get()) == size) return contents;
     logFault("{}: can't be read", *path);
     return std::nullopt;
+}
+
+void FileCloser::operator()(std::FILE* file) const {
+    // Nothing was written, so closing can't lose anything.
+    static_cast<void>(std::fclose(file));
+}
+
+OpenFile openToRead(const std::string& path) {
+    // Without O_NONBLOCK, opening a pipe waits for a writer, and opening a device may wait for the device.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        logFault("{}: can't be read: {}", path, std::generic_category().message(errno));
+        return nullptr;
+    }
+    struct stat status {};
+    const bool isRegular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    // Reading a regular file never waits anyway; this only keeps the reads the ordinary kind.
+    if (!isRegular || fcntl(descriptor, F_SETFL, O_RDONLY) != 0) {
+        close(descriptor);
+        logFault("{}: can't be read: not a regular file", path);
+        return nullptr;
+    }
+    OpenFile file(fdopen(descriptor, "rb"));
+    if (!file) {
+        logFault("{}: can't be read: {}", path, std::generic_category().message(errno));
+        close(descriptor);
+    }
+    return file;
 }
 
 bool createFolders(const std::string& path) {

@@ -1,6 +1,8 @@
 // Where files are: the package, the search paths into it, and the writable folder.
 #pragma once
 
+#include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +39,16 @@ private:
 };
 
 Files& files();
+
+struct FileCloser {
+    void operator()(std::FILE* file) const;
+};
+using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
+
+// Every file that the game reads is opened here, by its full path, from any thread. Only a regular file is
+// opened, and opening never waits: a pipe or a device in a room's folder would otherwise hold the game for
+// good. None, with a log line, when the path holds anything else or can't be read.
+OpenFile openToRead(const std::string& path);
 
 // On full paths, from any thread. Each logs its failure.
 bool createFolders(const std::string& path);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
+#include <mpg123.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +29,12 @@ constexpr std::size_t kEffectBudgetBytes = std::size_t{16} * 1024 * 1024;
 
 using Effect = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
 using Music = std::unique_ptr<Mix_Music, decltype([](Mix_Music* music) { Mix_FreeMusic(music); })>;
+
+// The mixer reads through it, and closes it with what it made.
+SDL_RWops* streamOf(const std::string& path) {
+    OpenFile file = openToRead(path);
+    return file ? SDL_RWFromFP(file.release(), SDL_TRUE) : nullptr;
+}
 
 bool isSounding(const Mix_Chunk* effect) {
     for (int voice = 0; voice < kVoices; ++voice) {
@@ -59,7 +67,9 @@ public:
         stopMusic();
         const auto path = files().require(file);
         if (!path || !prepareToPlay()) return;
-        music_.reset(Mix_LoadMUS(path->c_str()));
+        SDL_RWops* stream = streamOf(*path);
+        if (!stream) return;
+        music_.reset(Mix_LoadMUS_RW(stream, SDL_TRUE));
         applyMusicVolume();
         if (!music_ || Mix_PlayMusic(music_.get(), kForever) != 0) {
             logFault("{}: can't be played: {}", *path, Mix_GetError());
@@ -126,8 +136,9 @@ private:
     Mix_Chunk* effectAt(const std::string& path) {
         if (const auto known = effects_.find(path); known != effects_.end()) return known->second.get();
         dropEffectsOverBudget();
-        Effect effect(Mix_LoadWAV(path.c_str()));
-        if (!effect) logFault("{}: can't be played: {}", path, Mix_GetError());
+        SDL_RWops* stream = streamOf(path);
+        Effect effect(stream ? Mix_LoadWAV_RW(stream, SDL_TRUE) : nullptr);
+        if (stream && !effect) logFault("{}: can't be played: {}", path, Mix_GetError());
         return effects_.emplace(path, std::move(effect)).first->second.get();
     }
 
@@ -156,3 +167,18 @@ std::unique_ptr<Audio> makeMixerAudio() {
 }
 
 }  // namespace vaultlark
+
+// The mixer makes its MP3 decoders with this, and leaves them to print their own notes on a damaged file
+// beside the game's one line. The program's own definition comes first; it makes the decoder as asked, and
+// quiets it.
+extern "C" mpg123_handle* mpg123_new(const char* decoder, int* error) {
+    using Make = mpg123_handle* (*)(const char*, int*);
+    static const auto make = reinterpret_cast<Make>(dlsym(RTLD_NEXT, "mpg123_new"));
+    if (!make) {
+        if (error) *error = MPG123_ERR;
+        return nullptr;
+    }
+    mpg123_handle* handle = make(decoder, error);
+    if (handle) mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
+    return handle;
+}

@@ -1,3 +1,9 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <future>
+
 #include "DrawingTest.h"
 #include "stage/render/Sprite.h"
 #include "stage/services/Files.h"
@@ -6,6 +12,17 @@ namespace vaultlark {
 namespace {
 
 using namespace std::string_literals;
+using namespace std::chrono_literals;
+
+// Fails, rather than hangs, when the call waits in opening the pipe: a writer that comes and goes lets it go.
+template <class Call>
+void expectNoWaitFor(const std::string& pipe, const Call& call) {
+    std::future<void> done = std::async(std::launch::async, call);
+    if (done.wait_for(10s) == std::future_status::ready) return done.get();
+    ADD_FAILURE() << "waits for a writer to " << pipe;
+    close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    done.get();
+}
 
 class PictureCacheTest : public DrawingTest {
 protected:
@@ -104,6 +121,22 @@ TEST_F(PictureCacheTest, ABadSheetAddsNothing) {
         expectOneFaultAbout(name);
     }
     EXPECT_FALSE(pictures().hasFrame("key.png"));
+}
+
+TEST_F(PictureCacheTest, APipeOrAFolderInPlaceOfAPictureIsRefusedWithoutWaiting) {
+    const std::string pipe = folder_.path("pipe.png");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    folder_.write("folder.png/inside", "");
+    writeSheet("piped.plist", "pipe.png", "0 0 10 10");
+    const std::pair<const char*, std::function<bool()>> readers[] = {
+        {"pipe.png", [] { return !pictures().file("pipe.png"); }},
+        {"pipe.png", [] { return !pictures().uncachedFile("pipe.png"); }},
+        {"pipe.png", [] { return !pictures().addSheet("piped.plist"); }},
+        {"folder.png", [] { return !pictures().file("folder.png"); }}};
+    for (const auto& [name, refuses] : readers) {
+        expectNoWaitFor(pipe, [&] { EXPECT_TRUE(refuses()); });
+        expectOneFaultAbout(std::string(name) + ": can't be read: not a regular file");
+    }
 }
 
 TEST_F(PictureCacheTest, TheOldestUnusedTexturesGoBeyondTheBudget) {

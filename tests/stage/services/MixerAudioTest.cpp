@@ -94,6 +94,17 @@ TEST_F(MixerAudioTest, MissingAndDamagedSoundsAreLogged) {
     EXPECT_THAT(log.faults(), ElementsAre(HasSubstr("gone.mp3"), HasSubstr("bad.wav"), HasSubstr("bad.wav")));
 }
 
+TEST_F(MixerAudioTest, ADamagedMp3IsTheGamesOneLineAndNothingElse) {
+    using namespace std::string_literals;
+    // A frame header and nothing that could follow it.
+    package.write("Bed/bad.mp3", "\xff\xfb\x90\x64"s + std::string(2000, '\0'));
+    testing::internal::CaptureStderr();
+    audio().playMusic("bad.mp3");
+    audio().playEffect("bad.mp3");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), IsEmpty());
+    EXPECT_THAT(log.faults(), ElementsAre(HasSubstr("bad.mp3"), HasSubstr("bad.mp3")));
+}
+
 TEST_F(MixerAudioTest, NoDeviceMeansSilenceAndOneLine) {
     useDriver("no such driver");
     audio().playMusic("tap.wav");
