@@ -46,6 +46,17 @@ TEST_F(Bag, APickedUpItemIsPreviewedSavedAndNotSelected) {
     EXPECT_TRUE(showsFrame("item", "img/items/rod_i.png"));
 }
 
+TEST_F(Bag, AMissingBoxFrameIsLoggedOnceHoweverOftenTheBagShows) {
+    folder.file("Pic01.plist",
+                "<plist><dict><key>picture</key><string>Pic01.png</string><key>regions</key>"
+                "<dict><key>img/ui/itembox_bg1@2x.png</key><string>0 0 1 1</string></dict>"
+                "</dict></plist>");
+    folder.scene("s00", {clickPanel({spot("door", R"({"scene":["s01"]})")})})
+        .scene("s01", {clickPanel({spot("back", R"({"scene":["s00"]})")})});
+    play().tap("door").tap("back");
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("img/ui/itembox_bg2@2x.png")));
+}
+
 TEST_F(Bag, OnlyTheSelectedItemsRulesCombine) {
     itemSettings = R"({"rod_i.png":{"combine":["hook_i.png"],"combineItem":["line_i.png"],
                                     "hints":["hint_1","answer_1"],"tip":["locked"]}})";

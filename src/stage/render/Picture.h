@@ -69,7 +69,8 @@ public:
     Picture file(std::string_view path);
     // The same, read afresh and not remembered: for files that change.
     Picture uncachedFile(std::string_view path);
-    // A frame of a loaded sheet; a missing one is logged and gives the empty picture.
+    // A frame of a loaded sheet; a missing one gives the empty picture, and is logged once until the sheets
+    // change.
     Picture frame(std::string_view name);
     bool hasFrame(std::string_view name) const;
 
@@ -98,6 +99,7 @@ private:
     std::map<std::string, Entry> textures_;
     std::set<std::string> sheets_;
     std::map<std::string, Frame, std::less<>> frames_;
+    std::set<std::string, std::less<>> missedFrames_;
     std::uint64_t requests_ = 0;
 };
 

@@ -58,7 +58,8 @@ Picture PictureCache::uncachedFile(std::string_view path) {
 Picture PictureCache::frame(std::string_view name) {
     if (const auto found = frames_.find(name); found != frames_.end())
         return found->second.packed ? found->second.packed : file(found->second.file);
-    logFault("{}: no such frame in the loaded sprite sheets", name);
+    // A bag asks for its box frame once a cell, and every scene shows the bag.
+    if (missedFrames_.emplace(name).second) logFault("{}: no such frame in the loaded sprite sheets", name);
     return {};
 }
 
@@ -99,6 +100,7 @@ bool PictureCache::addSheet(std::string_view path) {
     }
     frames_.merge(added);
     sheets_.insert(*fullPath);
+    missedFrames_.clear();
     return true;
 }
 
@@ -111,6 +113,7 @@ void PictureCache::clear() {
     textures_.clear();
     sheets_.clear();
     frames_.clear();
+    missedFrames_.clear();
 }
 
 void PictureCache::dropUnusedBeyondBudget() {
