@@ -8,6 +8,7 @@
 #include "lobby/GameLobby.h"
 #include "lobby/LaunchRoad.h"
 #include "lobby/LoadingScene.h"
+#include "lobby/RoomFiles.h"
 #include "lobby/StartScene.h"
 #include "stage/services/SettingsStore.h"
 
@@ -59,6 +60,7 @@ SurfaceAttributes AppEntry::surfaceAttributes() const {
 
 bool AppEntry::onLaunch() {
     setNavigator(this);
+    IncomingRoom::clearAll();
     DownLoadingScene::setContentServer(options_.contentUrl);
     chooseDesignResolution();
     director().setClearColor(kClearColor);

@@ -6,6 +6,7 @@
 #include "lobby/LaunchRoad.h"
 #include "lobby/StartScene.h"
 #include "stage/scene/Director.h"
+#include "stage/services/HttpClient.h"
 #include "stage/services/Log.h"
 
 namespace vaultlark {
@@ -59,7 +60,7 @@ void DownLoadingScene::downloadResources() {
         return;
     }
     downloader_ = std::make_unique<Downloader>(
-        contentServer() + incoming_->archiveFileName(), incoming_->storagePath(),
+        contentServer() + asPathSegment(incoming_->archiveFileName()), incoming_->storagePath(),
         Downloader::Callbacks{
             .progress = [this](auto received, auto expected) { onDownloadProgress(received, expected); },
             .success = [this] { onDownloadSuccess(); },

@@ -1,11 +1,14 @@
 #include "lobby/RoomFiles.h"
 
+#include <filesystem>
+
 #include "engine/Windows.h"
 #include "foundation/ZipArchive.h"
 #include "stage/loading/SceneLoader.h"
 #include "stage/render/Picture.h"
 #include "stage/services/Files.h"
 #include "stage/services/Log.h"
+#include "stage/services/SettingsStore.h"
 
 namespace vaultlark {
 namespace {
@@ -13,9 +16,31 @@ namespace {
 constexpr const char* kLobbyFolder = "lobby";
 // Anything shorter stands for "no archive name".
 constexpr std::size_t kShortestArchiveName = 3;
+// What one room may unpack to. The largest room is a few tens of megabytes.
+constexpr const char* kUnpackLimitSetting = "unpackLimitMegabytes";
+constexpr int kDefaultUnpackLimitMegabytes = 1024;
+constexpr std::uint64_t kBytesPerMegabyte = std::uint64_t{1} << 20;
 
 std::string downloadFolder() {
     return files().writablePath() + "games/";
+}
+
+std::string incomingFolder() {
+    return files().writablePath() + "incoming/";
+}
+
+std::uint64_t unpackLimitBytes() {
+    const int megabytes = store().getInt(kUnpackLimitSetting, kDefaultUnpackLimitMegabytes);
+    return static_cast<std::uint64_t>(std::max(megabytes, 0)) * kBytesPerMegabyte;
+}
+
+// A file left where the room's folder belongs would keep the room out for good. Anything else that stands
+// there is left alone, and the rename fails.
+bool clearWayFor(const std::string& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(folder, error))) return true;
+    logFault("{}: a file stood in the room's place, and is replaced", folder);
+    return removePath(folder);
 }
 
 std::optional<std::string> existingFolder(const std::string& parent, const std::string& roomName) {
@@ -60,10 +85,15 @@ std::optional<IncomingRoom> IncomingRoom::prepare(const std::string& roomName,
         logFault(R"(Room "{}" with archive "{}": not plain file names)", roomName, archiveName);
         return std::nullopt;
     }
-    room.workFolder_ = files().writablePath() + "incoming/" + roomName + "/";
+    room.workFolder_ = incomingFolder() + roomName + "/";
     room.roomFolder_ = downloadFolder() + roomName;
+    room.maxUnpackedBytes_ = unpackLimitBytes();
     room.discard();
     return room;
+}
+
+void IncomingRoom::clearAll() {
+    removePath(incomingFolder());
 }
 
 IncomingRoom::Outcome IncomingRoom::unpack() const {
@@ -74,14 +104,18 @@ IncomingRoom::Outcome IncomingRoom::unpack() const {
 
 IncomingRoom::Outcome IncomingRoom::install() const {
     // What was unpacked before a failure still lies there, so a disk that it has filled takes nothing more.
-    if (!ZipArchive().decompress(storagePath()))
-        return replaceFile(storagePath(), "probe") ? Outcome::BadArchive : Outcome::DiskFault;
+    ZipArchive archive(maxUnpackedBytes_);
+    if (!archive.decompress(storagePath())) {
+        const bool isDiskFault = archive.wasTooLarge() || !replaceFile(storagePath(), "probe");
+        return isDiskFault ? Outcome::DiskFault : Outcome::BadArchive;
+    }
     const std::string unpacked = workFolder_ + roomName_;
     if (!files().isFolder(unpacked)) {
         logFault("{}: the archive has no folder {}", archiveFileName_, roomName_);
         return Outcome::BadArchive;
     }
-    const bool moved = createFolders(downloadFolder()) && renamePath(unpacked, roomFolder_);
+    const bool moved =
+        createFolders(downloadFolder()) && clearWayFor(roomFolder_) && renamePath(unpacked, roomFolder_);
     return moved ? Outcome::Installed : Outcome::DiskFault;
 }
 

@@ -1,6 +1,7 @@
 // Where a room's files lie, in the package or among the downloads, and which of them the game sees.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -26,8 +27,10 @@ class IncomingRoom {
 public:
     enum class Outcome { Installed, BadArchive, DiskFault };
 
-    // Clears what an earlier try left.
+    // Clears what an earlier try left. On the main thread, as it reads the settings.
     static std::optional<IncomingRoom> prepare(const std::string& roomName, const std::string& archiveName);
+    // What a kill during an unpacking left; at start, before any download.
+    static void clearAll();
 
     const std::string& archiveFileName() const { return archiveFileName_; }
     std::string storagePath() const { return workFolder_ + archiveFileName_; }
@@ -44,6 +47,7 @@ private:
     std::string archiveFileName_;
     std::string workFolder_;
     std::string roomFolder_;
+    std::uint64_t maxUnpackedBytes_ = 0;
 };
 
 }  // namespace vaultlark

@@ -50,6 +50,21 @@ TEST_F(ZipArchiveTest, AnArchiveWithoutEntriesIsRemoved) {
     EXPECT_FALSE(folder.has("games/room.zip"));
 }
 
+TEST_F(ZipArchiveTest, AnArchiveThatClaimsMoreThanItMayTakeWritesNothing) {
+    const std::string zip = zipOf({{"Bed/a.txt", "first"}, {"Bed/b.txt", std::string(100, 'b')}});
+    for (const std::uint64_t limit : {std::uint64_t{104}, std::uint64_t{0}}) {
+        ZipArchive archive(limit);
+        EXPECT_FALSE(archive.decompress(folder.write("games/room.zip", zip)));
+        EXPECT_TRUE(archive.wasTooLarge());
+        EXPECT_FALSE(folder.has("games/Bed"));
+        EXPECT_EQ(folder.read("games/room.zip"), zip);
+    }
+    ZipArchive archive(105);
+    EXPECT_TRUE(archive.decompress(folder.write("games/room.zip", zip)));
+    EXPECT_FALSE(archive.wasTooLarge());
+    EXPECT_EQ(folder.read("games/Bed/a.txt"), "first");
+}
+
 TEST_F(ZipArchiveTest, NeedsAFolderInThePath) {
     EXPECT_FALSE(ZipArchive().decompress("room.zip"));
     EXPECT_THAT(log.faults(),

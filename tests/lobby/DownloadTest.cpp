@@ -1,7 +1,10 @@
 // Downloads from a real HTTPS server on the loopback address.
 
+#include <filesystem>
+
 #include "LobbyFixture.h"
 #include "lobby/LaunchRoad.h"
+#include "stage/services/SettingsStore.h"
 #include "stage/widgets/GlyphText.h"
 #include "support/TestServer.h"
 
@@ -31,9 +34,9 @@ protected:
         });
     }
 
-    void expectFailure() {
+    void expectFailure(const testing::Matcher<std::string>& message = kNetworkError) {
         ASSERT_TRUE(comesTo([&] { return isInLobby(); }));
-        EXPECT_THAT(messages(), ElementsAre(kNetworkError));
+        EXPECT_THAT(messages(), ElementsAre(message));
         EXPECT_FALSE(player_->writableFolder().has("games/Bed"));
         EXPECT_FALSE(player_->writableFolder().has("incoming/Bed"));
     }
@@ -44,6 +47,10 @@ protected:
             if (line.find("NativeAD") != std::string::npos) last = line;
         }
         return last;
+    }
+
+    bool isInstalled(const std::string& roomName) const {
+        return std::filesystem::is_directory(player_->writableFolder().path("games/" + roomName));
     }
 
     TestServer server_;
@@ -143,6 +150,59 @@ TEST_F(Download, AfterAKillHalfWayTheRoomIsFetchedAgain) {
     EXPECT_TRUE(reachesTitle());
     EXPECT_THAT(server_.requests(), ElementsAre("Bed.zip", "Bed.zip"));
     EXPECT_FALSE(player.writableFolder().has("games/Bed/stale.csb"));
+}
+
+TEST_F(Download, HalfUnpackedRoomsOfAKilledGameAreClearedAtStart) {
+    Player& player = connect();
+    player.writableFolder().write("incoming/Attic/Attic/half.png", "x");
+    player.kill().relaunch();
+    EXPECT_FALSE(player.writableFolder().has("incoming"));
+}
+
+TEST_F(Download, AnArchiveThatUnpacksToMoreThanItMayIsRefusedForStorage) {
+    Player& player = connect();
+    constexpr int kLimitMegabytes = 2;
+    store().setInt("unpackLimitMegabytes", kLimitMegabytes);
+    // A few kilobytes that unpack to more than the limit.
+    server_.serve("Bed.zip", archiveWith({{"Bed/bomb", std::string((kLimitMegabytes + 1) << 20, '\0')}}));
+    player.open("Bed");
+    expectFailure(HasSubstr("room could not be stored"));
+    EXPECT_THAT(log_.faults(), Contains(HasSubstr("would unpack to more than")));
+
+    store().setInt("unpackLimitMegabytes", kLimitMegabytes * 2);
+    player.open("Bed");
+    EXPECT_TRUE(reachesTitle());
+}
+
+TEST_F(Download, AStrayFileInTheRoomsPlaceIsReplacedAndNothingElse) {
+    Player& player = connect();
+    server_.serve("Bed.zip", archiveWith());
+    player.writableFolder().write("games/Bed", "stray");
+    player.open("Bed");
+    EXPECT_TRUE(reachesTitle());
+    EXPECT_TRUE(isInstalled("Bed"));
+
+    // A link is no plain file, and what it leads to stays as it was.
+    const TempFolder elsewhere;
+    std::filesystem::create_symlink(elsewhere.write("Attic", "kept"),
+                                    player.writableFolder().path("games/Attic"));
+    server_.serve("Attic.zip", archiveWith({}, "Attic"));
+    player.quit().relaunch().open("Attic");
+    ASSERT_TRUE(comesTo([&] { return isInLobby(); }));
+    EXPECT_EQ(elsewhere.read("Attic"), "kept");
+    EXPECT_FALSE(isInstalled("Attic"));
+}
+
+TEST_F(Download, ARoomNameReachesTheServerAsItStands) {
+    for (const std::string name : {"Fire x", "Fire?x=1#y", "Fire%41+&"}) {
+        SCOPED_TRACE(name);
+        Player& player = connect();
+        server_.serve(name + ".zip", archiveWith({}, name));
+        player.open(name);
+        EXPECT_TRUE(reachesTitle());
+        EXPECT_TRUE(isInstalled(name));
+        EXPECT_EQ(server_.requests().back(), name + ".zip");
+    }
 }
 
 }  // namespace

@@ -53,10 +53,10 @@ protected:
         return player_.emplace(road_, std::move(options));
     }
 
-    std::string archiveWith(std::vector<ZipEntry> entries = {}) const {
+    std::string archiveWith(std::vector<ZipEntry> entries = {}, const std::string& roomName = "Bed") const {
         for (const auto& file : std::filesystem::recursive_directory_iterator(room_.path())) {
             if (!file.is_regular_file()) continue;
-            const std::string name = "Bed/" + file.path().lexically_relative(room_.path()).string();
+            const std::string name = roomName + "/" + file.path().lexically_relative(room_.path()).string();
             entries.insert(entries.begin(), {name, files().read(file.path().string()).value()});
         }
         return zipOf(entries);

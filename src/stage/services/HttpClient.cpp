@@ -136,6 +136,14 @@ bool mayFetchFrom(const std::string& url) {
     return isFetchable(addressOf(url));
 }
 
+std::string asPathSegment(std::string_view text) {
+    // A length of 0 would make curl measure the text up to a zero byte.
+    if (text.empty()) return {};
+    const Handle<char, curl_free> escaped(
+        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())));
+    return escaped ? escaped.get() : "";
+}
+
 std::optional<std::string> httpGet(const HttpRequest& request, const std::stop_token& stop) {
     static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (started != CURLE_OK) return curl_easy_strerror(started);

@@ -23,6 +23,9 @@ struct HttpRequest {
 // Whether `httpGet` would ask that address at all: HTTPS anywhere, HTTP to this machine only.
 bool mayFetchFrom(const std::string& url);
 
+// The text as one segment of an address's path: every byte but letters, digits and "-._~" percent-encoded.
+std::string asPathSegment(std::string_view text);
+
 // Follows redirects. Returns why it failed; none when the whole body has been received.
 std::optional<std::string> httpGet(const HttpRequest& request, const std::stop_token& stop);
 
