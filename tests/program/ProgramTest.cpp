@@ -3,12 +3,19 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
+#include <filesystem>
 
 #include "stage/services/SettingsStore.h"
 #include "support/GameWindow.h"
 #include "support/LobbyRoad.h"
+#include "support/Player.h"
 #include "support/Playthrough.h"
+#include "support/VirtualDisplay.h"
 
 namespace vaultlark {
 namespace {
@@ -54,6 +61,34 @@ TEST(Program, HasItsWindowDrawOnASurfaceWithAlphaDepthAndStencil) {
     while (!(line = program.readLine()).empty() && line.find("surface") == std::string::npos) {
     }
     EXPECT_THAT(line, HasSubstr("surface has red 8, green 8, blue 8, alpha 8, depth 24, stencil 8 bits"));
+}
+
+TEST(Program, APipeInPlaceOfAPictureIsLoggedAndTheProgramStillEndsWhenAsked) {
+    namespace fs = std::filesystem;
+    const TempFolder content;
+    const TempFolder data;
+    const std::string lobby = builtPackagePath() + "/lobby";
+    fs::create_directory(content.path("lobby"));
+    for (const auto& entry : fs::recursive_directory_iterator(lobby)) {
+        const fs::path copy = content.path("lobby/" + entry.path().lexically_relative(lobby).string());
+        if (entry.is_directory()) fs::create_directories(copy);
+        if (entry.is_regular_file()) fs::create_symlink(entry.path(), copy);
+    }
+    const std::string pipe = content.path("lobby/img/ui/lobby_header.png");
+    fs::remove(pipe);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+
+    const VirtualDisplay display(750, 1334);
+    ChildProcess program = display.start({"sh", "-c", "exec \"$0\" \"$@\" 2>&1", VAULTLARK_PROGRAM,
+                                          "--content-dir", content.path(), "--data-dir", data.path()});
+    std::string line;
+    do {
+        line = program.readLine();
+    } while (!line.empty() && line.find("lobby_header.png") == std::string::npos);
+    EXPECT_THAT(line, HasSubstr("lobby_header.png: can't be read: not a regular file"));
+    // A program that waits to read the pipe is let go by a writer that comes and goes.
+    close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    EXPECT_EQ(program.stop(SIGTERM), 0);
 }
 
 // The test player plays headless, and the mouse repeats each of its taps in the real window once that shows
