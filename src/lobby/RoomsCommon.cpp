@@ -51,16 +51,53 @@ constinit const RoomSheet kDefaults{
     .opening = {},
 };
 
+using Type = JsonValue::Type;
+
 struct DataString {
     std::string_view key;
     void (MainScene::*set)(std::string);
+    // What the string's text must be.
+    Type holds;
 };
 
-constexpr DataString kDataStrings[] = {{"l", &MainScene::setS_LocalStrings},
-                                       {"i", &MainScene::setS_ItemSettings},
-                                       {"h", &MainScene::setS_HintOrders},
-                                       {"a", &MainScene::setS_AnswerOrders},
-                                       {"p", &MainScene::setS_HaPics}};
+constexpr DataString kDataStrings[] = {{"l", &MainScene::setS_LocalStrings, Type::Object},
+                                       {"i", &MainScene::setS_ItemSettings, Type::Object},
+                                       {"h", &MainScene::setS_HintOrders, Type::Array},
+                                       {"a", &MainScene::setS_AnswerOrders, Type::Array},
+                                       {"p", &MainScene::setS_HaPics, Type::Object}};
+
+constexpr std::string_view kFlowKey = "e";
+
+// The room still takes what the value gives, as it always has; the line says why it may not play as meant.
+void logWhatIsWrong(const std::string& file, std::string_view key, const JsonValue& value, Type holds) {
+    const std::string_view kind = holds == Type::Object ? "an object" : "a list";
+    if (value.getType() != Type::String) {
+        logFault("{}: \"{}\" is not a string that holds {} in JSON", file, key, kind);
+        return;
+    }
+    const std::string& text = value.as_string();
+    if (!JsonValue::isValidRoot(text) || JsonValue::parse(text)->getType() != holds)
+        logFault("{}: \"{}\" does not hold {} in JSON", file, key, kind);
+}
+
+// [opening lines, ending lines, end node, first scene]
+void logWhatIsWrongInFlow(const std::string& file, const JsonValue& flow) {
+    struct Element {
+        Type type;
+        std::string_view what;
+        std::string_view kind;
+    };
+    constexpr Element kElements[] = {{Type::Array, "the opening lines", "a list"},
+                                     {Type::Array, "the ending lines", "a list"},
+                                     {Type::String, "the end node", "a name"},
+                                     {Type::String, "the first scene", "a name"}};
+    for (std::size_t index = 0; index < std::size(kElements); ++index) {
+        const JsonValue* element = flow.objectAt(index, false);
+        const auto& [type, what, kind] = kElements[index];
+        if (element && !element->isNull() && element->getType() != type)
+            logFault("{}: \"{}\": {} (place {}) is not {}", file, kFlowKey, what, index + 1, kind);
+    }
+}
 
 }  // namespace
 
@@ -101,10 +138,17 @@ void RoomsCommon::readDataFile() {
         logFault("{}: not a JSON object", file);
         return;
     }
-    for (const auto& [key, set] : kDataStrings) {
-        if (const JsonValue* value = data->objectForKey(key, false)) (this->*set)(value->as_string());
+    for (const auto& [key, set, holds] : kDataStrings) {
+        const JsonValue* value = data->objectForKey(key, false);
+        if (!value) continue;
+        logWhatIsWrong(file, key, *value, holds);
+        (this->*set)(value->as_string());
     }
-    readFlow(*JsonValue::parse(data->objectForKey("e")->as_string()));
+    const JsonValue* flowText = data->objectForKey(kFlowKey, false);
+    if (flowText) logWhatIsWrong(file, kFlowKey, *flowText, Type::Array);
+    const JsonValue& flow = *JsonValue::parse(flowText ? flowText->as_string() : "null");
+    logWhatIsWrongInFlow(file, flow);
+    readFlow(flow);
 }
 
 // [opening lines, ending lines, end node, first scene]

@@ -8,6 +8,7 @@ namespace vaultlark {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::StartsWith;
 
 constexpr char kBuiltInOpening[] = "Uncle: An incident happened in Baker Street!";
@@ -78,6 +79,40 @@ TEST_F(DataFileRoom, AFileThatIsNoObjectIsLoggedAndIgnored) {
     EXPECT_EQ(player.currentScene(), "s00");
     EXPECT_EQ(player.textOf("dialogue_text"), kBuiltInOpening);
 }
+
+struct MalformedFile {
+    std::string_view text;
+    std::string_view fault;
+    // A first scene that is no name opens no scene.
+    bool opensItsScene = true;
+};
+
+class MalformedDataFile : public DataFileRoom, public testing::WithParamInterface<MalformedFile> {};
+
+// Each file still plays, as forgivingly as before; the log says which key is wrong and how.
+TEST_P(MalformedDataFile, IsLoggedWithItsKeyAndTheRoomStillPlays) {
+    Player& player = startWith(GetParam().text);
+    std::vector<std::string> faults = log_.faults();
+    std::erase_if(faults, [](const std::string& fault) { return !fault.starts_with("Attic_sets"); });
+    EXPECT_THAT(faults, ElementsAre(GetParam().fault));
+    if (!GetParam().opensItsScene) return;
+    EXPECT_EQ(player.skipOpening().tap("mat").bag(), std::vector<std::string>{"key_i.png"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, MalformedDataFile,
+    testing::Values(
+        MalformedFile{R"({"h":["hint_1"]})", R"(Attic_sets: "h" is not a string that holds a list in JSON)"},
+        MalformedFile{R"({"l":7})", R"(Attic_sets: "l" is not a string that holds an object in JSON)"},
+        MalformedFile{R"({"h":"[\"hint_1\""})", R"(Attic_sets: "h" does not hold a list in JSON)"},
+        MalformedFile{R"({"p":"[]"})", R"(Attic_sets: "p" does not hold an object in JSON)"},
+        MalformedFile{R"({"e":"[[1],[],"})", R"(Attic_sets: "e" does not hold a list in JSON)"},
+        MalformedFile{R"({"e":"[[1],[],\"\",{\"s\":1}]"})",
+                      R"(Attic_sets: "e": the first scene (place 4) is not a name)", false},
+        MalformedFile{R"({"e":"[[1],[],[],\"s00\"]"})",
+                      R"(Attic_sets: "e": the end node (place 3) is not a name)"},
+        MalformedFile{R"({"e":"[1,[],\"\",\"s00\"]"})",
+                      R"(Attic_sets: "e": the opening lines (place 1) is not a list)"}));
 
 }  // namespace
 }  // namespace vaultlark
