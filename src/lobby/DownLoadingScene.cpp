@@ -67,11 +67,17 @@ void DownLoadingScene::downloadResources() {
             .error = [this](const auto& reason, auto culprit) { onDownloadError(reason, culprit); }});
 }
 
+std::optional<DownloadProgress> downloadProgress(std::int64_t received, std::int64_t expected) {
+    if (expected <= 0) return std::nullopt;
+    const float share = std::min(1.0F, static_cast<float>(received) / static_cast<float>(expected));
+    return DownloadProgress{share, fmt::format("{:.2f}%", share * 100)};
+}
+
 void DownLoadingScene::onDownloadProgress(std::int64_t received, std::int64_t expected) {
     logTrace("{} {}", received, expected);
-    if (expected <= 0) return;
-    const float ratio = std::min(1.0F, static_cast<float>(received) / static_cast<float>(expected));
-    postToScene([ratio](auto& scene) { scene.showProgress(ratio, fmt::format("{:.2f}%", ratio * 100)); });
+    const auto progress = downloadProgress(received, expected);
+    if (!progress) return;
+    postToScene([progress](auto& scene) { scene.showProgress(progress->share, progress->text); });
 }
 
 void DownLoadingScene::onDownloadSuccess() {

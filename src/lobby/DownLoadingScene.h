@@ -4,12 +4,22 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "lobby/RoomFiles.h"
 #include "lobby/WaitingScreen.h"
 #include "stage/services/Downloader.h"
 
 namespace vaultlark {
+
+// How far a download has come: the bar's share, from 0 to 1, and its text, such as "37.50%".
+struct DownloadProgress {
+    float share;
+    std::string text;
+};
+
+// None while the server hasn't said how large the archive is. More than it said counts as all of it.
+std::optional<DownloadProgress> downloadProgress(std::int64_t received, std::int64_t expected);
 
 class DownLoadingScene final : public WaitingScreen {
 public:

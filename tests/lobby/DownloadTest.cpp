@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "LobbyFixture.h"
+#include "lobby/DownLoadingScene.h"
 #include "lobby/LaunchRoad.h"
 #include "stage/services/SettingsStore.h"
 #include "stage/widgets/GlyphText.h"
@@ -82,6 +84,20 @@ TEST_F(Download, ShowsNoProgressBeforeTheServerAnswers) {
     player.open("Bed").step(10);
     EXPECT_EQ(player.node<GlyphText>("dl_loading_text").text(), "0%");
     EXPECT_EQ(player.node("dl_loading_bar").contentSize().width, 0);
+}
+
+// The real server never sends more than it announces, so the bar's rule is tried by itself.
+TEST(DownloadProgressTest, IsTheShareOfTheAnnouncedSizeAndNeverMoreThanAll) {
+    const std::tuple<std::int64_t, std::int64_t, float, std::string_view> cases[] = {
+        {0, 100, 0, "0.00%"}, {1, 3, 1.F / 3, "33.33%"}, {100, 100, 1, "100.00%"}, {250, 100, 1, "100.00%"}};
+    for (const auto& [received, expected, share, text] : cases) {
+        const auto progress = downloadProgress(received, expected);
+        ASSERT_TRUE(progress) << received;
+        EXPECT_FLOAT_EQ(progress->share, share) << received;
+        EXPECT_EQ(progress->text, text) << received;
+    }
+    EXPECT_FALSE(downloadProgress(5, 0));
+    EXPECT_FALSE(downloadProgress(5, -1));
 }
 
 TEST_F(Download, AnArchiveNameTooShortToBeOneFetchesTheRoomsName) {
