@@ -12,7 +12,7 @@
 namespace vaultlark {
 namespace {
 
-constexpr FixedText kResetQuestion{.en = "Saved game date will be deleted. Is it ok?",
+constexpr FixedText kResetQuestion{.en = "Saved game data will be deleted. Is it ok?",
                                    .zh = "重置后您之前的游戏数据会丢失。确定重置吗？",
                                    .ja = "これまでのデータは失われます。よろしいですか？"};
 

@@ -200,16 +200,20 @@ TEST_F(RoomTest, TextsFollowTheLanguageAndFallBackByWholeTables) {
         Language language;
         const char* text;
         const char* homeWarning;
+        const char* resetWarning;
     };
     const char* english = "Return to the game selection screen.";
-    for (const auto& [language, expected, warning] :
-         {Case{Language::English, "5", english},
-          {Language::Chinese, "门", "退出遊戲返回首頁"},
-          {Language::Korean, "", english},
-          {Language::Japanese, "5", "プレイ中のゲームを中断し、ゲーム選択画面に戻ります。"},
-          {languageOfLocale("fr_FR"), "5", english}}) {
+    const char* englishReset = "Saved game data will be deleted. Is it ok?";
+    for (const auto& [language, expected, warning, resetWarning] :
+         {Case{Language::English, "5", english, englishReset},
+          {Language::Chinese, "门", "退出遊戲返回首頁", "重置后您之前的游戏数据会丢失。确定重置吗？"},
+          {Language::Korean, "", english, englishReset},
+          {Language::Japanese, "5", "プレイ中のゲームを中断し、ゲーム選択画面に戻ります。",
+           "これまでのデータは失われます。よろしいですか？"},
+          {languageOfLocale("fr_FR"), "5", english, englishReset}}) {
         options.language = language;
         EXPECT_EQ(begin().textOf("btn_home_text"), warning);
+        EXPECT_EQ(player().textOf("btn_reset_text"), resetWarning);
         LocalStringsManager::getInstance()->init(R"({"19":{"k":"門"},"1":{"k":"门"},"0":{"k":5},"8":{}})");
         EXPECT_EQ(localText("k"), expected);
         EXPECT_EQ(localText("info1"), "");
