@@ -66,6 +66,10 @@ class Box(NamedTuple):
     def at_least(self, side: float) -> Box:
         return Box.around(*self.centre, max(side, self.width), max(side, self.height))
 
+    def node_point(self, x: float, y: float) -> Point:
+        """A point of the drawing as the position of a node in this window, which counts y up from its bottom."""
+        return round(x - self.x, 2), round(self.bottom - y, 2)
+
     def on_whole_units(self) -> Box:
         return Box.between(
             math.floor(self.x), math.floor(self.y), math.ceil(self.right), math.ceil(self.bottom)

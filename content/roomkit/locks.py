@@ -9,16 +9,11 @@ from __future__ import annotations
 import string
 from collections.abc import Sequence as Listed
 from dataclasses import dataclass, field
-from typing import TYPE_CHECKING
-
 import kit
 
 from content.roomkit import chrome
 from content.roomkit.geometry import Box, Point
 from content.shared import draw as d
-
-if TYPE_CHECKING:
-    from content.roomkit.places import Place
 
 WRONG_ANIMATION = "wrong_code"
 
@@ -26,18 +21,24 @@ _HEX = "0123456789abcdef"
 _MOVE_SECONDS = 0.12
 
 
+@dataclass
 class Parts:
-    """Names, pictures and nodes for the lock of one place."""
+    """Names, pictures and nodes for the lock of one place, whose drawing is seen through `window`."""
 
-    def __init__(self, place: Place) -> None:
-        self.place = place
-        self.bundle = place.room.bundle
+    place_name: str
+    window: Box
+    bundle: kit.Bundle
+    # All that the lock takes, as the game compares them.
+    passwords: list[str]
 
     def name(self, suffix: str) -> str:
-        return f"{self.place.name}_{suffix}"
+        return f"{self.place_name}_{suffix}"
+
+    def point(self, x: float, y: float) -> Point:
+        return self.window.node_point(x, y)
 
     def picture(self, suffix: str, art: str, size: Point) -> str:
-        return self.bundle.picture(f"img/{self.place.name}/{suffix}.png", _centred(art, size))
+        return self.bundle.picture(f"img/{self.place_name}/{suffix}.png", _centred(art, size))
 
     def frame(self, suffix: str, art: str, size: Point) -> str:
         """Adds a sprite frame and returns its name as a panel's configuration gives it."""
@@ -47,14 +48,12 @@ class Parts:
 
     def image(self, suffix: str, frame: str, centre: Point, **keys) -> kit.Node:
         return kit.image(
-            self.name(suffix), {"frame": f"img/items/{frame}"}, position=self.place.point(*centre), **keys
+            self.name(suffix), {"frame": f"img/items/{frame}"}, position=self.point(*centre), **keys
         )
 
     def target(self, index: int, centre: Point, size: Point) -> kit.Node:
         """An unseen button."""
-        return kit.layout(
-            self.name(f"b{index}"), position=self.place.point(*centre), size=size, anchor=(0.5, 0.5)
-        )
+        return kit.layout(self.name(f"b{index}"), position=self.point(*centre), size=size, anchor=(0.5, 0.5))
 
 
 def _centred(art: str, size: Point) -> str:
@@ -107,7 +106,7 @@ class Face:
                     "code_btn_confirm",
                     parts.picture("confirm", chrome.confirm_button(), size),
                     pressed=parts.picture("confirm_down", chrome.confirm_button(True), size),
-                    position=parts.place.point(*self.confirm),
+                    position=parts.point(*self.confirm),
                 )
             )
         return panel
@@ -176,7 +175,7 @@ class Digits(Face):
     def _panel(self, parts: Parts) -> Panel:
         panel = Panel({"pwdtype": self._KIND}, [])
         for index, centre in enumerate(self.centres):
-            position = parts.place.point(*centre)
+            position = parts.point(*centre)
             wheel = parts.picture(f"wheel{index}", self._wheel(index), self.size)
             panel.under.append(kit.image("", wheel, position=position))
             panel.buttons.append(
@@ -280,7 +279,7 @@ class Sequence(Face):
     def _panel(self, parts: Parts) -> Panel:
         panel = Panel({"pwdtype": "seq", "btnPressOnce": self.once, "btnfailAnim": [WRONG_ANIMATION]}, [])
         # Without a limit, one stray press can leave a part of the password that spoils every later try.
-        panel.keys["btnfailLimit"] = [max(map(len, parts.place.code_lock.actions))]
+        panel.keys["btnfailLimit"] = [max(map(len, parts.passwords))]
         for index, (centre, art) in enumerate(zip(self.centres, self.arts, strict=True)):
             lit = d.group(d.tinted(art, color="#fff3b0", amount=0.5), scale=0.93)
             down = parts.picture(f"b{index}_down", lit, self.size)
@@ -290,7 +289,7 @@ class Sequence(Face):
                     parts.picture(f"b{index}", art, self.size),
                     pressed=down,
                     disabled=down,
-                    position=parts.place.point(*centre),
+                    position=parts.point(*centre),
                 )
             )
         return panel
@@ -331,7 +330,7 @@ class Swap(Face):
                     parts.name(f"b{index}"),
                     parts.picture(f"b{index}", art, self.size),
                     disabled=parts.picture(f"b{index}_chosen", d.group(art, scale=0.9) + halo, self.size),
-                    position=parts.place.point(*centre),
+                    position=parts.point(*centre),
                 )
                 for index, (centre, art) in enumerate(zip(self.centres, self.tiles, strict=True))
             ],
@@ -366,7 +365,7 @@ class Dials(Face):
             kit.image(
                 parts.name(f"hand{index}"),
                 parts.picture(f"hand{index}", art, self.size),
-                position=parts.place.point(*centre),
+                position=parts.point(*centre),
             )
             for index, (centre, art) in enumerate(zip(self.centres, self.hands, strict=True))
         ]
@@ -411,7 +410,7 @@ class Sliders(Face):
         ]
         # The game moves every knob to the same coordinates, so each gets an origin of its own.
         origins = [
-            kit.node("", knob, position=parts.place.point(*centre))
+            kit.node("", knob, position=parts.point(*centre))
             for centre, knob in zip(self.centres, knobs, strict=True)
         ]
         action, distance = ("x", self.step[0]) if self.step[0] else ("y", -self.step[1])
@@ -463,7 +462,7 @@ class Rings(Face):
             parts.image(f"ring{index}", frames[0], self.centre, scale=(radius / self.radii[-1],) * 2)
             for index, radius in enumerate(self.radii)
         ]
-        face = kit.image(parts.name("b0"), None, position=parts.place.point(*self.centre), size=size)
+        face = kit.image(parts.name("b0"), None, position=parts.point(*self.centre), size=size)
         keys = {
             "pwdtype": "ring",
             "pwdImgs": frames,

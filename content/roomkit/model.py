@@ -1,19 +1,19 @@
-"""What a room is made of. A room's progress is a set of *facts*; everything on show follows from them."""
+"""What a room is made of. A room's progress is a set of *facts*; everything on show follows from them.
+
+The kit's other modules build on these: `places` and `room` fill them in, the rest read them.
+"""
 
 from __future__ import annotations
 
 from collections.abc import Iterable
 from dataclasses import dataclass, field
-from typing import TYPE_CHECKING
 
 import kit
 
-from content.roomkit.geometry import Box, Point
+from content.roomkit.geometry import Box, Mapping, Point
+from content.roomkit.locks import Face
 from content.roomkit.motion import Motion
-
-if TYPE_CHECKING:
-    from content.roomkit.locks import Face
-    from content.roomkit.places import Place
+from content.shared.room_parts import Palette
 
 Facts = str | Iterable[str]
 
@@ -54,7 +54,7 @@ class Item:
     name: str
     art: str
     keep: bool = False
-    view: Place | None = None
+    view: Site | None = None
 
     @property
     def file(self) -> str:
@@ -70,7 +70,7 @@ class Item:
 class Thing:
     """A drawing in its place's coordinates. In its own place, `node` stands in for the drawing when given."""
 
-    place: Place
+    place: Site
     name: str | None
     markup: str
     when: When = When()
@@ -105,7 +105,7 @@ class Outcome:
     takes: Item | list[Item] | None = None
     sound: str | list[str] | None = None
     play: Play = field(default_factory=dict)
-    go: Place | str | None = None
+    go: Site | str | None = None
     close: bool = False
 
     @property
@@ -117,7 +117,7 @@ class Outcome:
 class Action:
     """A way to an outcome: a tap, a lock or a mini-game. `script` is filled in when the room is finished."""
 
-    place: Place
+    place: Site
     outcome: Outcome
     when: When
     uses: Item | None = None
@@ -133,12 +133,12 @@ class Action:
 class Reaction:
     """What a repeatable tap does. It may set or clear a switch, but gives nothing."""
 
-    place: Place
+    place: Site
     when: When
     play: Play = field(default_factory=dict)
     sound: str | None = None
     tip: str | None = None
-    go: Place | str | None = None
+    go: Site | str | None = None
     switch: tuple[str, bool] | None = None
     script: dict = field(default_factory=dict)
 
@@ -165,3 +165,73 @@ class Combination:
     parts: tuple[Item, Item]
     result: Item
     step: int | str | None
+
+
+class Site:
+    """One scene file as the kit reads it: a window on a drawing, its things and its taps.
+
+    A close-up shares its `things` with its `outermost` place, the scene or pop-up that it lies in, and
+    `to_outermost` carries its coordinates there. `places.Place` has the calls that fill it in.
+    """
+
+    # The script key that opens a place of this kind.
+    opened_by = "pop"
+
+    def __init__(self, room: Plan, name: str, window: Box, framed: bool = True) -> None:
+        self.room = room
+        self.name = name
+        self.window = window
+        self.framed = framed
+        self.outermost = self
+        self.to_outermost = Mapping()
+        self.things: list[Thing] = []
+        self.taps: list[Tap] = []
+        self.code_lock: Lock | None = None
+        room.register(self)
+
+    def point(self, x: float, y: float) -> Point:
+        """A point of the drawing as the position of a node."""
+        return self.window.node_point(x, y)
+
+
+class Plan:
+    """A room as the kit reads it: its places, items, deeds and hint steps. `room.Room` fills it in."""
+
+    def __init__(
+        self, bundle: kit.Bundle, palette: Palette, steps: int | Iterable[int | str], first_scene: str = "s00"
+    ) -> None:
+        self.bundle = bundle
+        self.steps = [str(step) for step in (range(1, steps + 1) if isinstance(steps, int) else steps)]
+        self.first_scene = first_scene
+        self.palette = palette
+        self.places: dict[str, Site] = {}
+        self.items: list[Item] = []
+        self.actions: list[Action] = []
+        self.combinations: list[Combination] = []
+        self.end: Site | None = None
+
+    def register(self, place: Site) -> None:
+        if self.places.setdefault(place.name, place) is not place:
+            raise kit.ContentError(f'two places are named "{place.name}"')
+
+    def place(self, place: Site | str) -> Site:
+        if isinstance(place, str) and place not in self.places:
+            raise kit.ContentError(f'there is no place "{place}"')
+        return self.places[place] if isinstance(place, str) else place
+
+    def reactions(self) -> list[Reaction]:
+        return [
+            tap.deed for place in self.places.values() for tap in place.taps if isinstance(tap.deed, Reaction)
+        ]
+
+    def switches(self) -> set[str]:
+        return {reaction.switch[0] for reaction in self.reactions() if reaction.switch}
+
+    def uses_that_spend(self, item: Item | None) -> set[str]:
+        """The facts that, once all are true, take an item out of the bag; none if it leaves another way."""
+        leaves_otherwise = any(item in mix.parts for mix in self.combinations) or any(
+            item in several(action.outcome.takes) for action in self.actions
+        )
+        if not item or item.keep or leaves_otherwise:
+            return set()
+        return {action.outcome.fact for action in self.actions if action.uses is item}

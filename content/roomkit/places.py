@@ -2,8 +2,6 @@
 
 from __future__ import annotations
 
-from typing import TYPE_CHECKING
-
 import kit
 
 from content.roomkit import chrome
@@ -17,7 +15,9 @@ from content.roomkit.model import (
     Lock,
     Outcome,
     Play,
+    Plan,
     Reaction,
+    Site,
     Tap,
     Thing,
     When,
@@ -27,34 +27,16 @@ from content.roomkit.motion import Motion, shake, slide
 from content.shared import draw as d
 from content.shared import widgets
 
-if TYPE_CHECKING:
-    from content.roomkit.room import Room
-
 # The player sees the right code for a moment before the lock gives way.
 _SOLVED_PAUSE_SECONDS = 0.3
 
 
-class Place:
+class Place(Site):
     """One scene file. A scene and its close-ups share their things: each shows what falls in its window.
 
     `after` and `until` take a fact or several: the thing or tap is there once all of `after` are true and
     for as long as none of `until` is. An *area* is a `Box`, an (x, y, width, height) or a thing.
     """
-
-    # The script key that opens a place of this kind.
-    opened_by = "pop"
-
-    def __init__(self, room: Room, name: str, window: Box, framed: bool = True) -> None:
-        self.room = room
-        self.name = name
-        self.window = window
-        self.framed = framed
-        self.outermost = self
-        self.to_outermost = Mapping()
-        self.things: list[Thing] = []
-        self.taps: list[Tap] = []
-        self.code_lock: Lock | None = None
-        room.register(self)
 
     # Drawing
 
@@ -93,10 +75,6 @@ class Place:
         """A text widget of exactly this name, for the room's class to fill in the player's language."""
         box = Box(*box)
         return self.add(widgets.label(node_name, self.point(*box.centre), box[2:], size, color), **when)
-
-    def point(self, x: float, y: float) -> Point:
-        """A point of the drawing as the position of a node."""
-        return round(x - self.window.x, 2), round(self.window.bottom - y, 2)
 
     # Getting about
 
@@ -269,7 +247,7 @@ class Scene(Place):
 
     opened_by = "scene"
 
-    def __init__(self, room: Room, name: str) -> None:
+    def __init__(self, room: Plan, name: str) -> None:
         super().__init__(room, name, CANVAS, framed=False)
         self.arrows: list[Thing] = []
 
@@ -292,7 +270,7 @@ class MiniGame(Place):
 
     opened_by = "minigame"
 
-    def __init__(self, room: Room, name: str, window: Box) -> None:
+    def __init__(self, room: Plan, name: str, window: Box) -> None:
         super().__init__(room, name, window)
         self.won: Action | None = None
 
@@ -308,7 +286,7 @@ class MiniGame(Place):
 class Ending(Scene):
     """The scene in which the closing dialog is told. An outcome leads here with `go`."""
 
-    def __init__(self, room: Room, name: str) -> None:
+    def __init__(self, room: Plan, name: str) -> None:
         super().__init__(room, name)
         self.opening: Play = {}
         self.last_picture: str | None = None

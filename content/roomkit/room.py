@@ -3,21 +3,19 @@
 from __future__ import annotations
 
 from collections import Counter
-from collections.abc import Iterable
 
 import kit
 
 from content.roomkit.animation import add_animation, loop_timeline
 from content.roomkit.data_file import Story, data_file
 from content.roomkit.geometry import POP_UP_SIZE, Box, Point
-from content.roomkit.model import Action, Combination, Item, Reaction, When, several
+from content.roomkit.model import Combination, Item, Plan, When, several
 from content.roomkit.places import Ending, MiniGame, Place, Scene
 from content.roomkit.scripts import ScriptWriter, hint_ids
 from content.roomkit.solver import Solver, steps_of
 from content.roomkit.stage import Stage
 from content.shared import draw as d
 from content.shared import room_parts
-from content.shared.room_parts import Palette
 
 _ITEM_SIDES = {"_i.png": 72, "_p.png": 440}
 _ITEM_REACH = Box.around(0, 0, 1200)
@@ -25,21 +23,11 @@ _ITEM_REACH = Box.around(0, 0, 1200)
 _ENDING_PAUSE_SECONDS = 0.4
 
 
-class Room:
-    """`steps` is the number of hint steps, or their ids in order. The palette tints the interface."""
+class Room(Plan):
+    """`steps` is the number of hint steps, or their ids in order. The palette tints the interface.
 
-    def __init__(
-        self, bundle: kit.Bundle, palette: Palette, steps: int | Iterable[int | str], first_scene: str = "s00"
-    ) -> None:
-        self.bundle = bundle
-        self.steps = [str(step) for step in (range(1, steps + 1) if isinstance(steps, int) else steps)]
-        self.first_scene = first_scene
-        self.palette = palette
-        self.places: dict[str, Place] = {}
-        self.items: list[Item] = []
-        self.actions: list[Action] = []
-        self.combinations: list[Combination] = []
-        self.end: Ending | None = None
+    Play begins in `first_scene`.
+    """
 
     def scene(self, name: str) -> Scene:
         return Scene(self, name)
@@ -102,36 +90,8 @@ class Room:
         if story:
             self.bundle.json(f"{self.bundle.name}_sets", data_file(story, self.bundle.rules))
 
-    # For the other modules of this package
-
-    def register(self, place: Place) -> None:
-        if self.places.setdefault(place.name, place) is not place:
-            raise kit.ContentError(f'two places are named "{place.name}"')
-
-    def place(self, place: Place | str) -> Place:
-        if isinstance(place, str) and place not in self.places:
-            raise kit.ContentError(f'there is no place "{place}"')
-        return self.places[place] if isinstance(place, str) else place
-
-    def switches(self) -> set[str]:
-        return {reaction.switch[0] for reaction in self._reactions() if reaction.switch}
-
-    def uses_that_spend(self, item: Item | None) -> set[str]:
-        """The facts that, once all are true, take an item out of the bag; none if it leaves another way."""
-        leaves_otherwise = any(item in mix.parts for mix in self.combinations) or any(
-            item in several(action.outcome.takes) for action in self.actions
-        )
-        if not item or item.keep or leaves_otherwise:
-            return set()
-        return {action.outcome.fact for action in self.actions if action.uses is item}
-
-    def _reactions(self) -> list[Reaction]:
-        return [
-            tap.deed for place in self.places.values() for tap in place.taps if isinstance(tap.deed, Reaction)
-        ]
-
     def _close_won_games(self) -> None:
-        for link in self._reactions():
+        for link in self.reactions():
             if link.go and (won := getattr(self.place(link.go), "won", None)):
                 link.when &= When.of(until=won.outcome.fact)
 

@@ -7,18 +7,14 @@ any moment has either done it wholly or not at all. The game's own fades would s
 from __future__ import annotations
 
 from collections import defaultdict
-from typing import TYPE_CHECKING
 
 from content.roomkit.animation import add_animation
 from content.roomkit.locks import WRONG_ANIMATION
-from content.roomkit.model import Action, Lock, Reaction, Tap, Thing, When, several
+from content.roomkit.model import Action, Lock, Plan, Reaction, Tap, Thing, When, several
 from content.roomkit.motion import shake
 from content.roomkit.places import Place
 from content.roomkit.solver import Solver
 from content.roomkit.stage import Stage
-
-if TYPE_CHECKING:
-    from content.roomkit.room import Room
 
 # A script has one group of keys for each place whose nodes it shows or hides.
 _GROUP_SUFFIXES = ["", *map(str, range(2, 16))]
@@ -55,7 +51,7 @@ def _put(script: dict, key: str, values) -> None:
 
 
 class ScriptWriter:
-    def __init__(self, room: Room, stages: dict[Place, Stage], solver: Solver) -> None:
+    def __init__(self, room: Plan, stages: dict[Place, Stage], solver: Solver) -> None:
         self._room = room
         self._stages = stages
         self._solver = solver

@@ -8,15 +8,11 @@ from __future__ import annotations
 
 from collections import defaultdict
 from dataclasses import dataclass, field
-from typing import TYPE_CHECKING
 
 import kit
 
-from content.roomkit.model import Action, Combination, Item, Reaction, When, several
+from content.roomkit.model import Action, Combination, Item, Plan, Reaction, When, several
 from content.roomkit.places import Ending, Place, Scene
-
-if TYPE_CHECKING:
-    from content.roomkit.room import Room
 
 # A reaction among the moves is a link to a scene from which there is no way back.
 Move = Action | Combination | Reaction
@@ -36,7 +32,7 @@ def _label(move: Move) -> str:
 
 @dataclass
 class _Game:
-    room: Room
+    room: Plan
     scene: Place
     facts: set[str] = field(default_factory=set)
     bag: set[Item] = field(default_factory=set)
@@ -103,7 +99,7 @@ class _Game:
 class Solver:
     """Raises a `ContentError` for a room that can get stuck, and notes the facts each action can meet."""
 
-    def __init__(self, room: Room) -> None:
+    def __init__(self, room: Plan) -> None:
         self._room = room
         self.facts_before: dict[Action, set[frozenset[str]]] = defaultdict(set)
         # In the order of the hints: the facts just before the deed that spends each step, and at the "end".

@@ -224,5 +224,6 @@ class Stage:
         return shown.node.set(visible=False) if thing.is_prop else self._switched(shown.node, thing.when)
 
     def _fill_lock(self, node: kit.Node) -> None:
-        panel = self.place.code_lock.face.panel(Parts(self.place))
+        place, lock = self.place, self.place.code_lock
+        panel = lock.face.panel(Parts(place.name, place.window, self._bundle, list(lock.actions)))
         node.add(*panel.under, kit.layout("code_panel", *panel.buttons, custom=panel.keys))
