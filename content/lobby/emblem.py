@@ -45,6 +45,18 @@ def perched_lark():
     return vault_door() + d.put(2, -96, lark(), scale=1.25)
 
 
+# The window's icon and the desktop's are one picture of this many units a side.
+ICON_SIDE = 256
+
+
+def app_icon():
+    """The lark on its door, on a rounded tile of sky."""
+    return d.join(
+        d.rect(8, 8, 240, 240, d.linear("#9fd6e6", "#ffe9cf"), 54),
+        d.put(128, 172, perched_lark(), scale=0.66),
+    )
+
+
 def blossom(color):
     return d.line(0, 0, 0, -22, "#5fa66a", 3) + d.circle(0, -26, 4, d.GOLD) + d.flower(0, -26, 12, color)
 

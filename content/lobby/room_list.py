@@ -172,12 +172,4 @@ def build(bundle):
     bundle.scene("lobby_infomation", _question(bundle))
     _add_badges(bundle)
     w.button_picture(bundle, "btn_backhome", icons.home, w.CORAL, (104, 104))
-    bundle.picture(
-        "app_icon.png",
-        d.svg(
-            256,
-            256,
-            d.rect(8, 8, 240, 240, d.linear("#9fd6e6", "#ffe9cf"), 54),
-            d.put(128, 172, emblem.perched_lark(), scale=0.66),
-        ),
-    )
+    bundle.picture("app_icon.png", d.svg(emblem.ICON_SIDE, emblem.ICON_SIDE, emblem.app_icon()))

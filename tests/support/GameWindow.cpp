@@ -19,9 +19,13 @@ constexpr int kMargin = 100;
 GameWindow::GameWindow() : display_(kWidth + 2 * kMargin, kHeight + 2 * kMargin) {}
 
 ChildProcess GameWindow::startProgram(const TempFolder& data, const std::vector<std::string>& options) const {
-    std::vector<std::string> command{
-        VAULTLARK_PROGRAM, "--language", "en", "--size", fmt::format("{}x{}", kWidth, kHeight),
-        "--data-dir",      data.path()};
+    return startCommand({VAULTLARK_PROGRAM}, data, options);
+}
+
+ChildProcess GameWindow::startCommand(std::vector<std::string> command, const TempFolder& data,
+                                      const std::vector<std::string>& options) const {
+    command.insert(command.end(), {"--language", "en", "--size", fmt::format("{}x{}", kWidth, kHeight),
+                                   "--data-dir", data.path()});
     command.insert(command.end(), options.begin(), options.end());
     return display_.start(command);
 }

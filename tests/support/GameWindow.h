@@ -13,6 +13,10 @@ public:
     GameWindow();
 
     ChildProcess startProgram(const TempFolder& data, const std::vector<std::string>& options = {}) const;
+    // The same for another command line of the program, such as an installed copy's. It may begin with
+    // settings of its environment.
+    ChildProcess startCommand(std::vector<std::string> command, const TempFolder& data,
+                              const std::vector<std::string>& options = {}) const;
     // Throws a `PlayError` when more than that share of the window's pixels keeps differing.
     void await(const Bitmap& picture, double tolerance) const;
     void click(const std::vector<Vec2>& worldPoints, std::chrono::milliseconds interval = {}) const;
