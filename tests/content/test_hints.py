@@ -51,5 +51,70 @@ class HintPictureTest(unittest.TestCase):
             self.view("hint", [key], numbered=True)
 
 
+class CloseUpTest(unittest.TestCase):
+    """A pop-up's card, 500 wide, with a margin of darkened scene round it as the card's picture has."""
+
+    CARD = (125, 400, 625, 900)
+    FRAME = [(105, 380, 540, 540)]
+
+    def setUp(self) -> None:
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        screen = Image.new("RGB", (750, 1334), "#1c1824")
+        ImageDraw.Draw(screen).rectangle(self.CARD, fill="#f4e9d8")
+        ImageDraw.Draw(screen).rectangle((300, 560, 450, 700), fill="#8fb8d8")
+        self.shot = self.folder / "1.png"
+        screen.save(self.shot)
+
+    def view(self, kind: str = "answer", **keys) -> Image.Image:
+        shot = {"step": "1", "kind": kind, "shot": str(self.shot), "numbered": False, "items": []}
+        shot |= {"boxes": [(300, 560, 150, 140)], "beside": [], "frame": self.FRAME} | keys
+        return compose.draw_view(shot, self.folder, alone=keys.pop("alone", True))
+
+    def test_shows_the_card_without_the_darkened_scene_at_its_sides(self):
+        for kind in ("hint", "answer"):
+            view = self.view(kind)
+            self.assertFalse(compose.has_dark_bar(view), kind)
+            self.assertAlmostEqual(view.height / view.width, 500 / 500, delta=0.03)
+        with self.assertRaisesRegex(SystemExit, "step 1: the answer has a dark bar at its side"):
+            self.view(frame=[])
+
+    def test_leaves_out_a_remark_beside_what_it_marks_and_refuses_one_over_it(self):
+        remark = (140, 820, 470, 60)
+        view = self.view(remarks=[remark], alone=False)
+        self.assertLessEqual(view.height * 500 / compose.WIDTH, remark[1] - compose.REMARK_MARGIN - 400 + 1)
+        with self.assertRaisesRegex(SystemExit, "has a remark over what it marks"):
+            self.view(remarks=[(140, 600, 470, 60)])
+
+    def test_refuses_a_shot_with_the_tips_line(self):
+        with self.assertRaisesRegex(SystemExit, "step 1: the hint is taken with a remark of the tips line"):
+            self.view("hint", tips=True)
+
+
+class LightTest(unittest.TestCase):
+    def test_a_light_follows_its_nodes_shape_and_stays_in_the_picture(self):
+        door = (300, 300, 150, 380)
+        x, y, width, height = compose.spot_round(door)
+        self.assertLess(width, height)
+        self.assertTrue(compose.covers((x, y, width, height), (300, 300, 450, 680)))
+
+        at_the_top = compose.spot_round((20, 10, 200, 200))
+        inside = compose.kept_inside(at_the_top, (750, 900))
+        self.assertLess(at_the_top[1], 0)
+        self.assertGreaterEqual(inside[1], 0)
+        self.assertGreaterEqual(inside[0], 0)
+        self.assertEqual(inside[2:], at_the_top[2:])
+        self.assertTrue(compose.covers(inside, (120, 110, 120, 110)))
+        self.assertEqual(compose.kept_inside((-50, 100, 900, 200), (750, 900))[::2], (0, 750))
+
+
+class PictureTest(unittest.TestCase):
+    def test_views_are_made_smaller_to_fit_under_the_pages_text(self):
+        views = [Image.new("RGBA", (compose.WIDTH, 500), "#3f2f47") for _ in range(2)]
+        picture = compose.stack(views, room_for_picture=700)
+        self.assertEqual(picture.size, (compose.WIDTH, 700))
+        self.assertEqual(picture.getpixel((2, 350)), Image.new("RGB", (1, 1), compose.PAPER).getpixel((0, 0)))
+        self.assertEqual(compose.stack(views).size, (compose.WIDTH, 1010))
+
+
 if __name__ == "__main__":
     unittest.main()

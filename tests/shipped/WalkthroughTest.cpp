@@ -5,6 +5,7 @@
 #include "engine/SettingsKeys.h"
 #include "foundation/JsonValue.h"
 #include "stage/services/SettingsStore.h"
+#include "stage/widgets/ScrollView.h"
 #include "support/LobbyRoad.h"
 #include "support/LogCapture.h"
 #include "support/Playthrough.h"
@@ -99,6 +100,30 @@ TEST_P(ShippedRoom, IsPlayedFromTheLobbyToItsEndSceneAndBackOnEveryScreen) {
         expectFinished(player, GetParam());
         EXPECT_THAT(log.faults(), IsEmpty());
         EXPECT_TRUE(player.tap("btn_next").sees("game_name"));
+    }
+}
+
+// Before each step, the light bulb's hint and answer show their text and picture whole, with nothing to
+// scroll to, in every language.
+TEST_P(ShippedRoom, ShowsEachStepsHintAndAnswerWholeInTheBulbsPanel) {
+    const auto expectWhole = [](Player& player, std::string_view list, const std::string& id) {
+        const auto& page = player.node<ScrollView>(list);
+        EXPECT_LE(page.inner().contentSize().height, page.contentSize().height)
+            << id << " has to be scrolled";
+    };
+    for (const Language language :
+         {Language::English, Language::Chinese, Language::Japanese, Language::Korean}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        Player player(std::make_shared<LobbyRoad>(), {.language = language});
+        player.open(GetParam()).start().skipOpening();
+        for (const auto& step : Walkthrough::of(GetParam()).steps) {
+            player.tap("btn_hint");
+            expectWhole(player, "scroll_hint", "hint_" + step.id);
+            player.tap("btn_answer");
+            expectWhole(player, "scroll_answer", "answer_" + step.id);
+            player.tap("btn_hint").tap("btn_close");
+            playStep(player, step);
+        }
     }
 }
 

@@ -10,7 +10,7 @@ import sys
 from collections import defaultdict
 from pathlib import Path
 
-from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont, ImageStat
 
 WIDTH = 600
 GAP = 10
@@ -20,15 +20,25 @@ FREE_TOP, FREE_BOTTOM = 232, 1212
 SHORTEST_SHARED_VIEW = 470
 UNMARKED_SHARED_VIEW = 760
 RING_MARGIN = 12
-# A hint lights where to look, a patch at least this wide round each named node, and dims the rest.
-LOOK_RADIUS = 190
-LOOK_MARGIN = 60
+# A hint lights where to look, an oval round each named node at least this wide, and dims the rest. The oval
+# follows the node's shape, so that a tall door doesn't light the people beside it.
+LOOK_RADIUS = 120
+LOOK_MARGIN = 30
 LOOK_SOFTNESS = 28
 DIMMED = (38, 30, 52, 150)
 # A hint and an answer are the same picture when less than this share of their pixels tell them apart.
 LEAST_DIFFERENCE = 0.005
 VISIBLE_CHANGE = 24
 BADGE = 190
+# A side of a view this wide, and darker than half of the view, is the backdrop that dims the scene behind a
+# pop-up. A pop-up's card may have that much of it round its border, which is cut off with what is a little
+# brighter, to be sure.
+BAR_WIDTH = 8
+DARK_SIDE = 0.5
+CARD_SHADOW = 100
+SHADOW_CUT = 0.65
+# A remark's box reaches this far beyond its text.
+REMARK_MARGIN = 20
 # Marks are drawn this many times too large, to come out smooth.
 OVERSIZE = 2
 CORAL, PAPER, WHITE = "#f0506e", "#fff9f3", "#ffffff"
@@ -48,29 +58,112 @@ def item_picture(room: Path, item: str) -> Image.Image:
     sys.exit(f"{room.name}: there is no item {item}")
 
 
-def rows_to_show(boxes: list[Box], beside: list[Box], alone: bool) -> tuple[int, int]:
-    """The rows round the marks, grown so as not to cut through the buttons beside them."""
+def rows_to_show(
+    boxes: list[Box], beside: list[Box], alone: bool, rows: tuple[float, float] = (FREE_TOP, FREE_BOTTOM)
+) -> tuple[int, int]:
+    """The rows round the marks, grown so as not to cut through the buttons beside them, within those rows."""
+    free_top, free_bottom = rows
     if alone:
-        return FREE_TOP, FREE_BOTTOM
+        return round(free_top), round(free_bottom)
     top = min((y for _, y, _, _ in boxes), default=(FREE_TOP + FREE_BOTTOM) / 2)
     bottom = max((y + height for _, y, _, height in boxes), default=top)
     wanted = max(bottom - top + 160, SHORTEST_SHARED_VIEW) if boxes else UNMARKED_SHARED_VIEW
-    height = min(wanted, FREE_BOTTOM - FREE_TOP)
-    first = min(max((top + bottom - height) / 2, FREE_TOP), FREE_BOTTOM - height)
+    height = min(wanted, free_bottom - free_top)
+    first = min(max((top + bottom - height) / 2, free_top), free_bottom - height)
     last = first + height
     for _, y, _, box_height in sorted(beside, key=lambda box: abs(box[1] + box[3] / 2 - (top + bottom) / 2)):
         if first < y + box_height and y < last:
-            first, last = max(min(first, y - RING_MARGIN), FREE_TOP), min(
-                max(last, y + box_height + RING_MARGIN), FREE_BOTTOM
+            first, last = max(min(first, y - RING_MARGIN), free_top), min(
+                max(last, y + box_height + RING_MARGIN), free_bottom
             )
     return round(first), round(last)
 
 
 def spot_round(box: Box) -> Box:
-    """The square that a hint lights round a node, as left, top, width and height."""
+    """The box of the oval that a hint lights round a node, as left, top, width and height."""
     x, y, width, height = box
-    radius = max(LOOK_RADIUS, (width**2 + height**2) ** 0.5 / 2 + LOOK_MARGIN)
-    return (x + width / 2 - radius, y + height / 2 - radius, 2 * radius, 2 * radius)
+    across, down = (max(LOOK_RADIUS, side / 2 * 2**0.5 + LOOK_MARGIN) for side in (width, height))
+    return (x + width / 2 - across, y + height / 2 - down, 2 * across, 2 * down)
+
+
+def kept_inside(spot: Box, size: tuple[int, int]) -> Box:
+    """The light moved in from the edges of the view, and made smaller where it is larger than the view."""
+    x, y, width, height = spot
+    width, height = min(width, size[0]), min(height, size[1])
+    centre_x, centre_y = x + spot[2] / 2, y + spot[3] / 2
+    x = min(max(centre_x - width / 2, 0), size[0] - width)
+    y = min(max(centre_y - height / 2, 0), size[1] - height)
+    return (x, y, width, height)
+
+
+def covers(spot: Box, ring: Box) -> bool:
+    """Whether all four corners of the ring, as left, top, right and bottom, lie in the oval."""
+    x, y, width, height = spot
+    centre_x, centre_y = x + width / 2, y + height / 2
+    return all(
+        ((corner_x - centre_x) / (width / 2)) ** 2 + ((corner_y - centre_y) / (height / 2)) ** 2 <= 1
+        for corner_x in (ring[0], ring[2])
+        for corner_y in (ring[1], ring[3])
+    )
+
+
+def frame_of(shot: dict, screen: Image.Image) -> Box:
+    """The columns and rows of the pop-up on top, as left, top, right and bottom; the screen without one."""
+    boxes = shot.get("frame") or [(0, FREE_TOP, screen.width, FREE_BOTTOM - FREE_TOP)]
+    return (
+        max(min(x for x, _, _, _ in boxes), 0),
+        max(min(y for _, y, _, _ in boxes), FREE_TOP),
+        min(max(x + width for x, _, width, _ in boxes), screen.width),
+        min(max(y + height for _, y, _, height in boxes), FREE_BOTTOM),
+    )
+
+
+def is_dark(grey: Image.Image, box: Box, share: float = DARK_SIDE) -> bool:
+    """Whether that part of the view is much darker than the view as a whole."""
+    return ImageStat.Stat(grey.crop(box)).mean[0] < share * ImageStat.Stat(grey).mean[0]
+
+
+def without_shadow(screen: Image.Image, box: Box) -> Box:
+    """A pop-up's card, less the darkened backdrop that the margin of its picture lets show."""
+    left, top, right, bottom = box
+    grey = screen.convert("L").crop(box)
+    width, height = grey.size
+
+    def first_bright(strips) -> int:
+        return next((depth for depth, strip in enumerate(strips) if not is_dark(grey, strip, SHADOW_CUT)), 0)
+
+    return (
+        left + first_bright((x, 0, x + 1, height) for x in range(CARD_SHADOW)),
+        top + first_bright((0, y, width, y + 1) for y in range(CARD_SHADOW)),
+        right - first_bright((width - x - 1, 0, width - x, height) for x in range(CARD_SHADOW)),
+        bottom - first_bright((0, height - y - 1, width, height - y) for y in range(CARD_SHADOW)),
+    )
+
+
+def has_dark_bar(view: Image.Image) -> bool:
+    grey = view.convert("L")
+    width, height = grey.size
+    return is_dark(grey, (0, 0, BAR_WIDTH, height)) or is_dark(grey, (width - BAR_WIDTH, 0, width, height))
+
+
+def clear_of_remarks(
+    rows: tuple[int, int], marks: list[Box], remarks: list[Box], where: str
+) -> tuple[int, int]:
+    """The rows cut short of each remark that they would show, on the side of the remark."""
+    first, last = rows
+    marked_top = min((y for _, y, _, _ in marks), default=(first + last) / 2)
+    marked_bottom = max((y + height for _, y, _, height in marks), default=marked_top)
+    for _, y, _, height in remarks:
+        top, bottom = y - REMARK_MARGIN, y + height + REMARK_MARGIN
+        if bottom <= first or last <= top:
+            continue
+        if bottom <= marked_top:
+            first = round(bottom)
+        elif top >= marked_bottom:
+            last = round(top)
+        else:
+            sys.exit(f"{where} has a remark over what it marks")
+    return first, last
 
 
 def draw_spots(view: Image.Image, spots: list[Box]) -> None:
@@ -167,32 +260,53 @@ def draw_items(view: Image.Image, items: list[Image.Image], rings: list[Box]) ->
 
 
 def draw_view(shot: dict, room: Path, alone: bool) -> Image.Image:
-    """An answer rings what to tap, in order when numbered; a hint only lights the places to look at."""
+    """An answer rings what to tap, in order when numbered; a hint only lights the places to look at.
+
+    A close-up shows its pop-up only, without the darkened scene at its sides."""
     screen = Image.open(shot["shot"]).convert("RGBA")
     is_hint = shot["kind"] == "hint"
+    where = f"{room.name}: step {shot['step']}: the {shot['kind']}"
     if is_hint and shot["numbered"]:
         sys.exit(f"{room.name}: step {shot['step']}: a hint can't give the order, which is the answer")
+    if shot.get("tips"):
+        sys.exit(f"{where} is taken with a remark of the tips line on the screen")
     marks = [spot_round(box) for box in shot["boxes"]] if is_hint else shot["boxes"]
-    top, bottom = rows_to_show(marks, shot["beside"], alone)
-    view = screen.crop((0, top, screen.width, bottom))
-    rings = [ring_round((x, y - top, width, height), view) for x, y, width, height in marks]
+    left, free_top, right, free_bottom = frame_of(shot, screen)
+    if shot.get("frame"):
+        left, free_top, right, free_bottom = without_shadow(screen, (left, free_top, right, free_bottom))
+    rows = rows_to_show(marks, shot["beside"], alone, (free_top, free_bottom))
+    top, bottom = clear_of_remarks(rows, marks, shot.get("remarks", []), where)
+    view = screen.crop((left, top, right, bottom))
+    if has_dark_bar(view):
+        sys.exit(f"{where} has a dark bar at its side")
+    marks = [(x - left, y - top, width, height) for x, y, width, height in marks]
+    rings = [ring_round(box, view) for box in marks]
     if shot["items"] and not rings:
         view = Image.blend(view, Image.new("RGBA", view.size, PAPER), 0.75)
     if is_hint:
+        spots = [kept_inside(spot, view.size) for spot in marks]
+        for spot, (x, y, width, height) in zip(spots, shot["boxes"]):
+            middle = (x - left + width / 2, y - top + height / 2)
+            if not covers(spot, middle + middle):
+                sys.exit(f"{where} lights a place that its picture can't hold")
         # A view with no marks is the same for a hint as for an answer, which the build can then tell.
-        draw_spots(view, [(x, y - top, width, height) for x, y, width, height in marks])
+        draw_spots(view, spots)
     else:
         draw_rings(view, rings, shot["numbered"])
     draw_items(view, [item_picture(room, item) for item in shot["items"]], rings)
     return view.resize((WIDTH, round(view.height * WIDTH / view.width)), Image.LANCZOS)
 
 
-def stack(views: list[Image.Image]) -> Image.Image:
-    picture = Image.new("RGB", (WIDTH, sum(view.height + GAP for view in views) - GAP), PAPER)
+def stack(views: list[Image.Image], room_for_picture: float = float("inf")) -> Image.Image:
+    """The views one below the other, made smaller where they would stand taller than the page has room for."""
+    height = sum(view.height + GAP for view in views) - GAP
+    scale = min(1, room_for_picture / height)
+    picture = Image.new("RGB", (WIDTH, round(height * scale)), PAPER)
     y = 0
     for view in views:
-        picture.paste(view, (0, y))
-        y += view.height + GAP
+        view = view.resize((round(view.width * scale), round(view.height * scale)), Image.LANCZOS)
+        picture.paste(view, ((WIDTH - view.width) // 2, y))
+        y += view.height + round(GAP * scale)
     return picture
 
 
@@ -226,7 +340,8 @@ def main() -> int:
     shutil.rmtree(options.room / "img/hint_images", ignore_errors=True)
     composed = defaultdict(dict)
     for path, shots in pictures.items():
-        picture = stack([draw_view(shot, options.room, len(shots) == 1) for shot in shots])
+        room_for_picture = min(shot["room"][1] * WIDTH / shot["room"][0] for shot in shots)
+        picture = stack([draw_view(shot, options.room, len(shots) == 1) for shot in shots], room_for_picture)
         composed[shots[0]["step"]][shots[0]["kind"]] = picture
         path.parent.mkdir(parents=True, exist_ok=True)
         picture.save(path, quality=85)

@@ -6,8 +6,12 @@
 
 #include <set>
 
+#include "engine/Windows.h"
 #include "foundation/JsonValue.h"
 #include "stage/scene/Director.h"
+#include "stage/services/Device.h"
+#include "stage/widgets/ScrollView.h"
+#include "stage/widgets/Text.h"
 #include "support/Aim.h"
 #include "support/LobbyRoad.h"
 #include "support/LogCapture.h"
@@ -16,11 +20,43 @@
 namespace vaultlark {
 namespace {
 
+// A passing remark of the tips line lasts a few seconds; the shot waits this many half seconds at most for
+// it.
+constexpr int kMostTipsWaits = 60;
+constexpr double kTipsWaitSeconds = 0.5;
+// The size of a page's text in the bulb's panel.
+constexpr float kPageFontSize = 40;
+
 // [left, top, width, height] on the screenshot.
-std::string boxOf(const Node& node) {
-    const Rect box = node.worldBounds();
+std::string boxOf(const Rect& box) {
     const Vec2 topLeft = director().convertToUi(box.origin + Vec2{0, box.size.height});
     return fmt::format("[{},{},{},{}]", topLeft.x, topLeft.y, box.size.width, box.size.height);
+}
+
+std::string boxOf(const Node& node) {
+    return boxOf(node.worldBounds());
+}
+
+// The parts of a pop-up, such as its card and its close button, but not the backdrop that dims the scene
+// behind it. A part without a size of its own is looked into.
+void collectFrame(const Node& popup, std::vector<std::string>& boxes) {
+    const float screenWidth = director().designSize().width;
+    for (const auto& part : popup.children()) {
+        if (!part->isShowing()) continue;
+        const Rect box = part->worldBounds();
+        if (box.size.width <= 0 || box.size.height <= 0) {
+            collectFrame(*part, boxes);
+        } else if (box.size.width < screenWidth) {
+            boxes.push_back(boxOf(box));
+        }
+    }
+}
+
+// Nothing when the scene itself is on top.
+std::vector<std::string> frameOf(const Node& top) {
+    std::vector<std::string> boxes;
+    if (top.parent() && top.parent()->children().front().get() != &top) collectFrame(top, boxes);
+    return boxes;
 }
 
 // The buttons beside a ringed node, such as the other keys of its lock, which a view should show whole.
@@ -32,6 +68,14 @@ std::vector<std::string> boxesBeside(const Node& ringed) {
             boxes.push_back(boxOf(*sibling));
     }
     return boxes;
+}
+
+// The lines of Vudov's thoughts that a scene shows in a box of its own, such as "It's so dark".
+void collectRemarks(const Node& node, const std::set<std::string>& lines, std::vector<std::string>& boxes) {
+    if (!node.isVisible()) return;
+    if (const auto* text = dynamic_cast<const Text*>(&node); text && lines.contains(text->text()))
+        boxes.push_back(boxOf(node));
+    for (const auto& child : node.children()) collectRemarks(*child, lines, boxes);
 }
 
 class Rehearsal {
@@ -53,6 +97,7 @@ public:
 private:
     void play() {
         player_.open(roomName_).start().skipOpening();
+        measurePage();
         for (const auto& step : Walkthrough::of(roomName_).steps) {
             playStep(player_, step, [&](const auto& command) { photograph(step.id, command); });
             requirePicture("hint_" + step.id);
@@ -76,6 +121,7 @@ private:
     void photograph(const std::string& step, const Walkthrough::Command& command) {
         const std::string id = (command.verb == Walkthrough::Verb::Hint ? "hint_" : "answer_") + step;
         if (pictureOf(id).empty()) return;
+        waitForTheTipsLine();
 
         bool numbered = false;
         std::vector<std::string> items;
@@ -97,10 +143,54 @@ private:
         player_.screenshot(shot);
         photographed_.insert(id);
         fmt::print(R"({{"step":"{}","kind":"{}","picture":"{}","shot":"{}","numbered":{},"items":[{}],)"
-                   R"("boxes":[{}],"beside":[{}]}})"
+                   R"("boxes":[{}],"beside":[{}],"frame":[{}],"tips":{},"remarks":[{}],"room":[{},{}]}})"
                    "\n",
                    step, id.substr(0, id.find('_')), pictureOf(id), shot, numbered, fmt::join(items, ","),
-                   fmt::join(boxes, ","), fmt::join(beside, ","));
+                   fmt::join(boxes, ","), fmt::join(beside, ","), fmt::join(frameOf(player_.top()), ","),
+                   showsTips(), fmt::join(remarks(), ","), page_.width, roomForPicture(id));
+    }
+
+    // The bulb's panel shows a page's text above its picture, so the picture has what the text leaves.
+    void measurePage() {
+        const RefPtr<Node> holder = create<Node>();
+        const auto* page = find<ScrollView>(addSceneFile(*holder, "UI_hint_answer_content"), "scroll_hint");
+        if (!page) throw PlayError("The room has no hint page");
+        page_ = page->contentSize();
+    }
+
+    // The height left to the picture under the longest of the id's texts in any language.
+    float roomForPicture(const std::string& id) const {
+        float tallest = 0;
+        for (const JsonValue* texts : JsonValue::parse(player_.room().getS_LocalStrings())->children()) {
+            const JsonValue* words = texts->objectForKey(id, false);
+            if (!words) continue;
+            Text text(words->as_string(), kPageFontSize);
+            text.setTextArea({page_.width, 0});
+            tallest = std::max(tallest, text.contentSize().height);
+        }
+        return page_.height - tallest;
+    }
+
+    std::vector<std::string> remarks() const {
+        std::set<std::string> lines;
+        const JsonValue* texts = JsonValue::parse(player_.room().getS_LocalStrings())
+                                     ->objectForKey(std::to_string(static_cast<int>(currentLanguage())));
+        for (const JsonValue* line : texts->children()) {
+            if (line->getName().starts_with("info")) lines.insert(line->as_string());
+        }
+        std::vector<std::string> boxes;
+        collectRemarks(player_.top(), lines, boxes);
+        return boxes;
+    }
+
+    bool showsTips() const {
+        const Text* tips = player_.room().getTipsText();
+        return tips && tips->parent() && tips->parent()->isShowing();
+    }
+
+    // A remark such as "It's so dark" belongs to the moment, not to the picture.
+    void waitForTheTipsLine() {
+        for (int waits = 0; showsTips() && waits < kMostTipsWaits; ++waits) player_.wait(kTipsWaitSeconds);
     }
 
     std::string roomName_;
@@ -109,6 +199,7 @@ private:
     Player player_{std::make_shared<LobbyRoad>()};
     std::set<std::string> photographed_;
     int shots_ = 0;
+    Size page_;
 };
 
 }  // namespace
