@@ -79,8 +79,8 @@ class Thing:
     loop: Motion | None = None
     is_prop: bool = False
     node: kit.Node | None = None
-    # A person or an animal, who can be in one scene at a time.
-    who: str | None = None
+    # A person or an animal, and what they wear or carry, or such a thing alone: each is in one scene at a time.
+    who: tuple[str, ...] = ()
 
     @property
     def is_scenery(self) -> bool:
@@ -227,11 +227,14 @@ class Plan:
     def switches(self) -> set[str]:
         return {reaction.switch[0] for reaction in self.reactions() if reaction.switch}
 
-    def uses_that_spend(self, item: Item | None) -> set[str]:
-        """The facts that, once all are true, take an item out of the bag; none if it leaves another way."""
-        leaves_otherwise = any(item in mix.parts for mix in self.combinations) or any(
+    def taken_or_combined(self, item: Item) -> bool:
+        """Whether a deed takes the item out of the bag, or it is combined into another."""
+        return any(item in mix.parts for mix in self.combinations) or any(
             item in several(action.outcome.takes) for action in self.actions
         )
-        if not item or item.keep or leaves_otherwise:
+
+    def uses_that_spend(self, item: Item | None) -> set[str]:
+        """The facts that, once all are true, take an item out of the bag; none if it leaves another way."""
+        if not item or item.keep or self.taken_or_combined(item):
             return set()
         return {action.outcome.fact for action in self.actions if action.uses is item}

@@ -48,13 +48,16 @@ class Place(Site):
         shared: bool = True,
         loop: Motion | None = None,
         pivot: Point | None = None,
-        who: str | None = None,
+        who: str | tuple[str, ...] = (),
     ) -> Thing:
         """Draws over all that is there so far. What is not `shared` shows in this place alone.
 
-        A drawing of `who`, a person or an animal, must never show in two scenes at once.
+        `who` names the person or animal drawn, and each thing drawn on them that they wear or carry; or a
+        thing alone, lying about. None of them may show in two scenes at once.
         """
-        thing = Thing(self, None, d.join(shapes), When.of(after, until), shared, pivot, loop, who=who)
+        thing = Thing(
+            self, None, d.join(shapes), When.of(after, until), shared, pivot, loop, who=several(who)
+        )
         return self._add(thing)
 
     def thing(self, name: str, *shapes, **options) -> Thing:

@@ -69,6 +69,7 @@ class Room(Plan):
         self._check_sources()
         solver = Solver(self)
         self._check_whereabouts(solver)
+        self._check_bag()
         stages = {place: Stage(place) for place in self.places.values()}
         ScriptWriter(self, stages, solver).write()
         for stage in stages.values():
@@ -121,8 +122,17 @@ class Room(Plan):
                     who = "more than one deed" if counts[name] else "nothing"
                     raise kit.ContentError(f'{who} {verb} the {kind} "{name}"')
 
+    def _check_bag(self) -> None:
+        """Once its part is done, an item is used up or put somewhere: the bag holds only what is still of use."""
+        for item in self.items:
+            if not (self.uses_that_spend(item) or self.taken_or_combined(item)):
+                raise kit.ContentError(
+                    f'nothing takes the item "{item.name}" out of the bag when its part is done'
+                )
+
     def _check_whereabouts(self, solver: Solver) -> None:
-        """Nobody shows in two scenes at once, at any moment of any order of play that the solver met.
+        """Nobody, nor what they wear or carry, shows in two scenes at once, at any moment of any order of play
+        that the solver met.
 
         The ending is left out: it comes after every other scene.
         """
@@ -140,8 +150,9 @@ class Room(Plan):
         for facts in sorted(moments, key=sorted):
             scenes = {}
             for thing in drawings:
-                if thing.who and not thing.is_prop and thing.when.holds(facts):
-                    scenes.setdefault(thing.who, set()).add(thing.place.outermost.name)
+                if not thing.is_prop and thing.when.holds(facts):
+                    for who in thing.who:
+                        scenes.setdefault(who, set()).add(thing.place.outermost.name)
             for who, where in scenes.items():
                 if len(where) > 1:
                     facts_named = ", ".join(sorted(facts)) or "nothing"

@@ -185,6 +185,16 @@ class RoomKitTest(BuildTest):
             hall.draw(BALL, until="fed", who="the cat")
             room.scene("s01").draw(BALL, after="key_taken", who="the cat")
 
+        def slippers_by_the_bed_and_on_his_feet(room, hall, key):
+            hall.take(key, BALL, step=1)
+            hall.act("up", SPOT, uses=key, step=2)
+            hall.draw(BALL, who="the slippers")
+            room.scene("s01").draw(BALL, after="up", who=("Vudov", "the slippers"))
+
+        def clue_that_stays_in_the_bag(room, hall, key):
+            hall.take(key, BALL, step=1)
+            hall.act("read", SPOT, after="key_taken", step=2)
+
         cases = {
             key_behind_its_own_door: "in the order of the hints, step 1 can't be done",
             key_that_can_be_shut_away: 'when "key_taken" is left for last, step 1',
@@ -196,9 +206,19 @@ class RoomKitTest(BuildTest):
             forgotten_step: 'nothing spends the hint step "2"',
             impossible_password: "can't be entered",
             cat_in_two_scenes: "the cat is in s00 and s01 at once, after key_taken",
+            clue_that_stays_in_the_bag: 'nothing takes the item "key" out of the bag',
+            slippers_by_the_bed_and_on_his_feet: "the slippers is in s00 and s01 at once, after key_taken, up",
         }
         for describe, message in cases.items():
             with self.subTest(describe.__name__), self.assertRaisesRegex(kit.ContentError, message):
                 room = self.room(steps=2)
                 describe(room, self.hall, room.item("key", SHAPES[0]))
                 room.finish()
+
+    def test_what_someone_wears_goes_with_them_from_scene_to_scene(self):
+        room = self.room(steps=1)
+        self.hall.act("up", SPOT, step=1)
+        self.hall.draw(BALL, until="up", who="the slippers")
+        self.hall.draw(BALL, until="up", who="Vudov")
+        room.scene("s01").draw(BALL, after="up", who=("Vudov", "the slippers"))
+        self.built(room)

@@ -97,6 +97,7 @@ TEST_P(ShippedRoom, IsPlayedFromTheLobbyToItsEndSceneAndBackOnEveryScreen) {
         const LogCapture log;
         player.open(GetParam()).start().skipOpening();
         for (const auto& step : Walkthrough::of(GetParam()).steps) playStep(player, step);
+        EXPECT_THAT(player.bag(), IsEmpty()) << "everything taken has been used or put down by the end";
         expectFinished(player, GetParam());
         EXPECT_THAT(log.faults(), IsEmpty());
         EXPECT_TRUE(player.tap("btn_next").sees("game_name"));

@@ -225,10 +225,18 @@ def _vudov(scene: Scene, items: Items) -> None:
     def standing(person, pose, mood):
         return d.put(430, 1150, cast.figure(person, pose, mood), scale=0.88)
 
-    scene.draw(standing(who.STUBBLY, "stand", "sleepy"), after="up", until="washed", who="Vudov")
-    scene.draw(standing(who.STUBBLY, "hips", "smile"), after="washed", until="lathered", who="Vudov")
+    scene.draw(
+        standing(who.STUBBLY, "stand", "sleepy"), after="up", until="washed", who=("Vudov", who.SLIPPERS)
+    )
+    scene.draw(
+        standing(who.STUBBLY, "hips", "smile"), after="washed", until="lathered", who=("Vudov", who.SLIPPERS)
+    )
     lathered = scene.thing(
-        "lathered", standing(who.LATHERED, "hips", "surprised"), after="lathered", until="shaved", who="Vudov"
+        "lathered",
+        standing(who.LATHERED, "hips", "surprised"),
+        after="lathered",
+        until="shaved",
+        who=("Vudov", who.SLIPPERS),
     )
     view = scene.close_up(
         "s04_p04", Box(320, 600, 297, 360), tap=Box(345, 660, 190, 480), after="up", until="shaved"

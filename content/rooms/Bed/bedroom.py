@@ -77,6 +77,7 @@ def _bedside_table(scene: Scene, items: Items) -> None:
     table.react("alarm", alarm, {alarm: motion.wiggle(8, 0.6)}, "alarm.mp3")
     table.draw(d.rect(378, 238, 124, 26, d.shaded("#6d7598"), 10))
     table.take(items.mobile, d.put(440, 152, phone(), scale=0.95, rotate=4), step=3)
+    table.draw(d.put(440, 152, items.mobile.art, scale=0.95, rotate=4), after=("up", items.mobile.taken))
     wheels = row(330, 500, 3, 128)
     flock = (d.put(x - 4, 384, who.sheep(wool), scale=0.74) for (x, _), wool in zip(wheels, furniture.FLOCK))
     code = "".join(str(len(places)) for places in furniture.FLOCK.values())
@@ -145,6 +146,7 @@ def _bed(scene: Scene) -> None:
 def build(room: Room, items: Items) -> None:
     scene = room.scene("s02")
     scene.draw(furniture.walls(), furniture.sheep_picture())
+    scene.draw(furniture.slippers(), until="up", who=who.SLIPPERS)
     scene.close_up("s02_p05", furniture.PICTURE_AREA, (675, 500))
     _window(scene, items)
     _bedside_table(scene, items)
@@ -161,4 +163,4 @@ def build(room: Room, items: Items) -> None:
     )
     scene.react("cat", cat, {cat: motion.hop()}, "meow.mp3", after="cat_moved", until="dressed")
     scene.draw(d.vignette(*CANVAS, 0.6, "#7db8f0"), until="warm", shared=False)
-    under_the_quilt.build(room)
+    under_the_quilt.build(room, items)

@@ -25,6 +25,9 @@ _LATHER = d.join(
     d.ellipse(0, 62, 10, 6, "#a8434a"),
 )
 
+# He wears pink slippers from getting up until he is dressed. A drawing of them, on his feet or not, names
+# them, so that they are in one place at a time.
+SLIPPERS = "the pink slippers"
 SHAVED = cast.VUDOV.dressed(
     build=cast.SLIM,
     dungarees=False,

@@ -16,7 +16,11 @@ _BOSS = cast.Person(
 
 def icon():
     bed = d.join(
-        furniture.walls(), furniture.bed(), furniture.sleeper(who.STUBBLY, "asleep"), furniture.quilt()
+        furniture.walls(),
+        furniture.slippers(),
+        furniture.bed(),
+        furniture.sleeper(who.STUBBLY, "asleep"),
+        furniture.quilt(),
     )
     return d.svg(
         _ICON_SIDE,
@@ -48,6 +52,7 @@ def _sound_asleep() -> str:
     )
     return d.join(
         furniture.walls(),
+        furniture.slippers(),
         furniture.sheep_picture(),
         furniture.window_view(),
         furniture.window_bars(),

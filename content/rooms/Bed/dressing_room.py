@@ -1,7 +1,7 @@
 """The other end of the bedroom: the wardrobe, the chest and the ironing board."""
 
 from content.roomkit import Box, Pictures, Room, Scene, grid, motion, row
-from content.rooms.Bed import bathroom, bedroom
+from content.rooms.Bed import bathroom, bedroom, furniture
 from content.rooms.Bed import characters as who
 from content.rooms.Bed.fittings import BIRCH, carcass, hollow, locked_door, rubbing, shell, steam
 from content.rooms.Bed.items import Items
@@ -184,10 +184,12 @@ def _vudov(scene: Scene, items: Items) -> None:
     vudov = scene.thing(
         "vudov",
         d.put(392, 1000, cast.figure(who.SHAVED, "think", "thinking"), scale=0.8),
-        who="Vudov",
+        who=("Vudov", who.SLIPPERS),
         **here
     )
     wish = scene.thing("wish", who.wish(520, 560, items.shirt.art, 0.85), loop=motion.bob(), **here)
+    # Dressed, he steps out of his slippers, and leaves them where he stood.
+    scene.draw(furniture.slippers(96, 1016), after="dressed", who=who.SLIPPERS)
     suited = scene.prop("suited", d.put(392, 1000, cast.figure(who.SUITED, "cheer", "laugh"), scale=0.8))
     change = {
         vudov: motion.through("opacity", [1, 0], 0.3),

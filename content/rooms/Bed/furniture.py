@@ -31,16 +31,20 @@ def charm(kind: int, r: float, color: str) -> str:
 
 
 def walls() -> str:
-    slipper = d.ellipse(0, 0, 22, 38, "#fbd0d6") + d.path(
-        "M-24 4Q0-14 24 4Q24 42 0 42T-24 4Z", d.shaded(d.PINK)
-    )
     return d.join(
         shell("#b3b6e0", "stars", "#d2a878"),
         d.put(375, 1150, props.round_rug("#8d92cf", 700)),
-        d.put(232, 1178, d.put(0, 0, slipper, rotate=16), d.put(54, 6, slipper, rotate=-10), scale=(1, 0.75)),
         d.put(-75, 960, props.plant(height=300)),
         d.put(815, 950, props.bookcase(130, 420, BIRCH, (None, None, None))),
     )
+
+
+def slippers(x: float = 232, y: float = 1178) -> str:
+    """The pink slippers that Vudov wears from getting up until he is dressed, left standing at (x, y)."""
+    slipper = d.ellipse(0, 0, 22, 38, "#fbd0d6") + d.path(
+        "M-24 4Q0-14 24 4Q24 42 0 42T-24 4Z", d.shaded(d.PINK)
+    )
+    return d.put(x, y, d.put(0, 0, slipper, rotate=16), d.put(54, 6, slipper, rotate=-10), scale=(1, 0.75))
 
 
 def window_view() -> str:

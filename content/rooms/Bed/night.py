@@ -56,6 +56,7 @@ def _dark_bedroom(room: Room) -> None:
     dark = room.scene("s00_0")
     dark.draw(
         furniture.walls(),
+        furniture.slippers(),
         furniture.window_bars(),
         furniture.drawn_curtains(),
         furniture.sheep_picture(),

@@ -4,6 +4,7 @@ from content.roomkit import Box, Room, Sequence, motion
 from content.rooms.Bed import characters as who
 from content.rooms.Bed import furniture
 from content.rooms.Bed.fittings import BIRCH, caption, snowflake
+from content.rooms.Bed.items import Items
 from content.shared import cast
 from content.shared import draw as d
 
@@ -85,7 +86,7 @@ def _foot() -> str:
     )
 
 
-def _stretching(room: Room) -> None:
+def _stretching(room: Room, items: Items) -> None:
     view = room.pop_up("s02_p06_lock")
     view.draw(_mattress(), d.glow(600, 400, 420, "#ffc880", 0.4))
     head = view.thing("head", d.put(330, 170, cast.head(who.STUBBLY, "sleepy"), scale=0.86))
@@ -105,7 +106,19 @@ def _stretching(room: Room) -> None:
         (156, 156),
         sounds=["pop.mp3"],
     )
-    view.lock(face, EXERCISE, "up", sound="yawn.mp3", play=play, step=10, close=True)
+    # He stretches only as Uncle shows him on the mobile, and then, up at last, puts it back on the bedside table.
+    view.draw(face.still(), until="charged")
+    view.lock(
+        face,
+        EXERCISE,
+        "up",
+        after="charged",
+        sound="yawn.mp3",
+        play=play,
+        step=10,
+        close=True,
+        takes=items.mobile,
+    )
     quilt = view.thing("quilt", blanket)
     play[quilt] = motion.wiggle(6, 0.7)
     caption(view, "s02_p06_hint", Box(20, 684, 620, 96))
@@ -136,7 +149,7 @@ def _spread_quilt(room: Room) -> None:
     view.react("face", face, {face: motion.wiggle(8, 0.6)}, "yawn.mp3")
 
 
-def build(room: Room) -> None:
+def build(room: Room, items: Items) -> None:
     _cold(room)
-    _stretching(room)
+    _stretching(room, items)
     _spread_quilt(room)

@@ -144,8 +144,11 @@ def _piano(room: Room, music_room, items: Items) -> None:
         TUNE,
         "tune_played",
         stays=True,
+        takes=items.sheet,
         play={hatch: motion.stretch(1, 0.05)},
     )
+    # Once played, the tune stays on the piano.
+    view.draw(d.put(544, 226, items.sheet.art, scale=0.8), after=("tune_played", items.sheet.taken))
 
 
 def build(room: Room, items: Items) -> None:

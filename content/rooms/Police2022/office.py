@@ -59,9 +59,12 @@ def _map(office, items: Items) -> None:
         "mapped",
         stays=True,
         gives=items.car_key,
+        takes=items.photo,
         step="18_1",
         sound="chime.mp3",
     )
+    # Its place found, the photograph stays on the map, over the corner that stands for it.
+    view.draw(d.put(126, 736, items.photo.art, scale=1.05, rotate=8), after=("mapped", items.photo.taken))
 
 
 def _still(moment: int):
