@@ -121,6 +121,8 @@ def _stretching(room: Room, items: Items) -> None:
     )
     quilt = view.thing("quilt", blanket)
     play[quilt] = motion.wiggle(6, 0.7)
+    # Until then he only shakes his head, so that a tap is seen to have reached him.
+    view.react("not_yet", Box(34, 220, 592, 442), {head: motion.shake(6)}, "yawn.mp3", until="charged")
     caption(view, "s02_p06_hint", Box(20, 684, 620, 96))
 
 
