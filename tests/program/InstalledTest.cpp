@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,8 @@ namespace fs = std::filesystem;
 using testing::Contains;
 using testing::ContainsRegex;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -71,6 +74,19 @@ std::optional<std::pair<int, int>> pngSize(const fs::path& path) {
         return value;
     };
     return std::pair{number(16), number(20)};
+}
+
+// The files under the folder that hold any of the texts.
+std::vector<fs::path> filesNaming(const fs::path& folder, const std::vector<std::string>& texts) {
+    std::vector<fs::path> files;
+    for (const auto& file : fs::recursive_directory_iterator(folder)) {
+        if (!file.is_regular_file()) continue;
+        const std::string contents = readFile(file.path());
+        if (std::ranges::any_of(texts,
+                                [&](const auto& text) { return contents.find(text) != std::string::npos; }))
+            files.push_back(file.path());
+    }
+    return files;
 }
 
 // What a program that the test runs says, and how it ends.
@@ -183,26 +199,29 @@ TEST_F(InstalledGame, ItsMetainfoNamesTheEntryTheIconAndTheScreenshotsThatTheBui
 TEST_F(InstalledGame, StartsAsItsEntrySaysAfterThePrefixHasBeenMoved) {
     const fs::path moved = folder_.path("elsewhere");
     fs::rename(prefix_, moved);
-    for (const auto& file : fs::recursive_directory_iterator(moved)) {
-        if (!file.is_regular_file()) continue;
-        const std::string contents = readFile(file.path());
-        for (const char* folder : {VAULTLARK_BUILD_FOLDER, VAULTLARK_SOURCE_FOLDER})
-            EXPECT_EQ(contents.find(folder), std::string::npos) << file.path() << " names " << folder;
-    }
+    // The program itself may keep the build's folder in its debugging information.
+    EXPECT_THAT(filesNaming(moved / "share", {VAULTLARK_BUILD_FOLDER, VAULTLARK_SOURCE_FOLDER}), IsEmpty());
 
     const auto keys = readKeyFile(moved / "share/applications" / entryFile().filename())["Desktop Entry"];
     EXPECT_TRUE(fs::is_regular_file(moved / "bin" / keys.at("TryExec"))) << keys.at("TryExec");
     // The menu finds the program on the path, as it does in a prefix such as /usr/local.
-    std::vector<std::string> command{fmt::format("PATH={}:/usr/bin:/bin", (moved / "bin").string())};
+    std::vector<std::string> command{"env", fmt::format("PATH={}:/usr/bin:/bin", (moved / "bin").string())};
     std::ranges::copy(split(keys.at("Exec"), ' '), std::back_inserter(command));
 
-    const Player player{std::make_shared<LobbyRoad>()};
-    const GameWindow window;
-    const TempFolder data;
-    ChildProcess game = window.startCommand(command, data);
-    // Its own lobby, from the content that it found in the prefix.
-    window.await(GameWindow::headlessPicture(), 0.02);
-    EXPECT_EQ(game.stop(SIGTERM), 0);
+    {
+        const Player player{std::make_shared<LobbyRoad>()};
+        const GameWindow window;
+        const TempFolder data;
+        ChildProcess game = window.startCommand(command, data);
+        window.await(GameWindow::headlessPicture(), 0.02);
+        EXPECT_EQ(game.stop(SIGTERM), 0);
+    }
+    // That lobby was the prefix's own, and not the build's.
+    const fs::path content = moved / "share/vaultlark";
+    fs::rename(content, moved / "share/elsewhere");
+    const auto [code, output] = run(command);
+    EXPECT_NE(code, 0);
+    EXPECT_THAT(output, HasSubstr(fs::weakly_canonical(content).string() + " holds no lobby/ folder"));
 }
 
 }  // namespace
