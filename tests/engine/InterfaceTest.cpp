@@ -13,7 +13,7 @@ TEST_F(RoomTest, TheOpeningIsToldOnceAndEndsInTheHelp) {
     for (; player().sees("newbie_panel") && lines.size() < 9; player().tap("newbie_panel")) {
         lines.push_back(player().textOf("dialogue_text"));
     }
-    EXPECT_THAT(lines, ElementsAre("It is dark.", "It is dark.", "Who is there?", "Only the cat."));
+    EXPECT_THAT(lines, ElementsAre("It is dark.", "Who is there?", "Only the cat."));
     EXPECT_THAT((std::vector{player().textOf("icon_tap_text"), player().textOf("icon_2tap_text"),
                              player().textOf("icon_hint_text")}),
                 ElementsAre("Tap", "Double tap", "Hints"));

@@ -119,7 +119,7 @@ TEST(OpeningDialog, ALineThatIsTooLongForItsBoxIsSetSmaller) {
     StandInPlayer player("Lib2024");
     const auto& line = player.open("Lib2024").start().node<Text>("dialogue_text");
     const float usualSize = line.fontSize();
-    EXPECT_EQ(player.tapTimes("newbie_panel", 2).node<Text>("dialogue_text").fontSize(), usualSize);
+    EXPECT_EQ(player.tap("newbie_panel").node<Text>("dialogue_text").fontSize(), usualSize);
     player.tap("newbie_panel");
     Text& unbounded = *create<Text>(line.text(), line.fontSize());
     unbounded.setTextArea({line.contentSize().width, 0});

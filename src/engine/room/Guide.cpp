@@ -12,6 +12,9 @@
 namespace vaultlark {
 namespace {
 
+// The dialog opens on this line, whatever the room's list.
+constexpr int kFirstLine = 1;
+
 void onHelpTouched(Node& root) {
     auto* panel = findChild<Layout>(&root, "help_panel");
     if (!panel) return;
@@ -43,7 +46,11 @@ void MainScene::startOpeningDialog(Node& root) {
         line->setText(infoText(number));
         line->fitFontSize(fontSize);
     };
-    tell(1);
+    tell(kFirstLine);
+    // A list that begins with the line on show would tell it again at the first tap, which looks lost.
+    if (JsonValue* first = startInfos_->firstObject(false); first && first->as_int() == kFirstLine) {
+        startInfos_->pop(first);
+    }
     panel->setTouchEnabled(true);
     const auto onNewbieTouched = [this, panel, tell, &root] {
         if (JsonValue* next = startInfos_->firstObject(false)) {
