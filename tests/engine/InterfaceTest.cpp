@@ -84,7 +84,7 @@ TEST_F(Hints, APageStaysOnOfferUntilItsStepIsSolved) {
     player().tap("btn_hint");
     EXPECT_EQ(page("scroll_hint"), "Look down");
     player().tap("btn_close").tap("second").tap("btn_hint");
-    EXPECT_EQ(page("scroll_hint"), "Look down");
+    EXPECT_EQ(page("scroll_hint"), "Every puzzle here is solved.");
     EXPECT_EQ(store().getFloat("AtticgameProgress"), 1);
     EXPECT_EQ(store().getString("localPushHint"), "");
     EXPECT_EQ(saved("answerOrderString"), "[]");

@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "LobbyFixture.h"
 #include "engine/LocalStringsManager.h"
 #include "foundation/JsonValue.h"
 #include "lobby/RoomsCommon.h"
+#include "stage/widgets/ScrollView.h"
 #include "stage/widgets/Text.h"
 
 namespace vaultlark {
@@ -48,6 +51,11 @@ TEST_F(DataFileRoom, WithoutAFileItTellsNoStoryAndCanBePlayedAtOnce) {
     EXPECT_EQ(player.currentScene(), "s00");
     EXPECT_EQ(player.room().getTotalHintCount(), 0);
     EXPECT_EQ(localText("info1"), kBuiltInOpening);
+    const auto& page = player.tap("btn_hint").node<ScrollView>("scroll_hint").inner().children();
+    EXPECT_TRUE(std::ranges::all_of(page, [](const auto& shown) {
+        const auto* words = dynamic_cast<const Text*>(shown.get());
+        return words && words->text().empty();
+    })) << "the bulb of a room without steps says something";
 }
 
 TEST_F(DataFileRoom, ItsSceneMakerMakesTheRoomOfTheEmptyName) {

@@ -1,5 +1,6 @@
 // Hints and answers: the pop-up that shows the next of each, and spending them as steps are solved.
 #include "bridge/XBridge.h"
+#include "engine/FixedText.h"
 #include "engine/LocalStringsManager.h"
 #include "engine/MainScene.h"
 #include "engine/SettingsKeys.h"
@@ -18,6 +19,10 @@ constexpr Color kSelectedTabColor{247, 142, 159};
 constexpr Color kOtherTabColor{176, 176, 176};
 constexpr Color kPageTextColor{150, 91, 91};
 constexpr float kPageFontSize = 40;
+constexpr FixedText kAllSolved{.en = "Every puzzle here is solved.",
+                               .zh = "这里的谜题都解开了。",
+                               .ja = "ここの謎はすべて解けました。",
+                               .ko = "이곳의 수수께끼를 모두 풀었어요."};
 
 struct Tab {
     std::string_view button;
@@ -124,13 +129,18 @@ void MainScene::showAnswers() {
 
 void MainScene::showNextPage(JsonValue& order, std::string& current, std::string_view key,
                              std::string_view list) {
-    if (order.empty() || !buildHintNode()) return;
+    if (!buildHintNode()) return;
+    auto* page = find<ScrollView>(hintNode_, list);
+    // Once every step is solved, the page of the last one would still offer help with it. A room without
+    // steps has nothing to say.
+    if (order.empty()) {
+        if (page) fillPage(*page, totalHintCount_ > 0 ? byLanguage(kAllSolved) : "", nullptr);
+        return;
+    }
     playSound("hint.wav");
     current = order.firstObject()->as_string();
     store().setString(roomKey(udName_, key), current);
-    if (auto* page = find<ScrollView>(hintNode_, list)) {
-        fillPage(*page, localText(current), haPicInfo_->objectForKey(current, false));
-    }
+    if (page) fillPage(*page, localText(current), haPicInfo_->objectForKey(current, false));
     if (!hintNode_->isVisible()) popHintNode();
 }
 
