@@ -101,10 +101,16 @@ void logWhatIsWrongInFlow(const std::string& file, const JsonValue& flow) {
 
 }  // namespace
 
-RoomsCommon::RoomsCommon(std::string roomName) : localName_(std::move(roomName)) {}
-
 RoomsCommon* RoomsCommon::create(const std::string& roomName) {
-    return vaultlark::create<RoomsCommon>(roomName);
+    const RefPtr<RoomsCommon> room = new RoomsCommon;
+    if (!room->init(roomName)) return nullptr;
+    autorelease(room);
+    return room;
+}
+
+bool RoomsCommon::init(const std::string& roomName) {
+    setLocalName(roomName);
+    return MainScene::init();
 }
 
 Scene* RoomsCommon::createScene() {
@@ -121,10 +127,13 @@ void RoomsCommon::setupStaticVars() {
     setS_HaPics("{}");
     readDataFile();
     LocalStringsManager::getInstance()->init(getS_LocalStrings());
+}
 
-    if (endSceneName_.empty()) return;
-    whenShown(endSceneName_,
-              [this](Node& node) { playEnding(*this, node, endSceneName_, EndingForm::Captioned); });
+void RoomsCommon::dealClickAbledNodes(Node* node, const std::string& name) {
+    if (node && !endSceneName_.empty() && name == endSceneName_) {
+        playEnding(*this, *node, name, EndingForm::Captioned);
+    }
+    MainScene::dealClickAbledNodes(node, name);
 }
 
 // Every value is a string that holds JSON text. A key that is missing keeps its default.

@@ -7,20 +7,24 @@ namespace vaultlark {
 
 class RoomsCommon final : public LastPosRoom {
 public:
-    explicit RoomsCommon(std::string roomName);
-
     // The room of that name, or none when it can't start.
     static RoomsCommon* create(const std::string& roomName);
     // A new scene that holds the room of the empty name, which reads the file "_sets"; none when it can't
     // start.
     static Scene* createScene();
 
+    using MainScene::init;
+    // Names the room, then starts it as every room starts. False when it can't.
+    bool init(const std::string& roomName);
+
     void setupStaticVars() override;
+    void dealClickAbledNodes(Node* node, const std::string& name) override;
 
     // The room's name, which it reads its data file by. Set before the room starts.
     const std::string& getLocalName() const { return localName_; }
     void setLocalName(std::string name) { localName_ = std::move(name); }
-    // The node whose showing starts the ending; empty when the room has none. Set before the room starts.
+    // The node whose showing starts the ending; empty when the room has none. The data file names it, and a
+    // new name counts from the next node shown.
     const std::string& getEndSceneName() const { return endSceneName_; }
     void setEndSceneName(std::string name) { endSceneName_ = std::move(name); }
 

@@ -41,7 +41,7 @@ std::string folderWith(std::string_view dataFile) {
 
 DirectRoad::Factory factoryFor(std::function<void(MainScene&)> prepare) {
     return [prepare = std::move(prepare)](const std::string& name) {
-        MainScene* room = create<RoomsCommon>(name);
+        MainScene* room = RoomsCommon::create(name);
         if (room) prepare(*room);
         return room;
     };

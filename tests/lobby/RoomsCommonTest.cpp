@@ -43,6 +43,37 @@ TEST_F(DataFileRoom, TakesItsStoryScenesAndEndingFromTheFile) {
     EXPECT_EQ(player.tap("end_dialog_panel").currentScene(), "UI_End_Grouped");
 }
 
+// The ending follows the end node's name as it is when each node shows, so a caller may rename it once the
+// room is made.
+TEST_F(DataFileRoom, EndsAtTheEndNodeNamedAfterItWasMade) {
+    using namespace sketch;
+    const auto dialog = [] {
+        return layout("end_dialog_panel", {text("end_dialog")}).size({750, 400}).at({0, 400});
+    };
+    room_
+        .scene("s01", {clickPanel({spot("old_end", R"({"scene":["s01_over"]})"),
+                                   spot("new_end", R"({"scene":["s02_over"]})")})})
+        .scene(
+            "s01_over",
+            {dialog(), clickPanel({spot("back", R"({"scene":["s01"]})").at({375, 1000}).size({120, 120})})})
+        .scene("s02_over", {dialog()});
+    room_.file("Attic_sets", R"({"l":"{\"0\":{\"info5\":\"Five\"}}",
+        "i":"{}", "h":"[]", "a":"[]", "p":"{}", "e":"[[],[[5,1]],\"s01_over\",\"s01\"]"})");
+    const auto renamed = [](const std::string& name) {
+        RoomsCommon* room = RoomsCommon::create(name);
+        if (room) room->setEndSceneName("s02_over");
+        return room;
+    };
+    Player player(renamed, room_.path(), {.packagePath = package_.path()});
+    player.open("Attic").start().skipOpening().tap("old_end");
+    EXPECT_NE(player.textOf("end_dialog"), "Five");
+    EXPECT_FALSE(player.canTap("end_dialog_panel"));
+
+    player.tap("back").tap("new_end");
+    EXPECT_EQ(player.textOf("end_dialog"), "Five");
+    EXPECT_EQ(player.tap("end_dialog_panel").currentScene(), "UI_End_Grouped");
+}
+
 TEST_F(DataFileRoom, WithoutAFileItTellsNoStoryAndCanBePlayedAtOnce) {
     ship("Attic");
     Player& player = launch().open("Attic").start();
