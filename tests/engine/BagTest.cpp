@@ -103,6 +103,27 @@ TEST_F(Bag, AnItemsPopupOpensOnceAndAgainHoweverItLeft) {
     EXPECT_THAT(stack(), ElementsAre("s01", "map"));
 }
 
+// Its script's "closeroot" frees the bag, as a close button does, whichever pop-up of the item it closes:
+// the item's own, or one that the item's pop-up opened over itself.
+TEST_F(Bag, APopupClosedByItsScriptLetsTheItemOpenItsPopupAgain) {
+    folder
+        .popup("map",
+               {clickPanel({spot("fold", R"({"closeroot":true})"), spot("zoom", R"({"pop":["note"]})")})})
+        .popup("note", {clickPanel({spot("done", R"({"closeroot":true})")})});
+    itemSettings = R"({"map_i.png":{"pop":["map"]}})";
+    const std::pair<std::vector<std::string_view>, std::vector<std::string>> cases[] = {
+        {{"fold"}, {"s00", "map"}},
+        {{"zoom", "done"}, {"s00", "map", "map"}},
+    };
+    for (const auto& [taps, expected] : cases) {
+        playWith({"map_i.png"}).viewItem("map_i.png");
+        for (const std::string_view name : taps) player().tap(name);
+        EXPECT_FALSE(room().getItemPoping()) << taps.back();
+        player().viewItem("map_i.png");
+        EXPECT_EQ(stack(), expected) << taps.back();
+    }
+}
+
 TEST_F(Bag, EmptyBoxesMakeUpFour) {
     const std::pair<std::vector<const char*>, std::size_t> cases[] = {
         {{}, 4},
@@ -116,8 +137,10 @@ TEST_F(Bag, EmptyBoxesMakeUpFour) {
 }
 
 TEST_F(Bag, AFullBagScrollsBothWaysAndMarksTheSelection) {
+    constexpr int kItems = 20;
     std::vector<std::string> items;
-    for (int i = 0; i < 20; ++i) items.push_back(fmt::format("gem{}_i.png", i));
+    items.reserve(kItems);
+    for (int i = 0; i < kItems; ++i) items.push_back(fmt::format("gem{}_i.png", i));
     folder.items(items);
     play();
     for (const std::string& item : items) room().getItem(item, false);

@@ -107,6 +107,18 @@ TEST_F(Hints, OnlyATallPageScrollsAndItStartsAtItsTop) {
     EXPECT_GT(answers.innerPosition().y, start);
 }
 
+// Against the answers that the room starts with, the progress counts the hint ids left, even where the two
+// lists differ in length.
+TEST_F(Hints, ProgressCountsTheHintsLeft) {
+    setUpRoom = [](MainScene& attic) {
+        attic.setS_AnswerOrders(R"(["answer_1","answer_2","answer_3","answer_4"])");
+    };
+    play().tap("first");
+    EXPECT_EQ(room().getHintOrder()->size(), 1U);
+    EXPECT_EQ(room().getAnswerOrder()->size(), 3U);
+    EXPECT_EQ(store().getFloat("AtticgameProgress"), 0.75F);
+}
+
 TEST_F(Hints, ProgressIsZeroWithoutEnoughAnswers) {
     setUpRoom = [](MainScene& attic) { attic.setS_AnswerOrders("[]"); };
     play().tap("first");
