@@ -1,6 +1,7 @@
 """The story, and the remarks that the tips line shows."""
 
 from content.roomkit import Line, Story
+from content.rooms.Detect2024.hints import HINTS
 
 _TEXTS = {
     "info1": Line(
@@ -45,4 +46,4 @@ _TEXTS = {
     "cold_pan": Line("The pan is cold.", "锅还是凉的。", "フライパンが冷たい。", "프라이팬이 차가워.", "鍋還是涼的。"),
 }
 
-STORY = Story(_TEXTS, opening=[2, 3], closing=[(4, False), (5, True)])
+STORY = Story(_TEXTS | HINTS, opening=[2, 3], closing=[(4, False), (5, True)])
