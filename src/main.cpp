@@ -11,6 +11,7 @@
 #include "stage/desktop/Desktop.h"
 #include "stage/services/Files.h"
 #include "stage/services/HttpClient.h"
+#include "stage/services/InstanceLock.h"
 
 namespace vaultlark {
 namespace {
@@ -97,6 +98,14 @@ std::filesystem::path defaultContentFolder() {
     return holdsContent(beside) ? beside : beside / VAULTLARK_CONTENT_FROM_PROGRAM;
 }
 
+// Says so on the terminal and, where there is a display, in a window, and ends.
+int tellAlreadyRunning(const ContextOptions& context, const WindowOptions& window) {
+    const AlreadyRunning& notice = alreadyRunningIn(context.language);
+    fmt::print(stderr, "vaultlark: {} ({})\n", notice.text, context.writablePath);
+    showAloneOnDesktop(notice.text, notice.title, context, window);
+    return EXIT_FAILURE;
+}
+
 int run(const Options& options) {
     const ContextOptions context{
         .packagePath =
@@ -109,10 +118,13 @@ int run(const Options& options) {
                    context.packagePath);
         return EXIT_FAILURE;
     }
+    const WindowOptions window{
+        .title = "Vaultlark_Xmas", .iconFile = "lobby/app_icon.png", .size = parseSize(options.size)};
+    // Held from before the store is opened until the game has ended.
+    const InstanceLock lock(context.writablePath);
+    if (lock.state() == InstanceLock::State::HeldElsewhere) return tellAlreadyRunning(context, window);
     AppEntry application(options.launch);
-    return runOnDesktop(
-        application, context,
-        {.title = "Vaultlark_Xmas", .iconFile = "lobby/app_icon.png", .size = parseSize(options.size)});
+    return runOnDesktop(application, context, window);
 }
 
 }  // namespace

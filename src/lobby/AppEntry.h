@@ -5,6 +5,7 @@
 
 #include "engine/Navigator.h"
 #include "stage/scene/Director.h"
+#include "stage/services/Device.h"
 
 namespace vaultlark {
 
@@ -13,6 +14,14 @@ struct LaunchOptions {
     std::string room = {};
     std::string contentUrl = {};
 };
+
+// What a start on a data folder that another running game holds tells the player, before it ends.
+struct AlreadyRunning {
+    std::string_view title;
+    std::string_view text;
+};
+
+const AlreadyRunning& alreadyRunningIn(Language language);
 
 class AppEntry final : public Application, private Navigator {
 public:

@@ -10,6 +10,7 @@
 #include "stage/desktop/Viewport.h"
 #include "stage/services/Log.h"
 #include "stage/services/MixerAudio.h"
+#include "stage/services/SilentAudio.h"
 
 namespace vaultlark {
 namespace {
@@ -30,6 +31,20 @@ MessageBoxes& connectDevice(Context& context) {
     return *messages;
 }
 
+void quit() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
+// Only a message box is shown, in the director's overlay.
+class NoApplication final : public Application {
+public:
+    bool onLaunch() override { return true; }
+    void onBackground() override {}
+    void onForeground() override {}
+};
+
 }  // namespace
 
 int runOnDesktop(Application& application, const ContextOptions& context, const WindowOptions& window) {
@@ -47,6 +62,24 @@ int runOnDesktop(Application& application, const ContextOptions& context, const 
     }
     EventLoop(application, *shown, messages).run();
     return EXIT_SUCCESS;
+}
+
+bool showAloneOnDesktop(std::string_view message, std::string_view title, ContextOptions context,
+                        WindowOptions window) {
+    NoApplication application;
+    window.logsWhyItCantOpen = false;
+    const std::unique_ptr<Window> shown = Window::open(window);
+    if (!shown) return false;
+    const QuitSignals signals;
+    context.opensStore = false;
+    Context services(std::move(context), std::make_unique<SilentAudio>());
+    director().setVisibleSize(visibleSizeFor(window.size.value_or(kComposedSize)));
+    if (!window.iconFile.empty()) shown->setIcon(window.iconFile);
+    MessageBoxes& messages = connectDevice(services);
+    messages.whenAllDismissed(quit);
+    messages.show(message, title);
+    EventLoop(application, *shown, messages).run();
+    return true;
 }
 
 std::string defaultWritablePath(std::string_view name) {

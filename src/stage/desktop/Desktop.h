@@ -12,10 +12,16 @@ struct WindowOptions {
     std::string iconFile = {};
     // The screen to imitate. None is a portrait window that fits the display.
     std::optional<Size> size = {};
+    // Off where the window only repeats what the terminal has been told.
+    bool logsWhyItCantOpen = true;
 };
 
 // Until the window is closed or the process is asked to end. Returns the exit code.
 int runOnDesktop(Application& application, const ContextOptions& context, const WindowOptions& window);
+// Shows one message box in a window of the game's look, for when the game can't run, until the player
+// closes it. Nothing in the writable folder is touched. False when there is no display.
+bool showAloneOnDesktop(std::string_view message, std::string_view title, ContextOptions context,
+                        WindowOptions window);
 
 // $XDG_DATA_HOME/NAME/
 std::string defaultWritablePath(std::string_view name);

@@ -49,6 +49,7 @@ void MessageBoxes::dismiss() {
     waiting_.pop_front();
     pressed_ = false;
     showFirst();
+    if (waiting_.empty() && whenAllDismissed_) whenAllDismissed_();
 }
 
 Rect MessageBoxes::okButton() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "stage/render/TextBlock.h"
@@ -18,6 +19,8 @@ public:
     void show(std::string_view message, std::string_view title);
     // Closes the box that is showing, if any.
     void dismiss();
+    // Called each time the player has closed the last box that was waiting.
+    void whenAllDismissed(std::function<void()> callback) { whenAllDismissed_ = std::move(callback); }
     Rect okButton() const;
 
 protected:
@@ -43,6 +46,7 @@ private:
     TextBlock ok_;
     Picture disc_;
     bool pressed_ = false;
+    std::function<void()> whenAllDismissed_;
 };
 
 }  // namespace vaultlark

@@ -86,7 +86,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, const Surface
         const std::jthread fonts(prepareFonts);
         if (window->create(options.title, windowSizeFor(options.size), surface)) return window;
     }
-    logFault("can't open a window: {}. Start the game from a desktop session.", SDL_GetError());
+    if (options.logsWhyItCantOpen)
+        logFault("can't open a window: {}. Start the game from a desktop session.", SDL_GetError());
     return nullptr;
 }
 

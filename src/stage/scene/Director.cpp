@@ -5,13 +5,14 @@
 #include "stage/scene/PostQueue.h"
 #include "stage/scene/Scheduler.h"
 #include "stage/scene/TouchRouter.h"
+#include "stage/services/Context.h"
 #include "stage/services/SettingsStore.h"
 
 namespace vaultlark {
 namespace {
 
 void endFrame() {
-    store().commit();
+    if (hasStore()) store().commit();
     drainAutoreleasePool();
 }
 

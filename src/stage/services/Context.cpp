@@ -61,6 +61,7 @@ Services& services() {
 Context::Context(ContextOptions options, std::unique_ptr<Audio> audio) {
     if (current) abortWith("a second context was made while the first exists");
     current = new Services(std::move(options), std::move(audio));
+    if (!current->options.opensStore) return;
     createFolders(files().writablePath());
     current->store.emplace(files().writablePath() + kSettingsFile);
 }
@@ -97,7 +98,12 @@ ParsedFiles& parsedFiles() {
     return services().parsedFiles;
 }
 
+bool hasStore() {
+    return services().store.has_value();
+}
+
 SettingsStore& store() {
+    if (!services().store) abortWith("the store was used in a context that has none");
     return *services().store;
 }
 

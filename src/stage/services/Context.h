@@ -25,6 +25,9 @@ struct ContextOptions {
     std::optional<double> wallClockStart = {};
     // A download fails when nothing has arrived for this long.
     double downloadStallSeconds = 30;
+    // False for a context that only shows a message, as when another game runs on the writable folder: it
+    // makes nothing there, and has no store.
+    bool opensStore = true;
 };
 
 // How the window, or a test, does what the game asks of the device.
@@ -47,5 +50,7 @@ public:
 };
 
 const ContextOptions& contextOptions();
+// False in a context made without one; `store()` may be used only where this holds.
+bool hasStore();
 
 }  // namespace vaultlark

@@ -1,0 +1,85 @@
+#include "stage/services/InstanceLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <utility>
+
+#include "stage/services/Log.h"
+
+namespace vaultlark {
+namespace {
+
+constexpr const char* kLockFile = "running.lock";
+// Never through a link planted in the lock's place, which could point the lock, or the file it makes,
+// anywhere; and never waiting on a pipe that stands there.
+constexpr int kOpenFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+constexpr int kReadOnlyFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+constexpr mode_t kLockMode = 0600;
+
+bool isLink(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// A link is replaced by the lock itself; anything else that isn't a plain file is left for the player.
+int openLockFile(const std::string& path) {
+    int descriptor = open(path.c_str(), kOpenFlags, kLockMode);
+    if (descriptor < 0 && errno == ELOOP && isLink(path)) {
+        logFault("{}: a link stood in the place of the game's lock, and is replaced", path);
+        if (unlink(path.c_str()) == 0 || errno == ENOENT)
+            descriptor = open(path.c_str(), kOpenFlags, kLockMode);
+    }
+    // A lock taken before the folder was made read-only still keeps others out.
+    if (descriptor < 0 && (errno == EACCES || errno == EROFS)) {
+        const int reason = errno;
+        descriptor = open(path.c_str(), kReadOnlyFlags);
+        if (descriptor < 0) errno = reason;
+    }
+    if (descriptor < 0) return -1;
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(descriptor);
+        errno = EINVAL;
+        return -1;
+    }
+    return descriptor;
+}
+
+}  // namespace
+
+InstanceLock::InstanceLock(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const std::string path = (std::filesystem::path(folder) / kLockFile).string();
+    descriptor_ = openLockFile(path);
+    if (descriptor_ < 0) {
+        logFault(
+            "{}: the game's lock can't be kept there: {}; another copy of the game could run on the same "
+            "folder",
+            path, errno == EINVAL ? "not a regular file" : std::strerror(errno));
+        return;
+    }
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
+        state_ = State::Held;
+        return;
+    }
+    const int reason = errno;
+    close(std::exchange(descriptor_, -1));
+    if (reason == EWOULDBLOCK) {
+        state_ = State::HeldElsewhere;
+        return;
+    }
+    logFault("{}: the game's lock can't be taken: {}", path, std::strerror(reason));
+}
+
+InstanceLock::~InstanceLock() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+}  // namespace vaultlark

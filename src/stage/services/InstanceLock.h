@@ -1,0 +1,33 @@
+// Keeps one running game to a data folder. The lock is a file in the folder, held with `flock` for as long as
+// the object lives; the system drops it when the process ends, however it ends, so a killed game never keeps
+// the next one out.
+#pragma once
+
+#include <string>
+
+namespace vaultlark {
+
+class InstanceLock {
+public:
+    enum class State {
+        Held,
+        // Another running game holds it: this one must leave the folder alone.
+        HeldElsewhere,
+        // Logged. The game runs unguarded, as it can't keep a lock in a folder it can't write to either.
+        Unavailable,
+    };
+
+    // Makes the folder when it is missing.
+    explicit InstanceLock(const std::string& folder);
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    State state() const { return state_; }
+
+private:
+    int descriptor_ = -1;
+    State state_ = State::Unavailable;
+};
+
+}  // namespace vaultlark
