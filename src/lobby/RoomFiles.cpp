@@ -1,10 +1,5 @@
 #include "lobby/RoomFiles.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <filesystem>
 
 #include "engine/Windows.h"
@@ -37,28 +32,6 @@ std::string incomingFolder() {
 std::uint64_t unpackLimitBytes() {
     const int megabytes = store().getInt(kUnpackLimitSetting, kDefaultUnpackLimitMegabytes);
     return static_cast<std::uint64_t>(std::max(megabytes, 0)) * kBytesPerMegabyte;
-}
-
-// Held while a room is fetched and unpacked, so that another copy of the game that starts meanwhile leaves
-// its folder alone. None when the folder can't be opened, or when another copy holds it, which
-// `isHeldElsewhere` tells.
-std::shared_ptr<const int> tryToLock(const std::string& folder, bool* isHeldElsewhere = nullptr) {
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return nullptr;
-    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        if (isHeldElsewhere) *isHeldElsewhere = errno == EWOULDBLOCK;
-        close(descriptor);
-        return nullptr;
-    }
-    return {new int(descriptor), [](const int* held) {
-                close(*held);
-                delete held;
-            }};
-}
-
-void removeWhatIsIn(const std::string& folder) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) removePath(entry.path());
 }
 
 // A file left where the room's folder belongs would keep the room out for good. Anything else that stands
@@ -115,26 +88,12 @@ std::optional<IncomingRoom> IncomingRoom::prepare(const std::string& roomName,
     room.workFolder_ = incomingFolder() + roomName + "/";
     room.roomFolder_ = downloadFolder() + roomName;
     room.maxUnpackedBytes_ = unpackLimitBytes();
-    // A folder that can't be made fails the download later, as a fault of the disk.
-    std::error_code ignored;
-    std::filesystem::create_directories(room.workFolder_, ignored);
-    bool isHeldElsewhere = false;
-    room.lock_ = tryToLock(room.workFolder_, &isHeldElsewhere);
-    if (isHeldElsewhere) {
-        logFault("{}: can't be fetched, as another copy of the game is fetching it", roomName);
-        return std::nullopt;
-    }
-    removeWhatIsIn(room.workFolder_);
+    room.discard();
     return room;
 }
 
 void IncomingRoom::clearAll() {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(incomingFolder(), error)) {
-        const bool isFolder = entry.is_directory(error);
-        if (const auto lock = isFolder ? tryToLock(entry.path()) : nullptr; lock || !isFolder)
-            removePath(entry.path());
-    }
+    removePath(incomingFolder());
 }
 
 IncomingRoom::Outcome IncomingRoom::unpack() const {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,10 +27,10 @@ class IncomingRoom {
 public:
     enum class Outcome { Installed, BadArchive, DiskFault };
 
-    // Clears what an earlier try left. None, with a log line, while another copy of the game fetches the
-    // room. On the main thread, as it reads the settings.
+    // Clears what an earlier try left. On the main thread, as it reads the settings.
     static std::optional<IncomingRoom> prepare(const std::string& roomName, const std::string& archiveName);
-    // What a kill during an unpacking left, but not what another copy of the game is fetching; at start.
+    // What a kill during an unpacking left; at start, before any download. No other game can be fetching
+    // there, as the program keeps one running game to a data folder.
     static void clearAll();
 
     const std::string& archiveFileName() const { return archiveFileName_; }
@@ -50,7 +49,6 @@ private:
     std::string workFolder_;
     std::string roomFolder_;
     std::uint64_t maxUnpackedBytes_ = 0;
-    std::shared_ptr<const int> lock_;
 };
 
 }  // namespace vaultlark

@@ -1,9 +1,5 @@
 // Downloads from a real HTTPS server on the loopback address.
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <tuple>
 
@@ -172,24 +168,15 @@ TEST_F(Download, AfterAKillHalfWayTheRoomIsFetchedAgain) {
     EXPECT_FALSE(player.writableFolder().has("games/Bed/stale.csb"));
 }
 
-TEST_F(Download, HalfUnpackedRoomsOfAKilledGameAreClearedAtStartButNotThoseOfAnotherCopy) {
+// Only one game runs on a data folder, so whatever lies there at start is left by a killed one.
+TEST_F(Download, HalfUnpackedRoomsOfAKilledGameAreClearedAtStart) {
     Player& player = connect();
     const TempFolder& data = player.writableFolder();
     data.write("incoming/Attic/Attic/half.png", "x");
     data.write("incoming/Bed/Bed.zip", "arriving");
-    player.kill();
-    // As a copy that is fetching Bed holds it.
-    const int otherCopy = open(data.path("incoming/Bed").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_EQ(flock(otherCopy, LOCK_EX), 0);
+    player.kill().relaunch();
+    EXPECT_FALSE(data.has("incoming"));
 
-    player.relaunch();
-    EXPECT_FALSE(data.has("incoming/Attic"));
-    EXPECT_EQ(data.read("incoming/Bed/Bed.zip"), "arriving");
-    player.open("Bed");
-    ASSERT_TRUE(comesTo([&] { return isInLobby(); }));
-    EXPECT_EQ(data.read("incoming/Bed/Bed.zip"), "arriving");
-
-    close(otherCopy);
     server_.serve("Bed.zip", archiveWith());
     player.open("Bed");
     EXPECT_TRUE(reachesTitle());
