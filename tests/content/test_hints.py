@@ -52,31 +52,40 @@ class HintPictureTest(unittest.TestCase):
 
 
 class CloseUpTest(unittest.TestCase):
-    """A pop-up's card, 500 wide, with a margin of darkened scene round it as the card's picture has."""
+    """A pop-up's card, 500 wide, over the darkened scene, and the same screen without the card."""
 
     CARD = (125, 400, 625, 900)
-    FRAME = [(105, 380, 540, 540)]
 
     def setUp(self) -> None:
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        screen = Image.new("RGB", (750, 1334), "#1c1824")
-        ImageDraw.Draw(screen).rectangle(self.CARD, fill="#f4e9d8")
+        behind = Image.new("RGB", (750, 1334), "#1c1824")
+        ImageDraw.Draw(behind).rectangle((0, 600, 750, 700), fill="#2c2834")
+        self.behind = self.folder / "1-behind.png"
+        behind.save(self.behind)
+        screen = behind.copy()
+        ImageDraw.Draw(screen).rounded_rectangle(self.CARD, 30, fill="#f4e9d8")
         ImageDraw.Draw(screen).rectangle((300, 560, 450, 700), fill="#8fb8d8")
         self.shot = self.folder / "1.png"
         screen.save(self.shot)
 
-    def view(self, kind: str = "answer", **keys) -> Image.Image:
+    def view(self, kind: str = "answer", alone: bool = True, **keys) -> Image.Image:
         shot = {"step": "1", "kind": kind, "shot": str(self.shot), "numbered": False, "items": []}
-        shot |= {"boxes": [(300, 560, 150, 140)], "beside": [], "frame": self.FRAME} | keys
-        return compose.draw_view(shot, self.folder, alone=keys.pop("alone", True))
+        shot |= {"boxes": [(300, 560, 150, 140)], "beside": [], "behind": str(self.behind)} | keys
+        return compose.draw_view(shot, self.folder, alone)
 
-    def test_shows_the_card_without_the_darkened_scene_at_its_sides(self):
+    def test_shows_the_card_without_the_darkened_scene_round_it(self):
         for kind in ("hint", "answer"):
             view = self.view(kind)
-            self.assertFalse(compose.has_dark_bar(view), kind)
-            self.assertAlmostEqual(view.height / view.width, 500 / 500, delta=0.03)
+            self.assertAlmostEqual(view.height / view.width, 1, delta=0.01, msg=kind)
+            self.assertNotEqual(view.getpixel((compose.WIDTH // 2, 2))[:3], (0x1C, 0x18, 0x24))
+        screen = Image.open(self.shot)
+        whole = screen.crop((0, compose.FREE_TOP, 750, compose.FREE_BOTTOM))
+        shown = compose.backdrop_mask(screen, Image.open(self.behind))
+        self.assertTrue(
+            compose.has_dark_bar(whole, shown.crop((0, compose.FREE_TOP, 750, compose.FREE_BOTTOM)))
+        )
         with self.assertRaisesRegex(SystemExit, "step 1: the answer has a dark bar at its side"):
-            self.view(frame=[])
+            self.view(behind="")
 
     def test_leaves_out_a_remark_beside_what_it_marks_and_refuses_one_over_it(self):
         remark = (140, 820, 470, 60)

@@ -30,13 +30,13 @@ DIMMED = (38, 30, 52, 150)
 LEAST_DIFFERENCE = 0.005
 VISIBLE_CHANGE = 24
 BADGE = 190
-# A side of a view this wide, and darker than half of the view, is the backdrop that dims the scene behind a
-# pop-up. A pop-up's card may have that much of it round its border, which is cut off with what is a little
-# brighter, to be sure.
+# A side of a view this wide is a bar when most of it is the backdrop that dims the scene behind a pop-up, or,
+# on a scene, when it is darker than half of the view.
 BAR_WIDTH = 8
+BAR_SHARE = 0.5
 DARK_SIDE = 0.5
-CARD_SHADOW = 100
-SHADOW_CUT = 0.65
+# A pixel that differs this little from the shot without the pop-up's parts is the backdrop.
+BACKDROP_CHANGE = 12
 # A remark's box reaches this far beyond its text.
 REMARK_MARGIN = 20
 # Marks are drawn this many times too large, to come out smooth.
@@ -108,42 +108,40 @@ def covers(spot: Box, ring: Box) -> bool:
 
 
 def frame_of(shot: dict, screen: Image.Image) -> Box:
-    """The columns and rows of the pop-up on top, as left, top, right and bottom; the screen without one."""
-    boxes = shot.get("frame") or [(0, FREE_TOP, screen.width, FREE_BOTTOM - FREE_TOP)]
-    return (
-        max(min(x for x, _, _, _ in boxes), 0),
-        max(min(y for _, y, _, _ in boxes), FREE_TOP),
-        min(max(x + width for x, _, width, _ in boxes), screen.width),
-        min(max(y + height for _, y, _, height in boxes), FREE_BOTTOM),
-    )
+    """The columns and rows that show the pop-up on top, as left, top, right and bottom, within the free rows.
+
+    That is where the shot differs from the one without the pop-up's parts, which leaves out the margin of
+    darkened scene that a card's picture may have. Without a pop-up it is the screen."""
+    left, top, right, bottom = 0, FREE_TOP, screen.width, FREE_BOTTOM
+    if shot.get("behind"):
+        left, top, right, bottom = backdrop_mask(screen, Image.open(shot["behind"])).getbbox() or (
+            left,
+            top,
+            right,
+            bottom,
+        )
+    return (left, max(top, FREE_TOP), right, min(bottom, FREE_BOTTOM))
 
 
-def is_dark(grey: Image.Image, box: Box, share: float = DARK_SIDE) -> bool:
+def backdrop_mask(screen: Image.Image, behind: Image.Image) -> Image.Image:
+    """White where the screen shows something other than the backdrop."""
+    change = ImageChops.difference(screen.convert("RGB"), behind.convert("RGB")).convert("L")
+    return change.point(lambda value: value > BACKDROP_CHANGE and 255)
+
+
+def is_dark(grey: Image.Image, box: Box) -> bool:
     """Whether that part of the view is much darker than the view as a whole."""
-    return ImageStat.Stat(grey.crop(box)).mean[0] < share * ImageStat.Stat(grey).mean[0]
+    return ImageStat.Stat(grey.crop(box)).mean[0] < DARK_SIDE * ImageStat.Stat(grey).mean[0]
 
 
-def without_shadow(screen: Image.Image, box: Box) -> Box:
-    """A pop-up's card, less the darkened backdrop that the margin of its picture lets show."""
-    left, top, right, bottom = box
-    grey = screen.convert("L").crop(box)
-    width, height = grey.size
-
-    def first_bright(strips) -> int:
-        return next((depth for depth, strip in enumerate(strips) if not is_dark(grey, strip, SHADOW_CUT)), 0)
-
-    return (
-        left + first_bright((x, 0, x + 1, height) for x in range(CARD_SHADOW)),
-        top + first_bright((0, y, width, y + 1) for y in range(CARD_SHADOW)),
-        right - first_bright((width - x - 1, 0, width - x, height) for x in range(CARD_SHADOW)),
-        bottom - first_bright((0, height - y - 1, width, height - y) for y in range(CARD_SHADOW)),
-    )
-
-
-def has_dark_bar(view: Image.Image) -> bool:
+def has_dark_bar(view: Image.Image, shown: Image.Image | None = None) -> bool:
+    """Whether a side of the view is the backdrop, where the mask of what is shown is known, or else dark."""
+    width, height = view.size
+    sides = ((0, 0, BAR_WIDTH, height), (width - BAR_WIDTH, 0, width, height))
+    if shown is not None:
+        return any(ImageStat.Stat(shown.crop(side)).mean[0] < (1 - BAR_SHARE) * 255 for side in sides)
     grey = view.convert("L")
-    width, height = grey.size
-    return is_dark(grey, (0, 0, BAR_WIDTH, height)) or is_dark(grey, (width - BAR_WIDTH, 0, width, height))
+    return any(is_dark(grey, side) for side in sides)
 
 
 def clear_of_remarks(
@@ -272,12 +270,11 @@ def draw_view(shot: dict, room: Path, alone: bool) -> Image.Image:
         sys.exit(f"{where} is taken with a remark of the tips line on the screen")
     marks = [spot_round(box) for box in shot["boxes"]] if is_hint else shot["boxes"]
     left, free_top, right, free_bottom = frame_of(shot, screen)
-    if shot.get("frame"):
-        left, free_top, right, free_bottom = without_shadow(screen, (left, free_top, right, free_bottom))
     rows = rows_to_show(marks, shot["beside"], alone, (free_top, free_bottom))
     top, bottom = clear_of_remarks(rows, marks, shot.get("remarks", []), where)
     view = screen.crop((left, top, right, bottom))
-    if has_dark_bar(view):
+    shown = backdrop_mask(screen, Image.open(shot["behind"])) if shot.get("behind") else None
+    if has_dark_bar(view, shown and shown.crop((left, top, right, bottom))):
         sys.exit(f"{where} has a dark bar at its side")
     marks = [(x - left, y - top, width, height) for x, y, width, height in marks]
     rings = [ring_round(box, view) for box in marks]

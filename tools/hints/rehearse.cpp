@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/Windows.h"
@@ -39,24 +40,24 @@ std::string boxOf(const Node& node) {
 
 // The parts of a pop-up, such as its card and its close button, but not the backdrop that dims the scene
 // behind it. A part without a size of its own is looked into.
-void collectFrame(const Node& popup, std::vector<std::string>& boxes) {
+void collectParts(Node& popup, std::vector<Node*>& parts) {
     const float screenWidth = director().designSize().width;
     for (const auto& part : popup.children()) {
         if (!part->isShowing()) continue;
         const Rect box = part->worldBounds();
         if (box.size.width <= 0 || box.size.height <= 0) {
-            collectFrame(*part, boxes);
+            collectParts(*part, parts);
         } else if (box.size.width < screenWidth) {
-            boxes.push_back(boxOf(box));
+            parts.push_back(part.get());
         }
     }
 }
 
-// Nothing when the scene itself is on top.
-std::vector<std::string> frameOf(const Node& top) {
-    std::vector<std::string> boxes;
-    if (top.parent() && top.parent()->children().front().get() != &top) collectFrame(top, boxes);
-    return boxes;
+// None when the scene itself is on top.
+std::vector<Node*> partsOf(Node& top) {
+    std::vector<Node*> parts;
+    if (top.parent() && top.parent()->children().front().get() != &top) collectParts(top, parts);
+    return parts;
 }
 
 // The buttons beside a ringed node, such as the other keys of its lock, which a view should show whole.
@@ -141,13 +142,15 @@ private:
         }
         const std::string shot = fmt::format("{}/{}.png", shotFolder_, ++shots_);
         player_.screenshot(shot);
+        const std::vector<Node*> parts = partsOf(player_.top());
+        const std::string behind = parts.empty() ? "" : photographBehind(parts);
         photographed_.insert(id);
         fmt::print(R"({{"step":"{}","kind":"{}","picture":"{}","shot":"{}","numbered":{},"items":[{}],)"
-                   R"("boxes":[{}],"beside":[{}],"frame":[{}],"tips":{},"remarks":[{}],"room":[{},{}]}})"
+                   R"("boxes":[{}],"beside":[{}],"behind":"{}","tips":{},"remarks":[{}],"room":[{},{}]}})"
                    "\n",
                    step, id.substr(0, id.find('_')), pictureOf(id), shot, numbered, fmt::join(items, ","),
-                   fmt::join(boxes, ","), fmt::join(beside, ","), fmt::join(frameOf(player_.top()), ","),
-                   showsTips(), fmt::join(remarks(), ","), page_.width, roomForPicture(id));
+                   fmt::join(boxes, ","), fmt::join(beside, ","), behind, showsTips(),
+                   fmt::join(remarks(), ","), page_.width, roomForPicture(id));
     }
 
     // The bulb's panel shows a page's text above its picture, so the picture has what the text leaves.
@@ -181,6 +184,19 @@ private:
         std::vector<std::string> boxes;
         collectRemarks(player_.top(), lines, boxes);
         return boxes;
+    }
+
+    // What the pop-up's backdrop leaves of the scene where the pop-up's parts are not, so that the pictures
+    // can show the parts without it. The close button, which sticks out of the card, counts as backdrop.
+    std::string photographBehind(const std::vector<Node*>& parts) {
+        std::string behind = fmt::format("{}/{}-behind.png", shotFolder_, shots_);
+        std::vector<Node*> hidden;
+        std::ranges::copy_if(parts, std::back_inserter(hidden),
+                             [](const Node* part) { return part->name() != "btn_close"; });
+        for (Node* part : hidden) part->setVisible(false);
+        player_.screenshot(behind);
+        for (Node* part : hidden) part->setVisible(true);
+        return behind;
     }
 
     bool showsTips() const {

@@ -39,11 +39,7 @@ HINTS = {
         "警官的鑰匙是221號的。",
     ),
     "answer_3": Line(
-        "Open the front door with the key.",
-        "用钥匙打开前门。",
-        "鍵で玄関のドアを開けよう。",
-        "열쇠로 현관문을 여세요.",
-        "用鑰匙打開前門。",
+        "Open the front door with the key.", "用钥匙打开前门。", "鍵で玄関のドアを開けよう。", "열쇠로 현관문을 여세요.", "用鑰匙打開前門。"
     ),
     "hint_4": Line(
         "Count each kind of cake in the bakery's window.",
@@ -74,11 +70,7 @@ HINTS = {
         "拿走花瓶旁邊的銅框。",
     ),
     "hint_6": Line(
-        "The lens and the rim belong together.",
-        "镜片和铜框是一套的。",
-        "レンズと枠はセットだ。",
-        "렌즈와 테는 한 쌍이에요.",
-        "鏡片和銅框是一套的。",
+        "The lens and the rim belong together.", "镜片和铜框是一套的。", "レンズと枠はセットだ。", "렌즈와 테는 한 쌍이에요.", "鏡片和銅框是一套的。"
     ),
     "answer_6": Line(
         "Put the lens into the rim to make a magnifier.",
@@ -94,13 +86,7 @@ HINTS = {
         "메리가 거실에 뭔가를 떨어뜨렸어요.",
         "瑪麗在客廳裡掉了東西。",
     ),
-    "answer_7": Line(
-        "Pick up the sheet of music.",
-        "捡起乐谱。",
-        "楽譜を拾おう。",
-        "악보를 주우세요.",
-        "撿起樂譜。",
-    ),
+    "answer_7": Line("Pick up the sheet of music.", "捡起乐谱。", "楽譜を拾おう。", "악보를 주우세요.", "撿起樂譜。"),
     "hint_8": Line(
         "The notes on the sheet are too small to read.",
         "乐谱上的音符太小了，看不清。",
@@ -109,11 +95,7 @@ HINTS = {
         "樂譜上的音符太小了，看不清。",
     ),
     "answer_8": Line(
-        "Look at the sheet through the magnifier.",
-        "用放大镜看乐谱。",
-        "虫めがねで楽譜を見よう。",
-        "돋보기로 악보를 보세요.",
-        "用放大鏡看樂譜。",
+        "Look at the sheet through the magnifier.", "用放大镜看乐谱。", "虫めがねで楽譜を見よう。", "돋보기로 악보를 보세요.", "用放大鏡看樂譜。"
     ),
     "hint_9": Line(
         "The sheet's tune is played on the piano's marked keys.",
@@ -143,13 +125,7 @@ HINTS = {
         "가방의 글자를 CAKE로 맞추고 청진기를 챙기세요.",
         "把包上的字母調成CAKE，拿到聽診器。",
     ),
-    "hint_11": Line(
-        "Why did Mary faint?",
-        "玛丽为什么会晕倒？",
-        "メアリーはなぜ倒れたのだろう？",
-        "메리는 왜 쓰러졌을까요?",
-        "瑪麗為什麼會暈倒？",
-    ),
+    "hint_11": Line("Why did Mary faint?", "玛丽为什么会晕倒？", "メアリーはなぜ倒れたのだろう？", "메리는 왜 쓰러졌을까요?", "瑪麗為什麼會暈倒？"),
     "answer_11": Line(
         "Listen to Mary with the stethoscope.",
         "用听诊器听一听玛丽。",
@@ -256,25 +232,13 @@ HINTS = {
         "按編號順序點擊圖塊來交換，拿到火柴。",
     ),
     "hint_19": Line(
-        "The stove in the kitchen is cold.",
-        "厨房的炉子还是凉的。",
-        "台所のこんろが冷たい。",
-        "부엌의 화로가 차가워요.",
-        "廚房的爐子還是涼的。",
+        "The stove in the kitchen is cold.", "厨房的炉子还是凉的。", "台所のこんろが冷たい。", "부엌의 화로가 차가워요.", "廚房的爐子還是涼的。"
     ),
     "answer_19": Line(
-        "Light the stove with the matches.",
-        "用火柴点燃炉子。",
-        "マッチでこんろに火をつけよう。",
-        "성냥으로 화로에 불을 붙이세요.",
-        "用火柴點燃爐子。",
+        "Light the stove with the matches.", "用火柴点燃炉子。", "マッチでこんろに火をつけよう。", "성냥으로 화로에 불을 붙이세요.", "用火柴點燃爐子。"
     ),
     "hint_20": Line(
-        "The pan on the stove is hot now.",
-        "炉子上的锅热了。",
-        "こんろのフライパンが温まった。",
-        "화로 위의 프라이팬이 뜨거워졌어요.",
-        "爐子上的鍋熱了。",
+        "The pan on the stove is hot now.", "炉子上的锅热了。", "こんろのフライパンが温まった。", "화로 위의 프라이팬이 뜨거워졌어요.", "爐子上的鍋熱了。"
     ),
     "answer_20": Line(
         "Pour the batter into the pan and take the pancakes.",
@@ -297,13 +261,7 @@ HINTS = {
         "팬케이크에 딸기를 올리세요.",
         "把草莓放在鬆餅上。",
     ),
-    "hint_22": Line(
-        "Mary is hungry.",
-        "玛丽饿了。",
-        "メアリーはお腹がすいている。",
-        "메리는 배가 고파요.",
-        "瑪麗餓了。",
-    ),
+    "hint_22": Line("Mary is hungry.", "玛丽饿了。", "メアリーはお腹がすいている。", "메리는 배가 고파요.", "瑪麗餓了。"),
     "answer_22": Line(
         "Give Mary the pancakes with strawberries.",
         "把草莓松饼给玛丽。",
