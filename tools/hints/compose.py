@@ -291,7 +291,9 @@ def draw_view(shot: dict, room: Path, alone: bool) -> Image.Image:
     else:
         draw_rings(view, rings, shot["numbered"])
     draw_items(view, [item_picture(room, item) for item in shot["items"]], rings)
-    return view.resize((WIDTH, round(view.height * WIDTH / view.width)), Image.LANCZOS)
+    # Every view keeps the scale of the screen, so that a narrow pop-up isn't blown up to the picture's width.
+    scale = WIDTH / screen.width
+    return view.resize((round(view.width * scale), round(view.height * scale)), Image.LANCZOS)
 
 
 def stack(views: list[Image.Image], room_for_picture: float = float("inf")) -> Image.Image:
