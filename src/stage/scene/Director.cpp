@@ -1,5 +1,6 @@
 #include "stage/scene/Director.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "stage/scene/PostQueue.h"
@@ -11,8 +12,8 @@
 namespace vaultlark {
 namespace {
 
-void endFrame() {
-    if (hasStore()) store().commit();
+void endFrame(double now) {
+    if (hasStore()) store().commit(now);
     drainAutoreleasePool();
 }
 
@@ -101,7 +102,7 @@ void Director::step(double seconds) {
         Scheduler::advance(jobs, seconds);
         scheduler_->dropEnded();
     }
-    endFrame();
+    endFrame(now_);
 }
 
 void Director::draw(Canvas& canvas) {
@@ -121,12 +122,12 @@ void Director::dispatchTouch(TouchPhase phase, Vec2 world) {
         case TouchPhase::Ended:
         case TouchPhase::Cancelled: touches_->finish(phase, world); break;
     }
-    endFrame();
+    endFrame(now_);
 }
 
 void Director::dispatchWheel(Vec2 world, float notches) {
     TouchRouter::turnWheel(touchRoots(), world, notches);
-    endFrame();
+    endFrame(now_);
 }
 
 void Director::dispatchAcceleration(const Acceleration& reading) {
@@ -134,7 +135,7 @@ void Director::dispatchAcceleration(const Acceleration& reading) {
     std::vector<RefPtr<Node>> nodes;
     scene_->collectSubtree(nodes);
     for (Node* node : nodes) node->accelerationListener_(reading);
-    endFrame();
+    endFrame(now_);
 }
 
 Node* Director::touchReceiverAt(Vec2 world) const {
@@ -145,7 +146,9 @@ Node* Director::touchReceiverAt(Vec2 world) const {
 double Director::secondsUntilNextEvent() const {
     if (!animating_) return std::numeric_limits<double>::infinity();
     if (nextScene_ || !posts_->isEmpty()) return 0;
-    return scheduler_->idleSeconds();
+    // A save that failed is tried again by itself, also while nothing else moves.
+    const double retry = hasStore() ? store().secondsUntilRetry(now_) : std::numeric_limits<double>::infinity();
+    return std::min(scheduler_->idleSeconds(), retry);
 }
 
 bool Director::isBusy() const {

@@ -84,7 +84,8 @@ public:
     void dispatchAcceleration(const Acceleration& reading);
     // The node that would take a touch at that point, if any.
     Node* touchReceiverAt(Vec2 world) const;
-    // Seconds until a step has something to do: 0 while anything moves, infinity when nothing is pending.
+    // Seconds until a step has something to do: 0 while anything moves, infinity when nothing is pending. A
+    // save that waits to be tried again is pending.
     double secondsUntilNextEvent() const;
     // Whether anything that ends by itself is pending: a finite action, a one-shot timer, a scene change, a
     // post.

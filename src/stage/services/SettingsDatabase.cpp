@@ -1,6 +1,7 @@
 #include "stage/services/SettingsDatabase.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,11 +15,15 @@
 namespace vaultlark {
 namespace {
 
-// How long to wait for another running copy to finish its transaction.
-constexpr int kLockWaitMilliseconds = 2000;
-constexpr int kLockPollMilliseconds = 10;
-
 constexpr const char* kColumns = "(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
+// As the schema records the table that the game makes, and the one that earlier repairs renamed into place.
+constexpr const char* kOwnTable =
+    "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
+constexpr const char* kOwnRenamedTable =
+    "CREATE TABLE \"settings\" (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
+constexpr const char* kSchemaOfTable =
+    "SELECT type, coalesce(sql, '') FROM sqlite_schema"
+    " WHERE tbl_name = 'settings' COLLATE NOCASE OR name = 'settings' COLLATE NOCASE";
 constexpr const char* kUniqueKeyIndexes =
     "SELECT count(*) FROM pragma_index_list('settings') AS list WHERE list.\"unique\" AND NOT list.partial"
     " AND (SELECT group_concat(name) FROM pragma_index_info(list.name)) = 'key'";
@@ -98,24 +103,55 @@ SettingsDatabase::Outcome SettingsDatabase::read(Values& values) {
     int code = openForWriting();
     if (code == SQLITE_OK) code = readRows(values);
     const Outcome outcome = conclude(code);
-    if (outcome != Outcome::Failed) return outcome;
+    if (outcome != Outcome::Failed && outcome != Outcome::Busy) return outcome;
 
-    // On a full or read-only disk the saved games must still show.
-    // The locking mode keeps the index of the log in memory.
-    const bool isRead = connect(snapshotUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK &&
-                        execute("PRAGMA locking_mode = EXCLUSIVE") == SQLITE_OK &&
-                        readRows(values) == SQLITE_OK;
+    // On a full or read-only disk, or while another program holds the file, the saved games must still show.
+    const bool isRead = connectToSnapshot() == SQLITE_OK && readRows(values) == SQLITE_OK;
     abandonConnection();
-    return isRead ? Outcome::Done : Outcome::Failed;
+    return isRead ? Outcome::Done : outcome;
+}
+
+// The rows before the first damaged part, and those after the last one.
+bool SettingsDatabase::salvage(Values& values) {
+    abandonConnection();
+    Values rows;
+    if (connectToSnapshot() == SQLITE_OK) {
+        const bool hasOrder = hasRowid();
+        const auto readOnward = [&](const char* direction, bool overwrites) {
+            const std::string sql =
+                fmt::format("SELECT coalesce(key, ''), coalesce(value, '') FROM settings ORDER BY {} {}",
+                            hasOrder ? "rowid" : "key", direction);
+            Values found;
+            Statement select;
+            if (prepare(connection_.get(), sql.c_str(), select) != SQLITE_OK) return found;
+            while (sqlite3_step(select.get()) == SQLITE_ROW) {
+                if (overwrites) {
+                    found.insert_or_assign(textAt(select, 0), textAt(select, 1));
+                } else {
+                    found.try_emplace(textAt(select, 0), textAt(select, 1));
+                }
+            }
+            return found;
+        };
+        rows = readOnward("ASC", true);
+        // Read from the newest end, so the first of a key is its newest.
+        for (auto& [key, value] : readOnward("DESC", false)) rows.insert_or_assign(key, std::move(value));
+    }
+    abandonConnection();
+    values = std::move(rows);
+    return !values.empty();
 }
 
 SettingsDatabase::Outcome SettingsDatabase::write(const Values& values, const std::set<std::string>& keys) {
-    return store(values, keys, false);
+    return store(values, &keys);
 }
 
-SettingsDatabase::Outcome SettingsDatabase::writeAnew(const Values& values,
-                                                      const std::set<std::string>& keys) {
-    return store(values, keys, true);
+SettingsDatabase::Outcome SettingsDatabase::writeAll(const Values& values) {
+    return store(values, nullptr);
+}
+
+SettingsDatabase::Outcome SettingsDatabase::check() {
+    return connection_ ? write({}, {}) : Outcome::Done;
 }
 
 bool SettingsDatabase::keepAside() {
@@ -140,43 +176,74 @@ int SettingsDatabase::openForWriting() {
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
     if (const int code = connect(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return code;
 
-    // SQLite doesn't wait for a lock while it changes the journal mode.
+    // The locking mode comes before the log is first used: then the file stays locked until the game ends,
+    // and the log's index is kept in this process's memory instead of a file beside it. Nothing waits for a
+    // lock that another program holds; the store tries again later.
     const std::string setUp = fmt::format(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; CREATE TABLE IF NOT EXISTS settings {}",
+        "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+        "CREATE TABLE IF NOT EXISTS settings {}",
         kColumns);
-    for (int waited = 0;; waited += kLockPollMilliseconds) {
-        const int code = execute(setUp.c_str());
-        if (code == SQLITE_OK) break;
-        if (code != SQLITE_BUSY || waited >= kLockWaitMilliseconds) return code;
-        sqlite3_sleep(kLockPollMilliseconds);
-    }
-    if (const int code = sqlite3_busy_timeout(connection_.get(), kLockWaitMilliseconds)) return code;
-    return makeKeysUnique();
+    if (const int code = execute(setUp.c_str())) return code;
+    return makeOwnShape();
 }
 
-// A table made elsewhere may let a key stand twice, and then every save adds a row. It is made anew with the
-// newest row of each key.
-int SettingsDatabase::makeKeysUnique() {
-    int unique = 0;
-    if (const int code = count(kUniqueKeyIndexes, unique); code != SQLITE_OK || unique > 0) return code;
-    int code = execute("BEGIN IMMEDIATE");
-    // Another copy may have been quicker.
-    if (code == SQLITE_OK) code = count(kUniqueKeyIndexes, unique);
-    if (code == SQLITE_OK && unique == 0) {
-        const std::string repair = fmt::format(
-            "CREATE TABLE settings_repaired {}; INSERT OR REPLACE INTO settings_repaired"
-            " SELECT coalesce(key, ''), coalesce(value, '') FROM settings {};"
-            "DROP TABLE settings; ALTER TABLE settings_repaired RENAME TO settings",
-            kColumns, hasRowid() ? "ORDER BY rowid" : "");
-        code = execute(repair.c_str());
-        if (code == SQLITE_OK)
-            logFault("{}: a key could stand twice, so the table is made anew with the newest of each", path_);
+// Opened by its snapshot name, the file is read without a lock, and nothing is made beside it. The locking
+// mode keeps the index of the log in memory.
+int SettingsDatabase::connectToSnapshot() {
+    if (const int code = connect(snapshotUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)) return code;
+    return execute("PRAGMA locking_mode = EXCLUSIVE");
+}
+
+// What keeps the table from being the game's own, or nothing.
+std::string SettingsDatabase::shapeFaults() {
+    Statement schema;
+    if (prepare(connection_.get(), kSchemaOfTable, schema) != SQLITE_OK) return {};
+    std::set<std::string> faults;
+    while (sqlite3_step(schema.get()) == SQLITE_ROW) {
+        const std::string type = textAt(schema, 0);
+        const std::string sql = textAt(schema, 1);
+        if (type == "table" && (sql == kOwnTable || sql == kOwnRenamedTable)) continue;
+        if (type == "view") faults.emplace("is a view");
+        if (type == "trigger") faults.emplace("has triggers");
+        if (type == "index") faults.emplace("has indexes of its own");
+        if (type != "table") continue;
+        int unique = 0;
+        faults.emplace(count(kUniqueKeyIndexes, unique) == SQLITE_OK && unique == 0
+                           ? "lets a key stand twice"
+                           : "has other columns or rules");
     }
-    return code == SQLITE_OK ? execute("COMMIT") : code;
+    return fmt::format("{}", fmt::join(faults, ", "));
+}
+
+// A table made elsewhere may drop, refuse or alter saves, or let a key stand twice so that every save adds a
+// row. It is made anew with the newest row of each key.
+int SettingsDatabase::makeOwnShape() {
+    const std::string faults = shapeFaults();
+    if (faults.empty()) return SQLITE_OK;
+    if (const int code = execute("BEGIN IMMEDIATE")) return code;
+    const std::string kind = text("SELECT type FROM sqlite_schema WHERE name = 'settings' COLLATE NOCASE");
+    const std::string repair = fmt::format(
+        "CREATE TEMP TABLE settings_newest {0};"
+        "INSERT OR REPLACE INTO settings_newest SELECT coalesce(key, ''), coalesce(value, '') FROM settings {1};"
+        "DROP {2} settings; CREATE TABLE settings {0};"
+        "INSERT INTO settings SELECT key, value FROM settings_newest; DROP TABLE settings_newest",
+        kColumns, hasRowid() ? "ORDER BY rowid" : "", kind == "view" ? "VIEW" : "TABLE");
+    const int code = execute(repair.c_str());
+    if (code != SQLITE_OK) return code;
+    logFault("{}: the settings table {}, so it is made anew with the newest value of each key", path_,
+             faults);
+    return execute("COMMIT");
 }
 
 int SettingsDatabase::execute(const char* sql) {
     return sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr);
+}
+
+std::string SettingsDatabase::text(const char* sql) {
+    Statement query;
+    if (prepare(connection_.get(), sql, query) != SQLITE_OK || sqlite3_step(query.get()) != SQLITE_ROW)
+        return {};
+    return textAt(query, 0);
 }
 
 int SettingsDatabase::count(const char* sql, int& number) {
@@ -210,33 +277,33 @@ int SettingsDatabase::readRows(Values& values) {
     return SQLITE_OK;
 }
 
-int SettingsDatabase::writeRows(const Values& values, const std::set<std::string>& keys, bool addsMissing) {
+// Without keys, the table is emptied first and takes all of the values.
+int SettingsDatabase::writeRows(const Values& values, const std::set<std::string>* keys) {
+    if (!keys) {
+        if (const int code = execute("DELETE FROM settings")) return code;
+    }
     Statement replace;
     if (const int code = prepare(connection_.get(),
                                  "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)", replace)) {
         return code;
     }
-    for (const std::string& key : keys) {
-        if (const int code = insertRow(replace, key, values.at(key))) return code;
+    if (keys) {
+        for (const std::string& key : *keys) {
+            if (const int code = insertRow(replace, key, values.at(key))) return code;
+        }
+        return SQLITE_OK;
     }
-    if (!addsMissing) return SQLITE_OK;
-
-    Statement add;
-    const char* sql = "INSERT INTO settings (key, value) VALUES (?, ?) ON CONFLICT (key) DO NOTHING";
-    if (const int code = prepare(connection_.get(), sql, add)) return code;
     for (const auto& [key, value] : values) {
-        if (keys.contains(key)) continue;
-        if (const int code = insertRow(add, key, value)) return code;
+        if (const int code = insertRow(replace, key, value)) return code;
     }
     return SQLITE_OK;
 }
 
-SettingsDatabase::Outcome SettingsDatabase::store(const Values& values, const std::set<std::string>& keys,
-                                                  bool addsMissing) {
+SettingsDatabase::Outcome SettingsDatabase::store(const Values& values, const std::set<std::string>* keys) {
     if (connection_ && !isStillAtPath()) return leaveReplacedFile();
     int code = connection_ ? SQLITE_OK : openForWriting();
     if (code == SQLITE_OK) code = checkOnDisk();
-    if (code == SQLITE_OK) code = writeRows(values, keys, addsMissing);
+    if (code == SQLITE_OK) code = writeRows(values, keys);
     if (code == SQLITE_OK) code = execute("COMMIT");
     if (code == SQLITE_OK) log_ = identityOf(path_ + "-wal");
     return conclude(code);
@@ -282,6 +349,10 @@ SettingsDatabase::Outcome SettingsDatabase::conclude(int code) {
     const int detail = connection_ ? sqlite3_extended_errcode(connection_.get()) : code;
     fault_ = fmt::format("{}: {}", path_, sqlite3_errstr(code));
     abandonConnection();
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+        fault_ += ", since another program is using it";
+        return Outcome::Busy;
+    }
     return meansDamage(code, detail) ? Outcome::Damaged : Outcome::Failed;
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "stage/services/Log.h"
@@ -13,6 +14,9 @@ namespace {
 
 using Outcome = SettingsDatabase::Outcome;
 
+// A lock that another program holds, or a full disk, may pass without the player doing anything.
+constexpr double kRetrySeconds = 1;
+
 template <class Number>
 Number numberIn(const std::string* text, Number fallback) {
     if (!text) return fallback;
@@ -22,9 +26,9 @@ Number numberIn(const std::string* text, Number fallback) {
     return error == std::errc() && stop == end && std::isfinite(number) ? number : fallback;
 }
 
-bool keepAside(SettingsDatabase& database) {
+bool keepAside(SettingsDatabase& database, std::string_view startsWith = "a new store is started") {
     if (!database.keepAside()) return false;
-    logFault("{}; it is kept aside, and a new store is started", database.fault());
+    logFault("{}; it is kept aside, and {}", database.fault(), startsWith);
     return true;
 }
 
@@ -34,18 +38,35 @@ SettingsStore::SettingsStore(std::string path)
     : database_(std::make_unique<SettingsDatabase>(std::move(path))) {
     const Outcome outcome = database_->read(values_);
     if (outcome == Outcome::Done) return;
-    if (outcome == Outcome::Damaged && keepAside(*database_)) {
-        tellPlayer(StoreTrouble::Damaged);
-        return;
+    if (outcome == Outcome::Damaged) {
+        SettingsDatabase::Values readable;
+        const bool isSalvaged = database_->salvage(readable);
+        const std::string startsWith = fmt::format(
+            "a new store is started with the {} settings that could still be read", readable.size());
+        if (keepAside(*database_, startsWith)) {
+            if (!isSalvaged) {
+                tellPlayer(StoreTrouble::Unreadable);
+                return;
+            }
+            values_ = std::move(readable);
+            for (const auto& entry : values_) unsavedKeys_.insert(entry.first);
+            // Written at once, so that a kill loses none of it; what fails is tried again.
+            rewriteNotice_ = StoreTrouble::Salvaged;
+            flush();
+            commit(0);
+            return;
+        }
     }
     logFault("{}; the settings could not be read, and nothing will be saved", database_->fault());
     isUnread_ = true;
     tellPlayer(StoreTrouble::NotRead);
 }
 
+// Nothing may be unsaved and yet the file gone, or another in its place.
 SettingsStore::~SettingsStore() {
-    flush();
-    commit();
+    if (isUnread_) return;
+    const bool isSaved = unsavedKeys_.empty() && !rewriteNotice_ ? settle(database_->check()) : save();
+    if (!isSaved) logFault("{}; the settings could not be saved as the game ended", database_->fault());
 }
 
 bool SettingsStore::getBool(std::string_view key, bool fallback) const {
@@ -82,22 +103,28 @@ void SettingsStore::setString(std::string_view key, std::string_view value) {
     if (old && *old == value) return;
     values_[std::string(key)] = value;
     unsavedKeys_.emplace(key);
-    changedKeys_.emplace(key);
 }
 
 void SettingsStore::flush() {
     flushRequested_ = true;
 }
 
-void SettingsStore::commit() {
-    if (!std::exchange(flushRequested_, false) || unsavedKeys_.empty() || isUnread_) return;
+void SettingsStore::commit(double now) {
+    const bool isAsked = std::exchange(flushRequested_, false) || (retryTime_ && now >= *retryTime_);
+    if (!isAsked || isUnread_ || (unsavedKeys_.empty() && !rewriteNotice_)) return;
     if (save()) {
-        unsavedKeys_.clear();
         failureReported_ = false;
-    } else if (!std::exchange(failureReported_, true)) {
-        logFault("{}; the settings could not be saved", database_->fault());
-        tellPlayer(StoreTrouble::NotSaved);
+        retryTime_.reset();
+        return;
     }
+    retryTime_ = now + kRetrySeconds;
+    if (std::exchange(failureReported_, true)) return;
+    logFault("{}; the settings could not be saved, and will be tried again", database_->fault());
+    tellPlayer(lastOutcome_ == Outcome::Busy ? StoreTrouble::InUse : StoreTrouble::NotSaved);
+}
+
+double SettingsStore::secondsUntilRetry(double now) const {
+    return retryTime_ ? std::max(0.0, *retryTime_ - now) : std::numeric_limits<double>::infinity();
 }
 
 const std::string* SettingsStore::lookUp(std::string_view key) const {
@@ -105,21 +132,26 @@ const std::string* SettingsStore::lookUp(std::string_view key) const {
     return entry == values_.end() ? nullptr : &entry->second;
 }
 
-// All that the file held is still known, so what broke or went while the game ran is written anew.
 bool SettingsStore::save() {
-    Outcome outcome = rewriteNotice_ ? database_->writeAnew(values_, changedKeys_)
-                                     : database_->write(values_, unsavedKeys_);
+    return settle(rewriteNotice_ ? database_->writeAll(values_) : database_->write(values_, unsavedKeys_));
+}
+
+// All that the file held is still known, and no other copy of the game can have saved since, so what broke
+// or went while the game ran is written anew with exactly the game's values.
+bool SettingsStore::settle(Outcome outcome) {
     if (outcome == Outcome::Replaced) {
         logFault("{}; all that the game holds is written again", database_->fault());
         rewriteNotice_ = rewriteNotice_.value_or(StoreTrouble::Replaced);
-        outcome = database_->writeAnew(values_, changedKeys_);
+        outcome = database_->writeAll(values_);
     }
     if (outcome == Outcome::Damaged) {
         rewriteNotice_ = rewriteNotice_.value_or(StoreTrouble::Damaged);
         if (!keepAside(*database_)) return false;
-        outcome = database_->writeAnew(values_, changedKeys_);
+        outcome = database_->writeAll(values_);
     }
+    lastOutcome_ = outcome;
     if (outcome != Outcome::Done) return false;
+    unsavedKeys_.clear();
     if (rewriteNotice_) tellPlayer(*std::exchange(rewriteNotice_, std::nullopt));
     return true;
 }

@@ -8,19 +8,20 @@
 #include <string>
 #include <string_view>
 
+#include "stage/services/SettingsDatabase.h"
 #include "stage/services/StoreNotices.h"
 
 namespace vaultlark {
 
-class SettingsDatabase;
-
 class SettingsStore {
 public:
     // Reads the file, which is only made once there is something to save. A damaged one is kept aside under
-    // another name, and the player is told. One that can't be read is never written to: the game would
-    // start afresh, and save that over the games in the file.
+    // another name, what rows of it can still be read are written into a new one at once, and the player is
+    // told. One that can't be read is never written to: the game would start afresh, and save that over the
+    // games in the file.
     explicit SettingsStore(std::string path);
-    // Writes what is unsaved, flushed or not.
+    // Writes what is unsaved, flushed or not, and checks the file as a save does: one that was damaged,
+    // replaced or removed is written anew with all that the game holds.
     ~SettingsStore();
 
     bool getBool(std::string_view key, bool fallback = false) const;
@@ -34,23 +35,29 @@ public:
 
     // Asks for everything set so far to be on the disk before the frame is shown.
     void flush();
-    // The end of a frame: writes, if a flush was asked for. What fails to be written is tried again with the
-    // next flush; the player is told once for each run of failures. A file that has been damaged, replaced or
-    // removed since the last write is written anew with all that the game holds, and the player is told once.
-    void commit();
+    // The end of a frame, at that many seconds of stage time: writes, if a flush was asked for. What fails to
+    // be written is tried again with the next flush, and by itself on a frame some time later; the player is
+    // told once for each run of failures. A file that has been damaged, replaced or removed since the last
+    // write is written anew with all that the game holds, and the player is told once.
+    void commit(double now);
+    // Until a failed write is tried again; infinite when nothing waits.
+    double secondsUntilRetry(double now) const;
 
 private:
+    using Outcome = SettingsDatabase::Outcome;
+
     const std::string* lookUp(std::string_view key) const;
     bool save();
+    bool settle(Outcome outcome);
 
     std::unique_ptr<SettingsDatabase> database_;
     std::map<std::string, std::string, std::less<>> values_;
     std::set<std::string> unsavedKeys_;
-    // All that this run has changed. A file written anew takes these, and of the rest only what it lacks:
-    // another running copy may have saved newer values.
-    std::set<std::string> changedKeys_;
-    // Set while the file may lack earlier saves, and told once it holds them all again.
+    // Set while the file may lack earlier saves, or hold other values, and told once it holds exactly the
+    // game's values again.
     std::optional<StoreTrouble> rewriteNotice_;
+    std::optional<double> retryTime_;
+    Outcome lastOutcome_ = Outcome::Done;
     bool isUnread_ = false;
     bool flushRequested_ = false;
     bool failureReported_ = false;

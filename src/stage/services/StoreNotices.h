@@ -3,7 +3,9 @@
 
 namespace vaultlark {
 
-enum class StoreTrouble { Damaged, Replaced, NotRead, NotSaved };
+// `Damaged` is found in play, when all is written anew; at the start, the file gave `Salvaged` some of its
+// rows or `Unreadable` none.
+enum class StoreTrouble { Damaged, Salvaged, Unreadable, Replaced, NotRead, NotSaved, InUse };
 
 void tellPlayer(StoreTrouble trouble);
 

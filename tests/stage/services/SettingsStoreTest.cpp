@@ -21,12 +21,12 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-// While it lives, no file can grow.
+// While it lives, no file can grow beyond that size.
 class FullDisk {
 public:
-    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    explicit FullDisk(rlim_t room = 0) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
         getrlimit(RLIMIT_FSIZE, &limit_);
-        const rlimit none{0, limit_.rlim_max};
+        const rlimit none{room, limit_.rlim_max};
         setrlimit(RLIMIT_FSIZE, &none);
     }
     ~FullDisk() {
@@ -44,19 +44,47 @@ protected:
     std::string path() const { return writable.path("settings.db"); }
     int onDisk(std::string_view key) const { return SettingsStore(path()).getInt(key, -1); }
 
-    // The last value of the answer.
+    // The last value of the answer. While the game holds the file, it can only be read past the lock.
     std::string query(const std::string& sql) const { return queryIn(path(), sql); }
     static std::string queryIn(const std::string& file, const std::string& sql) {
-        sqlite3* connection = nullptr;
-        sqlite3_open(file.c_str(), &connection);
         std::string answer;
+        int code = execute(file, sql, answer);
+        if (code == SQLITE_BUSY) code = execute("file:" + file + "?vfs=unix-none&mode=ro", sql, answer, true);
+        EXPECT_EQ(code, SQLITE_OK) << sql;
+        return answer;
+    }
+    static int execute(const std::string& name, const std::string& sql, std::string& answer,
+                       bool isPastTheLock = false) {
+        sqlite3* connection = nullptr;
+        sqlite3_open_v2(name.c_str(), &connection,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
         const auto note = [](void* text, int, char** values, char**) {
-            *static_cast<std::string*>(text) = values[0];
+            *static_cast<std::string*>(text) = values[0] ? values[0] : "";
             return 0;
         };
-        EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), note, &answer, nullptr), SQLITE_OK) << sql;
+        if (isPastTheLock)
+            sqlite3_exec(connection, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+        const int code = sqlite3_exec(connection, sql.c_str(), note, &answer, nullptr);
         sqlite3_close(connection);
-        return answer;
+        return code;
+    }
+
+    // Another program's connection, which takes the file's lock with its first statement.
+    static sqlite3* connectTo(const std::string& file) {
+        sqlite3* connection = nullptr;
+        EXPECT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+        return connection;
+    }
+
+    // Saved in one run, and read into the next.
+    void startWith(const std::string& folder, std::initializer_list<std::pair<const char*, int>> saved) {
+        context.reset();
+        options.writablePath = folder;
+        messages.clear();
+        log.clear();
+        restart();
+        for (const auto& [key, value] : saved) saveFrame(key, value);
+        restart();
     }
 
     static void saveFrame(std::string_view key, int value) {
@@ -116,41 +144,53 @@ TEST_F(SettingsStoreTest, AKillLeavesTheStateOfAFrameBoundary) {
     EXPECT_EQ(store().getInt("door"), 1);
 }
 
+// The disk fills up after the first page of the frame's log.
 TEST_F(SettingsStoreTest, AFrameIsWrittenWholeOrNotAtAll) {
+    constexpr rlim_t kFramePartBytes = 6000;
     saveFrame("a", 1);
-    query(
-        "CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN NEW.key = 'z' BEGIN SELECT RAISE(FAIL, ''); END");
-    store().setInt("a", 2);
-    saveFrame("z", 2);
-    // The file that refused the frame is kept aside as it was before it.
-    EXPECT_EQ(queryIn(path() + ".damaged", "SELECT value FROM settings WHERE key = 'a'"), "1");
-    EXPECT_EQ(queryIn(path() + ".damaged", "SELECT count(*) FROM settings WHERE key = 'z'"), "0");
+    {
+        const FullDisk full(std::filesystem::file_size(path() + "-wal") + kFramePartBytes);
+        store().setInt("a", 2);
+        store().setString("z", std::string(20'000, 'z'));
+        saveFrame("b", 2);
+    }
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("could not be saved")));
+    EXPECT_EQ((std::vector{onDisk("a"), onDisk("b"), onDisk("z")}), (std::vector{1, -1, -1}));
+    store().flush();
+    step();
+    EXPECT_EQ((std::vector{onDisk("a"), onDisk("b")}), (std::vector{2, 2}));
 }
 
 TEST_F(SettingsStoreTest, OnlyChangedKeysAreWrittenAndOnlyAfterAFlush) {
+    const auto logSize = [this] { return std::filesystem::file_size(path() + "-wal"); };
     saveFrame("a", 1);
-    query("UPDATE settings SET value = '9' WHERE key = 'a'");
-    store().setInt("a", 1);
+    const auto savedSize = logSize();
+    saveFrame("a", 1);
+    EXPECT_EQ(logSize(), savedSize);
     store().setInt("b", 2);
     step();
     EXPECT_EQ(onDisk("b"), -1);
     store().flush();
     step();
     EXPECT_EQ(onDisk("b"), 2);
-    EXPECT_EQ(onDisk("a"), 9);
+    EXPECT_GT(logSize(), savedSize);
 }
 
-TEST_F(SettingsStoreTest, TwoRunningCopiesKeepEachOthersSaves) {
-    constexpr int kSaves = 20;
-    const auto saveAs = [](const std::string& room) {
-        return [room] {
-            for (int save = 0; save < kSaves; ++save) saveFrame(room + std::to_string(save), save);
-        };
-    };
-    context.reset();
-    for (const pid_t copy : {startCopy(saveAs("Bed")), startCopy(saveAs("Camp"))}) awaitKill(copy);
-    EXPECT_EQ(query("SELECT count(*) FROM settings"), std::to_string(2 * kSaves));
-    EXPECT_EQ(query("PRAGMA integrity_check"), "ok");
+// Held by one game only, the store keeps the index of its log in its own memory: no other program can
+// write between its saves, or cut a shared index under it.
+TEST_F(SettingsStoreTest, TheRunningGameHoldsItsStoreAlone) {
+    saveFrame("a", 1);
+    EXPECT_FALSE(writable.has("settings.db-shm"));
+    sqlite3* other = connectTo(path());
+    EXPECT_EQ(
+        sqlite3_exec(other, "INSERT OR REPLACE INTO settings VALUES ('a', '9')", nullptr, nullptr, nullptr),
+        SQLITE_BUSY);
+    sqlite3_close(other);
+    saveFrame("b", 2);
+    EXPECT_FALSE(writable.has("settings.db-shm"));
+    restart();
+    EXPECT_EQ((std::vector{store().getInt("a"), store().getInt("b")}), (std::vector{1, 2}));
+    EXPECT_THAT(log.faults(), IsEmpty());
 }
 
 TEST_F(SettingsStoreTest, EachDamagedStoreIsKeptAsideAndThePlayerIsTold) {
@@ -178,9 +218,12 @@ TEST_F(SettingsStoreTest, EachDamagedStoreIsKeptAsideAndThePlayerIsTold) {
     }
 }
 
+// Another program that ignores the lock writes a database of another shape over the file and its log.
 TEST_F(SettingsStoreTest, AStoreThatBreaksInPlayIsWrittenAnewInFull) {
     saveFrame("old", 1);
-    query("DROP TABLE settings; CREATE TABLE settings (other)");
+    queryIn(writable.path("other.db"), "CREATE TABLE settings (other)");
+    writable.write("settings.db", writable.read("other.db"));
+    writable.write("settings.db-wal", "");
     saveFrame("new", 2);
     restart();
     EXPECT_EQ(store().getInt("old"), 1);
@@ -219,7 +262,7 @@ TEST_F(SettingsStoreTest, AStoreReplacedOrRemovedInPlayIsWrittenAnewInFull) {
              for (int key = 0; key < kManyKeys; ++key)
                  store().setString(fmt::format("k{:03}", key), longText.substr(0, 100));
              saveFrame("old", 1);
-             queryIn(file, "PRAGMA wal_checkpoint");
+             restart();
              saveFrame("k000", 0);
              overwrite(file + "-wal");
          },
@@ -267,7 +310,7 @@ TEST_F(SettingsStoreTest, AStoreReplacedOrRemovedInPlayIsWrittenAnewInFull) {
                   (std::vector{1, 2, 3}))
             << event;
         EXPECT_TRUE(store().getString("long") == longText) << event;
-        EXPECT_EQ(store().getInt("theirs", -1), event == kAnotherStore ? 7 : -1) << event;
+        EXPECT_EQ(store().getInt("theirs", -1), -1) << event;
     }
 }
 
@@ -295,33 +338,6 @@ TEST_F(SettingsStoreTest, ATableThatLetsAKeyStandTwiceKeepsItsNewestValue) {
     }
     EXPECT_THAT(log.faults(), ElementsAre(HasSubstr("settings.db"), HasSubstr("settings.db")));
     EXPECT_THAT(messages, IsEmpty());
-}
-
-TEST_F(SettingsStoreTest, AStoreThatRefusesWritesIsKeptAsideAndReplaced) {
-    const std::pair<const char*, const char*> refusals[] = {
-        {"trigger", "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no'); END"},
-        {"check",
-         "DROP TABLE settings;"
-         "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL CHECK (value <> '2'));"
-         "INSERT INTO settings VALUES ('old', '1')"}};
-    for (const auto& [name, refusal] : refusals) {
-        context.reset();
-        options.writablePath = writable.path(name);
-        messages.clear();
-        restart();
-        const std::string file = options.writablePath + "/settings.db";
-        saveFrame("old", 1);
-        queryIn(file, refusal);
-        saveFrame("new", 2);
-        saveFrame("later", 3);
-        EXPECT_THAT(messages, ElementsAre(HasSubstr("damaged"))) << refusal;
-        EXPECT_EQ(queryIn(file + ".damaged", "SELECT value FROM settings WHERE key = 'old'"), "1") << refusal;
-
-        restart();
-        EXPECT_EQ((std::vector{store().getInt("old"), store().getInt("new"), store().getInt("later")}),
-                  (std::vector{1, 2, 3}))
-            << refusal;
-    }
 }
 
 TEST_F(SettingsStoreTest, AFullDiskIsReportedOnceAndTheNextFlushCatchesUp) {
@@ -361,6 +377,188 @@ TEST_F(SettingsStoreTest, AFolderThatCannotBeMadeIsReportedOnceAndRetried) {
     std::filesystem::remove(obstacle);
     restart();
     EXPECT_EQ(store().getInt("a"), 1);
+}
+
+// An older copy of the store put back while the game runs keeps none of its older values.
+TEST_F(SettingsStoreTest, AnOlderCopyPutInPlaceInPlayGetsAllOfTheGame) {
+    namespace fs = std::filesystem;
+    startWith(writable.path("game"), {{"scene", 1}, {"door", 1}});
+    const std::string file = options.writablePath + "/settings.db";
+    context.reset();
+    fs::copy_file(file, writable.path("older.db"));
+    startWith(options.writablePath, {{"scene", 2}, {"door", 2}});
+
+    fs::copy_file(writable.path("older.db"), file + ".new");
+    fs::rename(file + ".new", file);
+    saveFrame("bag", 1);
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("replaced or removed")));
+    restart();
+    EXPECT_EQ((std::vector{store().getInt("scene"), store().getInt("door"), store().getInt("bag")}),
+              (std::vector{2, 2, 1}));
+}
+
+// The game ends without another move: what it holds is all that stands in the folder afterwards.
+TEST_F(SettingsStoreTest, AStoreReplacedOrRemovedInPlayGetsAllOfTheGameAtExit) {
+    namespace fs = std::filesystem;
+    const auto putInPlace = [](const std::string& file, const char* sql) {
+        queryIn(file + ".new", sql);
+        fs::rename(file + ".new", file);
+    };
+    const struct {
+        const char* event;
+        std::function<void(const std::string& file)> happen;
+    } cases[] = {
+        {"the file removed", [](const std::string& file) { fs::remove(file); }},
+        {"the file and its log removed",
+         [](const std::string& file) {
+             for (const char* part : {"", "-wal", "-shm"}) fs::remove(file + part);
+         }},
+        {"the folder removed", [](const std::string& file) { fs::remove_all(fs::path(file).parent_path()); }},
+        {"another store in its place",
+         [&](const std::string& file) {
+             putInPlace(file,
+                        "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
+                        "INSERT INTO settings VALUES ('old', '0'), ('theirs', '7')");
+         }},
+        {"another store of another shape in its place",
+         [&](const std::string& file) {
+             putInPlace(file,
+                        "CREATE TABLE settings (key, value); INSERT INTO settings VALUES ('theirs', '7')");
+         }},
+    };
+    for (const auto& [event, happen] : cases) {
+        startWith(writable.path(event), {{"old", 1}});
+        const std::string file = options.writablePath + "/settings.db";
+        saveFrame("new", 2);
+        happen(file);
+        restart();
+        EXPECT_EQ((std::vector{store().getInt("old"), store().getInt("new"), store().getInt("theirs", -1)}),
+                  (std::vector{1, 2, -1}))
+            << event;
+        EXPECT_THAT(messages, IsEmpty()) << event;
+        EXPECT_THAT(log.faults(), AllOf(Not(IsEmpty()), Each(HasSubstr(file)))) << event;
+        EXPECT_FALSE(fs::exists(file + ".damaged")) << event;
+        context.reset();
+        EXPECT_EQ(queryIn(file, "SELECT count(*) FROM settings"), "2") << event;
+    }
+}
+
+// Each of these would drop, refuse or alter saves, and none is the game's own.
+TEST_F(SettingsStoreTest, ATableOfAnotherShapeIsMadeAnewAtTheStartWithItsValues) {
+    const std::pair<const char*, const char*> shapes[] = {
+        {"a trigger that drops saves",
+         "CREATE TRIGGER drop_new BEFORE INSERT ON settings BEGIN SELECT RAISE(IGNORE); END;"
+         "CREATE TRIGGER drop_change BEFORE UPDATE ON settings BEGIN SELECT RAISE(IGNORE); END"},
+        {"a trigger that writes another value",
+         "CREATE TRIGGER tamper AFTER INSERT ON settings BEGIN"
+         " UPDATE settings SET value = 'tampered' WHERE key = NEW.key; END"},
+        {"a trigger that refuses",
+         "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no'); END"},
+        {"a check",
+         "ALTER TABLE settings RENAME TO saved;"
+         "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL CHECK (value <> '2'));"
+         "INSERT INTO settings SELECT * FROM saved"},
+        {"a view", "ALTER TABLE settings RENAME TO saved; CREATE VIEW settings AS SELECT * FROM saved"},
+        {"another column", "ALTER TABLE settings ADD COLUMN note TEXT DEFAULT 'x'"},
+    };
+    for (const auto& [shape, sql] : shapes) {
+        startWith(writable.path(shape), {{"state", 1}, {"bag", 1}});
+        const std::string file = options.writablePath + "/settings.db";
+        context.reset();
+        queryIn(file, sql);
+        restart();
+        EXPECT_THAT(log.faults(), ElementsAre(AllOf(HasSubstr(file), HasSubstr("made anew")))) << shape;
+        saveFrame("state", 2);
+        saveFrame("door", 2);
+        restart();
+        EXPECT_EQ((std::vector{store().getInt("state"), store().getInt("bag"), store().getInt("door")}),
+                  (std::vector{2, 1, 2}))
+            << shape;
+        EXPECT_THAT(messages, IsEmpty()) << shape;
+        EXPECT_FALSE(std::filesystem::exists(file + ".damaged")) << shape;
+        context.reset();
+        EXPECT_EQ(queryIn(file,
+                          "SELECT group_concat(type || ': ' || sql, '; ') FROM sqlite_schema"
+                          " WHERE tbl_name = 'settings'"),
+                  "table: CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID")
+            << shape;
+    }
+}
+
+// What another program's lock holds back is saved on a later frame, without another move.
+TEST_F(SettingsStoreTest, AStoreLockedByAnotherProgramIsSavedOnceItIsLetGo) {
+    saveFrame("a", 1);
+    context.reset();
+    sqlite3* other = connectTo(path());
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    restart();
+    EXPECT_EQ(store().getInt("a"), 1);
+    saveFrame("b", 2);
+    saveFrame("c", 3);
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("Another program is using the save file")));
+    EXPECT_THAT(log.faults(), ElementsAre(HasSubstr("settings.db")));
+    // A sleeping window wakes up for the next try.
+    EXPECT_LE(director().secondsUntilNextEvent(), 1);
+    step(30);
+    EXPECT_EQ(onDisk("b"), -1);
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    step(31);
+    EXPECT_EQ((std::vector{onDisk("a"), onDisk("b"), onDisk("c")}), (std::vector{1, 2, 3}));
+    EXPECT_TRUE(std::isinf(director().secondsUntilNextEvent()));
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("Another program")));
+    EXPECT_FALSE(writable.has("settings.db.damaged"));
+}
+
+// Faults that fail the check of the whole file while every row still reads.
+TEST_F(SettingsStoreTest, AStoreDamagedBeforeTheStartKeepsWhatCanBeRead) {
+    const auto setNumberAt = [](std::string& bytes, std::size_t offset, std::uint32_t number) {
+        for (int byte = 0; byte < 4; ++byte)
+            bytes[offset + byte] = static_cast<char>(number >> (24 - 8 * byte));
+    };
+    const auto numberAt = [](const std::string& bytes, std::size_t offset, int size) {
+        std::uint32_t number = 0;
+        for (int byte = 0; byte < size; ++byte)
+            number = number << 8 | static_cast<unsigned char>(bytes[offset + byte]);
+        return number;
+    };
+    const struct {
+        const char* fault;
+        std::function<void(std::string& bytes)> damage;
+    } cases[] = {
+        {"a free page counted that is not there", [&](std::string& bytes) { setNumberAt(bytes, 36, 1); }},
+        {"an unused page added",
+         [&](std::string& bytes) {
+             bytes.append(numberAt(bytes, 16, 2), '\0');
+             setNumberAt(bytes, 28, numberAt(bytes, 28, 4) + 1);
+             // Then the count in the header is taken as it is.
+             setNumberAt(bytes, 92, numberAt(bytes, 24, 4));
+         }},
+    };
+    const std::string longText(50'000, 'l');
+    for (const auto& [fault, damage] : cases) {
+        startWith(writable.path(fault), {{"state", 4}, {"bag", 2}});
+        store().setString("long", longText);
+        context.reset();
+        const std::string file = options.writablePath + "/settings.db";
+        std::string bytes = writable.read(std::string(fault) + "/settings.db");
+        damage(bytes);
+        writable.write(std::string(fault) + "/settings.db", bytes);
+        ASSERT_NE(queryIn(file, "PRAGMA integrity_check(1)"), "ok") << fault;
+
+        restart();
+        EXPECT_EQ((std::vector{store().getInt("state"), store().getInt("bag")}), (std::vector{4, 2}))
+            << fault;
+        EXPECT_THAT(messages, ElementsAre(HasSubstr("could be read of it has been saved"))) << fault;
+        EXPECT_THAT(log.faults(), ElementsAre(HasSubstr(file))) << fault;
+        EXPECT_TRUE(writable.read(std::string(fault) + "/settings.db.damaged") == bytes) << fault;
+        // Written at once, so that a kill loses none of it.
+        EXPECT_EQ(SettingsStore(file).getInt("bag"), 2) << fault;
+        EXPECT_TRUE(SettingsStore(file).getString("long") == longText) << fault;
+        context.reset();
+        EXPECT_EQ(queryIn(file, "PRAGMA integrity_check"), "ok") << fault;
+    }
 }
 
 }  // namespace
