@@ -50,7 +50,9 @@ protected:
 
     ChildProcess startProgram() const { return window_.startProgram(data_); }
     void awaitSamePicture() const { window_.await(GameWindow::headlessPicture(), kTolerance); }
-    std::string file(std::string_view part = {}) const { return data_.path("settings.db") + std::string(part); }
+    std::string file(std::string_view part = {}) const {
+        return data_.path("settings.db") + std::string(part);
+    }
 
     State saved() const { return stateIn(file()); }
     State played() const { return stateIn(player_.writableFolder().path("settings.db")); }
@@ -95,9 +97,9 @@ protected:
     TempFolder data_;
     GameWindow window_;
     Player player_{std::make_shared<LobbyRoad>(), {.beforeTap = [this](Vec2 world) {
-                                                       awaitSamePicture();
-                                                       window_.click({world});
-                                                   }}};
+                       awaitSamePicture();
+                       window_.click({world});
+                   }}};
     std::vector<Walkthrough::Step> steps_ = Walkthrough::of(kRoom).steps;
 };
 

@@ -147,7 +147,8 @@ double Director::secondsUntilNextEvent() const {
     if (!animating_) return std::numeric_limits<double>::infinity();
     if (nextScene_ || !posts_->isEmpty()) return 0;
     // A save that failed is tried again by itself, also while nothing else moves.
-    const double retry = hasStore() ? store().secondsUntilRetry(now_) : std::numeric_limits<double>::infinity();
+    const double retry =
+        hasStore() ? store().secondsUntilRetry(now_) : std::numeric_limits<double>::infinity();
     return std::min(scheduler_->idleSeconds(), retry);
 }
 

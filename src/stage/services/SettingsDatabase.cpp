@@ -158,7 +158,10 @@ bool SettingsDatabase::keepAside() {
     std::string aside = path_ + ".damaged";
     for (int number = 2; exists(aside); ++number) aside = fmt::format("{}.damaged-{}", path_, number);
     if (exists(path_ + "-wal") && !renamePath(path_ + "-wal", aside + "-wal")) return false;
-    return removePath(path_ + "-shm") && renamePath(path_, aside);
+    if (!removePath(path_ + "-shm") || !renamePath(path_, aside)) return false;
+    file_.reset();
+    log_.reset();
+    return true;
 }
 
 int SettingsDatabase::connect(const std::string& name, int flags) {
@@ -300,7 +303,7 @@ int SettingsDatabase::writeRows(const Values& values, const std::set<std::string
 }
 
 SettingsDatabase::Outcome SettingsDatabase::store(const Values& values, const std::set<std::string>* keys) {
-    if (connection_ && !isStillAtPath()) return leaveReplacedFile();
+    if (!isStillAtPath()) return leaveReplacedFile();
     int code = connection_ ? SQLITE_OK : openForWriting();
     if (code == SQLITE_OK) code = checkOnDisk();
     if (code == SQLITE_OK) code = writeRows(values, keys);
@@ -330,8 +333,11 @@ bool SettingsDatabase::hasMoved(const std::string& path, const Identity& opened)
     return status.st_dev != opened.device || status.st_ino != opened.inode;
 }
 
+// Also after a failure has closed the connection: the file that was read or written last must still be there.
+// Without one, there is nothing to compare.
 bool SettingsDatabase::isStillAtPath() const {
-    return file_ && !hasMoved(path_, *file_) && !(log_ && hasMoved(path_ + "-wal", *log_));
+    if (!file_) return !connection_;
+    return !hasMoved(path_, *file_) && !(log_ && hasMoved(path_ + "-wal", *log_));
 }
 
 // A log left beside the path would be read as a part of the file that now stands there. All that it holds is
@@ -341,6 +347,9 @@ SettingsDatabase::Outcome SettingsDatabase::leaveReplacedFile() {
     const bool isLogLeft = (!file_ || hasMoved(path_, *file_)) && log_ && !hasMoved(path_ + "-wal", *log_);
     abandonConnection();
     if (isLogLeft && removePath(path_ + "-wal")) removePath(path_ + "-shm");
+    // What stands there now is the file to write.
+    file_.reset();
+    log_.reset();
     return Outcome::Replaced;
 }
 

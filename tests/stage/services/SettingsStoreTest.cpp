@@ -379,22 +379,36 @@ TEST_F(SettingsStoreTest, AFolderThatCannotBeMadeIsReportedOnceAndRetried) {
     EXPECT_EQ(store().getInt("a"), 1);
 }
 
-// An older copy of the store put back while the game runs keeps none of its older values.
+// An older copy of the store put back while the game runs keeps none of its older values, also where the game
+// could not hold the file at that moment, since another program had it locked.
 TEST_F(SettingsStoreTest, AnOlderCopyPutInPlaceInPlayGetsAllOfTheGame) {
     namespace fs = std::filesystem;
-    startWith(writable.path("game"), {{"scene", 1}, {"door", 1}});
-    const std::string file = options.writablePath + "/settings.db";
-    context.reset();
-    fs::copy_file(file, writable.path("older.db"));
-    startWith(options.writablePath, {{"scene", 2}, {"door", 2}});
+    for (const bool isLocked : {false, true}) {
+        const std::string folder = writable.path(isLocked ? "locked" : "held");
+        const std::string file = folder + "/settings.db";
+        startWith(folder, {{"scene", 1}, {"door", 1}});
+        context.reset();
+        fs::copy_file(file, folder + "/older.db");
+        startWith(folder, {{"scene", 2}, {"door", 2}});
+        sqlite3* other = nullptr;
+        if (isLocked) {
+            context.reset();
+            other = connectTo(file);
+            sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            restart();
+            saveFrame("bag", 1);
+        }
 
-    fs::copy_file(writable.path("older.db"), file + ".new");
-    fs::rename(file + ".new", file);
-    saveFrame("bag", 1);
-    EXPECT_THAT(messages, ElementsAre(HasSubstr("replaced or removed")));
-    restart();
-    EXPECT_EQ((std::vector{store().getInt("scene"), store().getInt("door"), store().getInt("bag")}),
-              (std::vector{2, 2, 1}));
+        fs::copy_file(folder + "/older.db", file + ".new");
+        fs::rename(file + ".new", file);
+        sqlite3_close(other);
+        saveFrame("bag", 1);
+        EXPECT_THAT(messages, testing::Contains(HasSubstr("replaced or removed"))) << isLocked;
+        restart();
+        EXPECT_EQ((std::vector{store().getInt("scene"), store().getInt("door"), store().getInt("bag")}),
+                  (std::vector{2, 2, 1}))
+            << isLocked;
+    }
 }
 
 // The game ends without another move: what it holds is all that stands in the folder afterwards.
