@@ -151,6 +151,7 @@ SettingsDatabase::Outcome SettingsDatabase::writeAll(const Values& values) {
 }
 
 SettingsDatabase::Outcome SettingsDatabase::check() {
+    if (!isStillAtPath()) return leaveReplacedFile();
     return connection_ ? write({}, {}) : Outcome::Done;
 }
 

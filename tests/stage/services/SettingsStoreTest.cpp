@@ -457,6 +457,20 @@ TEST_F(SettingsStoreTest, AStoreReplacedOrRemovedInPlayGetsAllOfTheGameAtExit) {
     }
 }
 
+// The game read its saves past another program's lock, and has written nothing since.
+TEST_F(SettingsStoreTest, AStoreReadPastALockAndRemovedGetsAllOfTheGameAtExit) {
+    saveFrame("old", 1);
+    context.reset();
+    sqlite3* other = connectTo(path());
+    sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    restart();
+    sqlite3_close(other);
+    std::filesystem::remove(path());
+    restart();
+    EXPECT_EQ(store().getInt("old"), 1);
+    EXPECT_THAT(log.faults(), ElementsAre(HasSubstr("replaced or removed")));
+}
+
 // Each of these would drop, refuse or alter saves, and none is the game's own.
 TEST_F(SettingsStoreTest, ATableOfAnotherShapeIsMadeAnewAtTheStartWithItsValues) {
     const std::pair<const char*, const char*> shapes[] = {
