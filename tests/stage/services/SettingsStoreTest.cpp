@@ -214,6 +214,9 @@ TEST_F(SettingsStoreTest, EachDamagedStoreIsKeptAsideAndThePlayerIsTold) {
         restart();
         EXPECT_EQ(store().getInt("state"), 4);
         EXPECT_THAT(messages, ElementsAre(HasSubstr("壊れて")));
+        // What is no database at all gives nothing to keep.
+        if (aside == std::string("settings.db.damaged"))
+            EXPECT_THAT(messages, ElementsAre(HasSubstr("内容を読み込めませんでした")));
         EXPECT_THAT(log.faults(), ElementsAre(HasSubstr("settings.db")));
     }
 }
