@@ -221,8 +221,14 @@ def _boot(room: Room, items: Items):
         d.mirrored(d.rect(560, 510, 100, 40, d.ball(d.RED), 14), x=340),
         d.put(340, 530, fittings.crest(26)),
     )
-    view.take(items.spade, d.put(250, 210, items.spade.art, rotate=48, scale=1.6), after="boot_open")
-    view.take(items.tape, d.put(250, 410, items.tape.art, scale=1.2), after="boot_open", step=19)
+    # The tape lies under the spade's blade, so that the step is done only once both are out of the boot.
+    view.take(items.spade, d.put(250, 400, items.spade.art, rotate=48, scale=1.6), after="boot_open")
+    view.take(
+        items.tape,
+        d.put(130, 420, items.tape.art, scale=1.2),
+        after=("boot_open", items.spade.taken),
+        step=19,
+    )
     return view
 
 
