@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
+#include "stage/desktop/Viewport.h"
 #include "support/LobbyRoad.h"
 #include "support/Player.h"
 #include "support/Walkthrough.h"
@@ -32,6 +35,27 @@ TEST_P(ShippedOpening, ShowsTheNextLineAtEveryTapThenTheHelp) {
 
 INSTANTIATE_TEST_SUITE_P(All, ShippedOpening, testing::ValuesIn(shippedRooms()),
                          [](const auto& info) { return info.param; });
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.origin.x < b.origin.x + b.size.width && b.origin.x < a.origin.x + a.size.width &&
+           a.origin.y < b.origin.y + b.size.height && b.origin.y < a.origin.y + a.size.height;
+}
+
+// The dialog keeps to the bag at the screen's bottom, while the scene stays in the middle: on a taller screen
+// it lies lower over the scene. The train's button must show whole in every shape, never half behind it.
+TEST(ZedozizuLandOpening, ShowsTheTrainsButtonClearOfTheDialogInEveryWindow) {
+    for (const Size window : {Size{600, 1300}, Size{1080, 2400}, Size{750, 1334}, Size{1000, 1000}}) {
+        const std::string shape = fmt::format("in a {}x{} window", window.width, window.height);
+        Player player(std::make_shared<LobbyRoad>(), {.screen = visibleSizeFor(window)});
+        player.open("Nimbrel2023").start();
+        ASSERT_TRUE(player.sees("newbie_panel")) << shape;
+        ASSERT_TRUE(player.sees("s00_startanim_go")) << shape;
+        const Rect button = player.node("s00_startanim_go").worldBounds();
+        for (const char* part : {"speech_box", "storytellers"}) {
+            EXPECT_FALSE(overlaps(button, player.node(part).worldBounds())) << part << " " << shape;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace vaultlark

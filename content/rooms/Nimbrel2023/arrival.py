@@ -8,6 +8,7 @@ from content.shared import draw as d
 _RAILS_Y = 900
 _SPEECH = Box(30, 980, 690, 200)
 _LEG = 150
+_GO = (615, 850)
 
 
 def speech_box(box):
@@ -110,9 +111,11 @@ def add(room):
     )
     for x, when in ((413, {"until": "set_off"}), (563, {"after": "set_off", "until": "neared"})):
         scene.draw(park.cloud(x, 676, 0.34), loop=motion.drift(-60, -80, 2), **when)
-    scene.draw(
-        d.circle(375, 1080, 62, d.ball(park.BERRY), stroke=park.ICING, sw=8),
-        d.regular(380, 1080, 34, 3, d.WHITE, turn=90),
+    # In front of the engine, clear of the opening dialog, which sits lower on a taller screen.
+    scene.thing(
+        "go",
+        d.circle(_GO[0], _GO[1], 62, d.ball(park.BERRY), stroke=park.ICING, sw=8),
+        d.regular(_GO[0] + 5, _GO[1], 34, 3, d.WHITE, turn=90),
         until="set_off",
         loop=motion.pulse(1.1, 1.1, 1.2),
     )
