@@ -7,11 +7,11 @@ from __future__ import annotations
 
 from collections.abc import Iterable
 from dataclasses import dataclass, field
+from typing import Protocol
 
 import kit
 
 from content.roomkit.geometry import Box, Mapping, Point
-from content.roomkit.locks import Face
 from content.roomkit.motion import Motion
 from content.shared.room_parts import Palette
 
@@ -152,8 +152,29 @@ class Tap:
     deed: Action | Reaction
 
 
+class Face(Protocol):
+    """The look and the buttons of a code panel, as the game compares its input. `locks` has one of each kind."""
+
+    confirm: Point | None
+
+    @property
+    def takes_many(self) -> bool:
+        """Whether the panel can take several passwords."""
+
+    def encode(self, password) -> str:
+        """The password as the game compares it."""
+
+    def still(self, password=None) -> str:
+        """A drawing of the face as it starts, or as it shows the password."""
+
+    def panel(self, parts):
+        """Its nodes, and the keys of the game's panel, for the scene file of one place."""
+
+
 @dataclass(eq=False)
 class Lock:
+    """A place's code panel: its face, the thing that stands for it, and the deed of each password."""
+
     face: Face
     thing: Thing
     actions: dict[str, Action]  # by the engine's form of the password

@@ -11,9 +11,8 @@ PACKAGE = "content.roomkit"
 # From the bottom up: a module may import those of the layers below its own, never its own layer or above.
 LAYERS = [
     {"geometry", "motion", "data_file"},
-    {"chrome"},
+    {"model", "chrome"},
     {"locks"},
-    {"model"},
     {"places"},
     {"solver", "stage"},
     {"animation"},
