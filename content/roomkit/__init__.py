@@ -7,6 +7,7 @@ from content.roomkit import motion
 from content.roomkit.data_file import Line, Story
 from content.roomkit.geometry import CANVAS, PLAYABLE, SAFE, Box, grid, row
 from content.roomkit.locks import (
+    Clock,
     Dials,
     Digits,
     Letters,
@@ -16,6 +17,7 @@ from content.roomkit.locks import (
     Sequence,
     Sliders,
     Swap,
+    hands_at,
 )
 from content.roomkit.model import Item, Outcome, Thing
 from content.roomkit.places import Place, Scene
@@ -27,6 +29,7 @@ __all__ = [
     "PLAYABLE",
     "SAFE",
     "Box",
+    "Clock",
     "Dials",
     "Digits",
     "Item",
@@ -47,6 +50,7 @@ __all__ = [
     "Thing",
     "add_title",
     "grid",
+    "hands_at",
     "motion",
     "row",
 ]

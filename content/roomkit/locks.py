@@ -376,6 +376,104 @@ class Dials(Face):
         return Panel(_clocking_keys("r", [360 / self.positions], self.positions, hands), buttons, hands)
 
 
+def hands_at(short: str, long: str, time: tuple[int, int]) -> str:
+    """The two hands, drawn pointing up round the origin, turned to a time of (hours, minutes).
+
+    As on any clock, the short hand goes on with the minutes: at 3:45 it stands three quarters of the way
+    from 3 to 4.
+    """
+    hours, minutes = time
+    return d.join(d.group(short, rotate=30 * (hours % 12) + minutes / 2), d.group(long, rotate=6 * minutes))
+
+
+@dataclass
+class Clock(Face):
+    """A clock set by two buttons, one that moves it on an hour and one that moves it on by `minute_step`
+    minutes ("clocking"). The password is a time, (hours, minutes), and the hands show it as `hands_at`.
+
+    Each press counts one stop, as on `Dials`, but the short hand stands where the minutes put it. So each
+    hand is pictured at every place that it can take, in a window that shows one picture of each: the
+    minutes' button slides the pictures up, and the hours' button slides those of the short hand sideways.
+    """
+
+    centre: Point
+    short: str
+    long: str
+    buttons: tuple[Point, Point]
+    size: Point = (280, 280)
+    button_size: Point = (96, 96)
+    minute_step: int = 5
+
+    @property
+    def _minute_stops(self) -> int:
+        return 60 // self.minute_step
+
+    def _values(self, password) -> list[int]:
+        hours, minutes = password
+        if minutes % self.minute_step:
+            raise kit.ContentError(
+                f"this Clock's minutes go by {self.minute_step}, so it can't show {password}"
+            )
+        return [hours % 12, minutes // self.minute_step]
+
+    def _limits(self) -> list[int]:
+        return [12, self._minute_stops]
+
+    def _time(self, values: list[int]) -> tuple[int, int]:
+        return values[0], values[1] * self.minute_step
+
+    def _drawing(self, values: list[int]) -> str:
+        return d.put(*self.centre, hands_at(self.short, self.long, self._time(values)))
+
+    def _panel(self, parts: Parts) -> Panel:
+        # Far enough apart that the window never shows two pictures of a hand.
+        apart = max(self.size) + 40
+        middle = (self.size[0] / 2, self.size[1] / 2)
+        short = parts.picture("short_hand", self.short, self.size)
+        long = parts.picture("long_hand", self.long, self.size)
+
+        def still(picture: str, hours: int, stop: int, angle: float) -> kit.Node:
+            # The game's y points up, so the pictures of later minutes lie lower, to be slid up into view.
+            return kit.image(
+                "", picture, position=(middle[0] - hours * apart, middle[1] - stop * apart), rotation=angle
+            )
+
+        stops = range(self._minute_stops)
+        hours = kit.node(
+            parts.name("hours"),
+            *(
+                still(short, hour, stop, 30 * hour + 30 * stop / self._minute_stops)
+                for stop in stops
+                for hour in range(12)
+            ),
+        )
+        minutes = kit.node(
+            parts.name("minutes"),
+            hours,
+            *(still(long, 0, stop, 360 * stop / self._minute_stops) for stop in stops),
+        )
+        window = kit.layout(
+            parts.name("hands"),
+            minutes,
+            position=parts.point(*self.centre),
+            size=self.size,
+            anchor=(0.5, 0.5),
+            clip=True,
+        )
+        keys = {
+            "pwdtype": "clocking",
+            "clockingcount": self._limits(),
+            "btnactions": ["x", "y"],
+            # The game takes the place of either strip from this one list, by the stop that its button is on.
+            "btnactionvalues": [stop * apart for stop in range(max(self._limits()))],
+            "btnactiontargets": [hours.name, minutes.name],
+            # A picture that slid would be seen on its way.
+            "btnactiontimes": [0],
+        }
+        buttons = [parts.target(index, centre, self.button_size) for index, centre in enumerate(self.buttons)]
+        return Panel(keys, buttons, [window])
+
+
 @dataclass
 class Sliders(Face):
     """Knobs that move from their centres through `positions` stops, `step` apart ("clocking").

@@ -6,6 +6,7 @@ from support import BuildTest, kit
 
 from content.roomkit import (
     Box,
+    Clock,
     Dials,
     Digits,
     Letters,
@@ -124,12 +125,13 @@ class RoomKitTest(BuildTest):
             (Sequence(three, SHAPES), [0, 2, 2, 1], "seq", "0221"),
             (Swap(three, SHAPES), [1, 2, 0], "replace", "120"),
             (Dials(three, SHAPES, positions=12), [11, 0, 3], "clocking", "b03"),
+            (Clock((330, 400), *SHAPES[:2], three[::2]), (15, 45), "clocking", "39"),
             (Sliders(three, SHAPES), [2, 0, 1], "clocking", "201"),
             (Rings((330, 400), [70, 140], SHAPES), [1, 2], "ring", "12"),
         ]
         room = self.room()
         for index, (face, password, _, _) in enumerate(cases):
-            self.hall.close_up(f"p{index}", Box(80 * index, 400, 80, 90)).lock(
+            self.hall.close_up(f"p{index}", Box(70 * index, 400, 70, 90)).lock(
                 face, password, f"open{index}", stays=True
             )
         self.hall.multi_lock(
@@ -179,6 +181,9 @@ class RoomKitTest(BuildTest):
         def impossible_password(room, hall, key):
             hall.lock(Digits(row(330, 400, 3, 140)), "12A", "open")
 
+        def time_between_the_minutes_stops(room, hall, key):
+            hall.lock(Clock((330, 400), *SHAPES[:2], [(200, 600), (460, 600)]), (3, 44), "open")
+
         def cat_in_two_scenes(room, hall, key):
             hall.take(key, BALL, step=1)
             hall.act("fed", SPOT, uses=key, step=2)
@@ -205,6 +210,7 @@ class RoomKitTest(BuildTest):
             misspelt_fact: 's00: nothing makes "opne" a fact',
             forgotten_step: 'nothing spends the hint step "2"',
             impossible_password: "can't be entered",
+            time_between_the_minutes_stops: r"minutes go by 5, so it can't show \(3, 44\)",
             cat_in_two_scenes: "the cat is in s00 and s01 at once, after key_taken",
             clue_that_stays_in_the_bag: 'nothing takes the item "key" out of the bag',
             slippers_by_the_bed_and_on_his_feet: "the slippers is in s00 and s01 at once, after key_taken, up",

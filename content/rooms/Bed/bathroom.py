@@ -1,6 +1,6 @@
 """The bathroom, where the tap has frozen and Vudov waits to be washed and shaved."""
 
-from content.roomkit import Box, Dials, Room, Scene, motion
+from content.roomkit import Box, Clock, Room, Scene, hands_at, motion
 from content.rooms.Bed import characters as who
 from content.rooms.Bed.fittings import (
     BIRCH,
@@ -21,7 +21,7 @@ from content.shared import draw as d
 _SOCK = "M-24-54H16V8L30 22C46 42 22 62 4 50L-18 32Q-26 24-24 10Z"
 _CABINET = "#f3e3c8"
 # The numerals at which the short and the long hand point.
-_TIME = (7, 2)
+_TIME = (7, 10)
 
 
 def sock(color: str, motif: str = "") -> str:
@@ -125,7 +125,7 @@ def _tap() -> str:
 def _basin(scene: Scene, items: Items) -> None:
     view = scene.close_up("s04_p01", Box(22, 395, 315, 420), (630, 840), tap=Box(50, 400, 260, 440))
     glass = d.circle(315, 250, 206, d.WHITE)
-    hands = (d.group(hand, rotate=30 * hour) for hand, hour in zip(_hands(150), _TIME))
+    hands = hands_at(*_hands(150), _TIME)
     brush = d.line(0, 0, 16, -110, d.RED, 9) + d.rect(16, -118, 16, 30, d.WHITE, 4)
     view.draw(
         d.drop_shadow(d.circle(315, 250, 226, d.shaded(BIRCH)), dy=10, blur=8),
@@ -214,7 +214,7 @@ def _cabinet(scene: Scene, items: Items) -> None:
         d.put(x, y, d.drop_shadow(d.circle(0, 0, 56, d.ball(d.WHITE, 0.1))), d.put(0, lift, hand, scale=0.62))
         for (x, y), hand, lift in zip(buttons, hands, (22, 32))
     )
-    face = Dials([(330, 284)] * 2, hands, 12, (240, 240), buttons, (120, 120), confirm=(330, 664))
+    face = Clock((330, 284), *hands, buttons, (240, 240), (120, 120), confirm=(330, 664))
     locked_door(
         view, door, _CABINET, face, _TIME, "cabinet_open", d.join(d.put(330, 284, _clock_face(190)), keys)
     )

@@ -2,14 +2,14 @@
 
 from types import SimpleNamespace
 
-from content.roomkit import Box, motion
+from content.roomkit import Box, hands_at, motion
 from content.rooms.Nimbrel2023 import ices, park, people
 from content.shared import cast, props
 from content.shared import draw as d
 
 STAR_COLORS = {"pink": "#ff8fb0", "blue": "#6cc4f5", "green": "#7fdc9a", "gold": "#ffd24f"}
-# Where the short hand and the long hand point on the balloon.
-BALLOON_TIME = (4, 9)
+# A quarter to four, printed on the balloon.
+BALLOON_TIME = (3, 45)
 POSES = (people.ARMS_DOWN, people.LEFT_UP, people.RIGHT_UP, people.ARMS_UP, people.ARMS_OUT)
 PHOTO_POSES = [2, 3, 4, 1]
 
@@ -42,7 +42,7 @@ def clock_hands():
 
 
 def full_balloon():
-    hands = [d.group(hand, rotate=30 * hour) for hand, hour in zip(clock_hands(), BALLOON_TIME)]
+    hands = hands_at(*clock_hands(), BALLOON_TIME)
     return d.join(
         d.polygon([(0, 260), (28, 312), (-28, 312)], d.darker(d.RED, 0.1), 8),
         d.path("M0 284C-120 270-250 130-250-30A250 240 0 0 1 250-30C250 130 120 270 0 284Z", d.ball(d.RED)),

@@ -1,6 +1,6 @@
 """The plaza behind the gate: the clock tower, the fountain and the balloon cart."""
 
-from content.roomkit import Box, Dials, Digits, motion, row
+from content.roomkit import Box, Clock, Digits, motion, row
 from content.rooms.Nimbrel2023 import items, park, people
 from content.shared import draw as d
 
@@ -49,7 +49,7 @@ def _clock_tower(scene, bag):
         )
     )
     tower.lock(
-        Dials([(330, 500)] * 2, hands, 12, (280, 280), buttons, (112, 112)),
+        Clock((330, 500), *hands, buttons, (280, 280), (112, 112)),
         items.BALLOON_TIME,
         "chimed",
         stays=True,
