@@ -22,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Contains;
 using testing::ContainsRegex;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -87,6 +88,23 @@ std::vector<fs::path> filesNaming(const fs::path& folder, const std::vector<std:
             files.push_back(file.path());
     }
     return files;
+}
+
+// How often the text holds the part.
+int occurrences(const std::string& text, const std::string& part) {
+    int found = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+    return found;
+}
+
+// The long options that a program's help names, such as "--room".
+std::set<std::string> longOptionsIn(const std::string& help) {
+    std::set<std::string> options;
+    std::istringstream words(help);
+    for (std::string word; words >> word;) {
+        if (word.starts_with("--")) options.insert(word.substr(0, word.find_first_of(",:")));
+    }
+    return options;
 }
 
 // What a program that the test runs says, and how it ends.
@@ -177,6 +195,21 @@ TEST_F(InstalledGame, ItsEntrySpeaksTheGamesLanguagesAndListsItAmongGames) {
     EXPECT_THAT(split(keys.at("Categories"), ';'), Contains("Game"));
 }
 
+// Every text that software centres show, in each language of its summary: the description's paragraphs and
+// points, and the screenshots' captions.
+TEST_F(InstalledGame, ItsMetainfoSpeaksTheLanguagesOfItsSummaryThroughout) {
+    const std::string xml = readFile(metainfoFile());
+    const std::string shown = xml.substr(0, xml.find("<releases>"));
+    for (const std::string tag : {"summary", "p", "li", "caption"}) {
+        const int english = occurrences(shown, "<" + tag + ">");
+        EXPECT_GT(english, 0) << tag;
+        std::map<std::string, int> translated;
+        for (const char* language : {"zh_CN", "zh_TW", "ja", "ko"})
+            translated[language] = occurrences(shown, fmt::format("<{} xml:lang=\"{}\">", tag, language));
+        EXPECT_THAT(translated, Each(testing::Pair(testing::_, english))) << tag;
+    }
+}
+
 TEST_F(InstalledGame, TheIconThatItsEntryNamesIsInTheThemeAtEverySize) {
     const std::string icon = entry().at("Icon");
     EXPECT_EQ(icon, kAppId);
@@ -194,6 +227,26 @@ TEST_F(InstalledGame, ItsMetainfoNamesTheEntryTheIconAndTheScreenshotsThatTheBui
         EXPECT_TRUE(url.starts_with("https://")) << url;
         EXPECT_TRUE(pngSize(shot).has_value()) << shot;
     }
+}
+
+// A distribution asks for one of every program that it installs. It must read cleanly and tell of every
+// option that the program takes.
+TEST_F(InstalledGame, HasAManualPageForItsOptions) {
+    const fs::path page = prefix_ / "share/man/man6/vaultlark.6";
+    const auto reading = run({"env", "LC_ALL=C.UTF-8", "MANWIDTH=100", "man", "--warnings", "-l", page});
+    const std::string& text = reading.second;
+    EXPECT_EQ(reading.first, 0) << text;
+    EXPECT_THAT(text, Not(ContainsRegex("warning|error|can't|cannot"))) << text;
+    EXPECT_THAT(text, ContainsRegex("^VAULTLARK\\(6\\)"));
+
+    const auto [helpCode, help] = run({prefix_ / "bin/vaultlark", "--help"});
+    ASSERT_EQ(helpCode, 0) << help;
+    const std::set<std::string> options = longOptionsIn(help);
+    EXPECT_THAT(options, IsSupersetOf({"--room", "--language", "--size", "--data-dir"}));
+    std::vector<std::string> untold;
+    std::ranges::copy_if(options, std::back_inserter(untold),
+                         [&](const std::string& option) { return text.find(option) == std::string::npos; });
+    EXPECT_THAT(untold, IsEmpty()) << text;
 }
 
 TEST_F(InstalledGame, StartsAsItsEntrySaysAfterThePrefixHasBeenMoved) {
