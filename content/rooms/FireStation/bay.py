@@ -84,6 +84,7 @@ def _hose_locker(bay, items: Items) -> None:
         Pictures(centres, options, (116, 116), confirm=(330, 496)),
         gear_room.HOSE_ENDS,
         "locker_open",
+        step="20a",
         sound="slide.mp3",
     )
 
@@ -128,6 +129,7 @@ def _pump(bay, items: Items) -> None:
         [stop for _, _, stop in cylinders],
         "pump_set",
         stays=True,
+        step="22a",
         sound="motor.mp3",
     )
 
@@ -150,6 +152,7 @@ def _ladder_clamp(bay, items: Items) -> None:
         Digits(row(330, 256, 4, 112), rims=[gear.WATER], confirm=(330, 370)),
         drill.HOOP_CODE,
         "ladder_free",
+        step="30a",
         sound="unlock.mp3",
     )
     view.act(

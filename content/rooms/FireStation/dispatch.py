@@ -237,6 +237,7 @@ def _drill_locker(office, items: Items) -> None:
         Sliders(knobs, [yard.flame_target()] * 3, 4, (0, -120), (96, 110), confirm=(318, 740)),
         yard.TARGET_FLOORS,
         "drill_locker_open",
+        step="24a",
         sound="door.mp3",
     )
 

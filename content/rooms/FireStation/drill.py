@@ -79,6 +79,7 @@ def _water_main(yard, items: Items) -> None:
         ),
         turns,
         "main_joined",
+        step="26a",
         sound="water.mp3",
     )
     view.draw(
@@ -230,6 +231,7 @@ def _hose_drill(yard, items: Items, fire) -> None:
         outlet,
         uses=items.wheel,
         after="hose_on",
+        step="29a",
         miss=wish("wheel", d.group(items.wheel.art, scale=0.5), 90, 830, 180) | {hydrant: motion.shake(2)},
         miss_sound="metal.mp3",
         play={wheel: motion.pop_in()},

@@ -67,9 +67,22 @@ def _cylinders(gear_room, items: Items) -> None:
     view.draw(d.contact_shadow(310, 640, 330, 44), d.rect(40, 330, 420, 26, d.shaded(NAVY), 8))
     # The third lies on its side, so its gauge must be read from the red stop.
     places = [(140, 540, 0), (340, 540, 0), (60, 590, 90)]
-    for (x, y, angle), (color, symbol, stop) in zip(places, CYLINDERS):
-        dial = d.put(0, -386, gear.gauge(color, symbol), d.group(gear.needle(), rotate=45 * stop))
-        view.draw(d.put(x, y, d.drop_shadow(cylinder(color, symbol), dial), rotate=angle))
+    # A thing of its own, so that a hint can light the gauges.
+    view.thing(
+        "cylinders",
+        (
+            d.put(
+                x,
+                y,
+                d.drop_shadow(
+                    cylinder(color, symbol),
+                    d.put(0, -386, gear.gauge(color, symbol), d.group(gear.needle(), rotate=45 * stop)),
+                ),
+                rotate=angle,
+            )
+            for (x, y, angle), (color, symbol, stop) in zip(places, CYLINDERS)
+        ),
+    )
     grime = view.thing(
         "soot",
         (d.put(*d.polar(x, y, 386, angle), gear.soot(-62, -62, 124, 124, x)) for x, y, angle in places),
@@ -133,6 +146,7 @@ def _helmet_shelf(gear_room, items: Items) -> None:
         [_HELMETS_AT_FIRST.index(owner) for owner in range(5)],
         "helmets_sorted",
         stays=True,
+        step="18a",
         sound="door.mp3",
     )
 
@@ -175,6 +189,7 @@ def _tool_chest(gear_room, items: Items) -> None:
         "".join(str(count) for _, count in crew.SPOTS),
         "tools_open",
         stays=True,
+        step="4a",
         sound="drawer.mp3",
     )
 

@@ -190,6 +190,7 @@ def _basket(hall, items: Items) -> None:
         "dog_fed",
         Box(100, 320, 460, 220),
         uses=items.sausage,
+        step="3a",
         miss={sleeper: motion.pulse(1.02, 1.06, 0.6)},
         miss_sound="whoosh.mp3",
         play={treat: motion.arrive(-80, -200, 0.5), sleeper: motion.hop(26).delayed(0.5)},
@@ -241,6 +242,7 @@ def _crest_chest(hall, items: Items) -> None:
         [_SHUFFLE.index(part) for part in range(6)],
         "chest_open",
         stays=True,
+        step="7a",
         sound="door.mp3",
     )
 

@@ -54,7 +54,9 @@ def _fridge(kitchen, items: Items) -> None:
         d.put(330, -4, props.cactus(ENGINE_RED), scale=1.5),
         d.put(130, 30, food.jar(d.YELLOW), scale=2.4),
     )
-    view.take(items.frozen_fish, d.put(330, 204, items.frozen_fish.art, scale=1.35), after="fridge_open")
+    view.take(
+        items.frozen_fish, d.put(330, 204, items.frozen_fish.art, scale=1.35), after="fridge_open", step="32a"
+    )
     view.take(items.sausage, d.put(270, 440, food.sausage(), scale=1.35), after="fridge_open", step=2)
     centres = row(320, 480, 3, 140)
     view.thing(
@@ -76,6 +78,7 @@ def _fridge(kitchen, items: Items) -> None:
         "".join(str(PRICES[good]) for good in _FRIDGE_GOODS),
         "fridge_open",
         takes=items.receipt,
+        step="2a",
         sound="door.mp3",
     )
 
@@ -172,6 +175,7 @@ def _stove(kitchen, items: Items) -> None:
         pan_area,
         uses=items.frozen_fish,
         needs="stove_on",
+        step="32b",
         miss={pan: motion.wiggle(2)},
         miss_sound="metal.mp3",
         sound="spray.mp3",

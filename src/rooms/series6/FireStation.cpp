@@ -45,7 +45,10 @@ constinit const RoomSheet FireStation::kSheet{
               .ko = "삼촌: 그러려면 열심히 노력해야겠구나~",
               .zhHant = "叔叔：那你可得好好努力哦～"}},
         },
-    .steps = "1-33",
+    // A step of several deeds is one step for each, and the last keeps the number.
+    .steps =
+        "1 2a 2 3a 3 4a 4 5-6 7a 7 8-17 18a 18 19 20a 20 21 22a 22 23 24a 24 25 26a 26 27-28 29a 29 30a 30 31 "
+        "32a 32b 32 33",
     .items = R"({
         "s02_p02_2_1_receipt_i.png":{"pop":["s02_p02_2_1_receipt"]},
         "s02_p02_3_1_crookedkey_i.png":{"pop":["s02_p02_3_1_crookedkey"]}})",
