@@ -17,16 +17,20 @@ from content.lobby import emblem  # noqa: E402 - found through the repository's 
 
 # The sizes that menus, docks and software centres ask a theme for.
 SIZES = (16, 24, 32, 48, 64, 128, 256, 512)
+# Up to this side the icon is drawn in fewer, larger shapes, which stay apart at a few pixels.
+LARGEST_SMALL_SIZE = 48
 
 
 def documents(name: str) -> dict[str, str]:
     """Each file of the theme, by its path, as SVG."""
     side = emblem.ICON_SIDE
     picture = emblem.app_icon()
+    small = emblem.small_app_icon()
     files = {f"hicolor/scalable/apps/{name}.svg": raster.svg(side, side, picture)}
     for size in SIZES:
+        drawing = small if size <= LARGEST_SMALL_SIZE else picture
         files[f"hicolor/{size}x{size}/apps/{name}.png"] = raster.svg(
-            size, size, picture, view=(0, 0, side, side)
+            size, size, drawing, view=(0, 0, side, side)
         )
     return files
 
