@@ -7,6 +7,7 @@
 
 #include "engine/SettingsKeys.h"
 #include "foundation/JsonValue.h"
+#include "stage/scene/Director.h"
 #include "stage/services/SettingsStore.h"
 #include "stage/widgets/Layout.h"
 #include "stage/widgets/TableView.h"
@@ -144,6 +145,10 @@ Player& Player::tapAt(std::string_view name, Vec2 local, Then then) {
 
 Player& Player::tapOver(std::string_view name, Then then) {
     return tapPoint(middleOf(anyNode(name)), then);
+}
+
+Player& Player::tapOnScreen(Vec2 fromTopLeft, Then then) {
+    return tapPoint({fromTopLeft.x, director().designSize().height - fromTopLeft.y}, then);
 }
 
 Player& Player::tapPoint(Vec2 world, Then then) {

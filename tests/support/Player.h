@@ -73,6 +73,9 @@ public:
     Player& tapAt(std::string_view name, Vec2 local, Then then = Then::Settle);
     // Taps the middle of the node, whatever is there to receive it.
     Player& tapOver(std::string_view name, Then then = Then::Settle);
+    // Taps a point given from the screen's top left corner, as a screenshot on a screen of the design size
+    // shows it, whatever is there to receive it.
+    Player& tapOnScreen(Vec2 fromTopLeft, Then then = Then::Settle);
     // Drags from the middle of one node to that of another, or between two points of the world.
     Player& drag(std::string_view from, std::string_view to, Then then = Then::Settle);
     Player& drag(Vec2 from, Vec2 to, Then then = Then::Settle);

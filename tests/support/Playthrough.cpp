@@ -44,16 +44,16 @@ bool offers(const JsonValue& order, const std::string& id) {
                                [&](const JsonValue* open) { return open->as_string() == id; });
 }
 
-bool isSpent(const Player& player, const Walkthrough::Step& step) {
-    return !offers(*player.room().getHintOrder(), "hint_" + step.id) &&
-           !offers(*player.room().getAnswerOrder(), "answer_" + step.id);
-}
-
 [[noreturn]] void fail(const Walkthrough::Step& step, const std::string& fault) {
     throw PlayError(fmt::format("{}: step {} {}", step.commands.front().place, step.id, fault));
 }
 
 }  // namespace
+
+bool isSpent(const Player& player, const Walkthrough::Step& step) {
+    return !offers(*player.room().getHintOrder(), "hint_" + step.id) &&
+           !offers(*player.room().getAnswerOrder(), "answer_" + step.id);
+}
 
 void perform(Player& player, const Walkthrough::Command& command, Then then) {
     try {
@@ -63,12 +63,13 @@ void perform(Player& player, const Walkthrough::Command& command, Then then) {
     }
 }
 
-void playStep(Player& player, const Walkthrough::Step& step, const Photographer& photographer) {
+void playStep(Player& player, const Walkthrough::Step& step, const Onlooker& onlooker) {
     const std::string offered = player.room().getHintOrder()->firstObject()->as_string();
     if (offered != "hint_" + step.id) fail(step, "is not the one on offer, which is " + offered);
-    for (const auto& command : step.commands) {
-        perform(player, command);
-        if (photographer && command.isPicture()) photographer(command);
+    for (std::size_t index = 0; index < step.commands.size(); ++index) {
+        if (onlooker.before) onlooker.before(index);
+        perform(player, step.commands[index]);
+        if (onlooker.photograph && step.commands[index].isPicture()) onlooker.photograph(index);
     }
     if (!isSpent(player, step)) fail(step, "doesn't spend its hint and answer");
 }

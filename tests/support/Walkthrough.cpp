@@ -50,6 +50,24 @@ bool addTap(Walkthrough::Step& step, const Words& arguments, const std::string& 
     return times > 0;
 }
 
+// In a picture, "NODE*N" names the node N times, as a node tapped N times in a row is numbered.
+bool addPicture(Walkthrough::Step& step, Verb verb, const Words& arguments, const std::string& place) {
+    Words words;
+    for (const std::string& word : arguments) {
+        const auto star = word.rfind('*');
+        if (star == std::string::npos) {
+            words.push_back(word);
+            continue;
+        }
+        int times = 0;
+        std::istringstream(word.substr(star + 1)) >> times;
+        if (times <= 0 || star == 0) return false;
+        words.insert(words.end(), times, word.substr(0, star));
+    }
+    step.commands.push_back({verb, words, place});
+    return true;
+}
+
 bool addLine(Walkthrough& walkthrough, const Words& words, const std::string& place) {
     if (words.size() == 4 && words[0] == "step" && words[2] == "in") {
         walkthrough.steps.push_back({words[1], {{Verb::Walk, {words[3]}, place}}});
@@ -60,11 +78,40 @@ bool addLine(Walkthrough& walkthrough, const Words& words, const std::string& pl
     if (walkthrough.steps.empty() || form == std::end(kForms)) return false;
     if (arguments.size() < form->fewestArguments || arguments.size() > form->mostArguments) return false;
     if (form->verb == Verb::Tap) return addTap(walkthrough.steps.back(), arguments, place);
+    if (form->verb == Verb::Hint || form->verb == Verb::Answer) {
+        return addPicture(walkthrough.steps.back(), form->verb, arguments, place);
+    }
     walkthrough.steps.back().commands.push_back({form->verb, arguments, place});
     return true;
 }
 
 }  // namespace
+
+std::vector<std::string> Walkthrough::Command::marks() const {
+    std::vector<std::string> nodes;
+    for (const std::string& word : words) {
+        if (word != "numbered" && !word.ends_with("_i.png")) nodes.push_back(word);
+    }
+    return nodes;
+}
+
+std::vector<std::size_t> Walkthrough::Step::ringedTaps(std::size_t answer) const {
+    const Command& numbered = commands.at(answer);
+    std::vector<std::size_t> taps;
+    std::size_t next = answer + 1;
+    for (const std::string& ringed : numbered.marks()) {
+        while (next < commands.size() && commands[next].isPicture()) ++next;
+        const bool tapsIt = next < commands.size() &&
+                            (commands[next].verb == Verb::Tap || commands[next].verb == Verb::TapAt) &&
+                            commands[next].words.front() == ringed;
+        if (!tapsIt) {
+            throw PlayError(fmt::format("{}: ring {}, {}, is not the move that follows", numbered.place,
+                                        taps.size() + 1, ringed));
+        }
+        taps.push_back(next++);
+    }
+    return taps;
+}
 
 Walkthrough Walkthrough::load(const std::string& path) {
     std::ifstream file(path);

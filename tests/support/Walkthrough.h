@@ -17,12 +17,20 @@ struct Walkthrough {
         std::string place;
 
         bool isPicture() const { return verb == Verb::Hint || verb == Verb::Answer; }
+        bool isNumbered() const { return verb == Verb::Answer && !words.empty() && words.front() == "numbered"; }
+        // The nodes that a picture marks, in order, without its items and the word "numbered".
+        std::vector<std::string> marks() const;
     };
 
     // Its first command is the walk to its scene.
     struct Step {
         std::string id;
         std::vector<Command> commands;
+
+        // The taps that the rings of the numbered answer at that index stand for, one for each ring: the
+        // moves that follow it, which must tap the ringed nodes in their order. Throws a `PlayError` that
+        // names the line otherwise.
+        std::vector<std::size_t> ringedTaps(std::size_t answer) const;
     };
 
     std::vector<Step> steps;

@@ -5,7 +5,9 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <deque>
 #include <set>
+#include <sstream>
 
 #include "engine/Windows.h"
 #include "foundation/JsonValue.h"
@@ -38,26 +40,58 @@ std::string boxOf(const Node& node) {
     return boxOf(node.worldBounds());
 }
 
-// The parts of a pop-up, such as its card and its close button, but not the backdrop that dims the scene
-// behind it. A part without a size of its own is looked into.
-void collectParts(Node& popup, std::vector<Node*>& parts) {
-    const float screenWidth = director().designSize().width;
-    for (const auto& part : popup.children()) {
-        if (!part->isShowing()) continue;
-        const Rect box = part->worldBounds();
-        if (box.size.width <= 0 || box.size.height <= 0) {
-            collectParts(*part, parts);
-        } else if (box.size.width < screenWidth) {
-            parts.push_back(part.get());
-        }
+// Where a pop-up shows what lies inside it, within its frame: its stage. None when the scene itself is on
+// top.
+Node* contentOf(Node& top) {
+    if (!top.parent() || top.parent()->children().front().get() == &top) return nullptr;
+    Node* stage = find(&top, top.name() + "_stage");
+    if (!stage) throw PlayError(fmt::format("The pop-up {} has no {}_stage to show", top.name(), top.name()));
+    return stage;
+}
+
+// The child of the pop-up that holds its content.
+Node& holderOf(Node& top, Node& content) {
+    Node* holder = &content;
+    while (holder->parent() != &top) holder = holder->parent();
+    return *holder;
+}
+
+// Hides nodes for a shot, and shows them again when it is taken.
+class Hiding {
+public:
+    Hiding() = default;
+    Hiding(const Hiding&) = delete;
+    Hiding& operator=(const Hiding&) = delete;
+    ~Hiding() {
+        for (Node* node : hidden_) node->setVisible(true);
+    }
+
+    void hide(Node& node) {
+        if (!node.isVisible()) return;
+        node.setVisible(false);
+        hidden_.push_back(&node);
+    }
+
+private:
+    std::vector<Node*> hidden_;
+};
+
+// The frame that a pop-up draws over the edge of its content, and its close button.
+void hideFrame(Node& top, Node& holder, Hiding& hiding) {
+    bool isAbove = false;
+    for (const auto& part : top.children()) {
+        if (isAbove && (part->name().empty() || part->name() == "btn_close")) hiding.hide(*part);
+        if (part.get() == &holder) isAbove = true;
     }
 }
 
-// None when the scene itself is on top.
-std::vector<Node*> partsOf(Node& top) {
-    std::vector<Node*> parts;
-    if (top.parent() && top.parent()->children().front().get() != &top) collectParts(top, parts);
-    return parts;
+// All but the content, so that the screen's plain colour shows wherever the content has no paint of its own.
+void hideAllButContent(Node& holder, Hiding& hiding) {
+    for (Node* path = &holder; path->parent(); path = path->parent()) {
+        for (const auto& sibling : path->parent()->children()) {
+            if (sibling.get() != path) hiding.hide(*sibling);
+        }
+    }
 }
 
 // The buttons beside a ringed node, such as the other keys of its lock, which a view should show whole.
@@ -78,6 +112,19 @@ void collectRemarks(const Node& node, const std::set<std::string>& lines, std::v
         boxes.push_back(boxOf(node));
     for (const auto& child : node.children()) collectRemarks(*child, lines, boxes);
 }
+
+// A shot's line of JSON, but for the boxes of a numbered answer's rings, which are known only as their taps
+// come due.
+struct Shot {
+    std::string head;
+    std::string tail;
+    std::vector<std::string> boxes;
+    // The indices of the commands that tap a numbered answer's rings, of which the first `tapped` have come.
+    std::vector<std::size_t> taps;
+    std::size_t tapped = 0;
+
+    bool isWhole() const { return tapped == taps.size(); }
+};
 
 class Rehearsal {
 public:
@@ -100,7 +147,9 @@ private:
         player_.open(roomName_).start().skipOpening();
         measurePage();
         for (const auto& step : Walkthrough::of(roomName_).steps) {
-            playStep(player_, step, [&](const auto& command) { photograph(step.id, command); });
+            const Onlooker onlooker{.before = [&](std::size_t index) { ringTap(step, index); },
+                                    .photograph = [&](std::size_t index) { photograph(step, index); }};
+            playStep(player_, step, onlooker);
             requirePicture("hint_" + step.id);
             requirePicture("answer_" + step.id);
         }
@@ -119,38 +168,91 @@ private:
         if (!pictureOf(id).empty() && !photographed_.contains(id)) throw PlayError(id + " gets no picture");
     }
 
-    void photograph(const std::string& step, const Walkthrough::Command& command) {
-        const std::string id = (command.verb == Walkthrough::Verb::Hint ? "hint_" : "answer_") + step;
+    void photograph(const Walkthrough::Step& step, std::size_t index) {
+        const Walkthrough::Command& command = step.commands[index];
+        const std::string id = (command.verb == Walkthrough::Verb::Hint ? "hint_" : "answer_") + step.id;
         if (pictureOf(id).empty()) return;
         waitForTheTipsLine();
 
-        bool numbered = false;
+        Shot shot;
         std::vector<std::string> items;
-        std::vector<std::string> boxes;
         std::vector<std::string> beside;
         for (const std::string& word : command.words) {
-            if (word == "numbered") {
-                numbered = true;
-            } else if (word.ends_with("_i.png")) {
-                items.push_back('"' + word + '"');
-            } else if (player_.sees(word)) {
-                boxes.push_back(boxOf(player_.node(word)));
-                std::ranges::copy(boxesBeside(player_.node(word)), std::back_inserter(beside));
-            } else {
+            if (word.ends_with("_i.png")) items.push_back('"' + word + '"');
+        }
+        // A numbered ring goes where its tap lands when it is due, which is not where its node is now if an
+        // earlier tap moves it, nor is the node in sight yet if an earlier tap brings it.
+        if (command.isNumbered()) shot.taps = step.ringedTaps(index);
+        for (const std::string& word : command.marks()) {
+            if (!player_.sees(word)) {
+                if (command.isNumbered()) continue;
                 throw PlayError(fmt::format("{}: {} is not in sight", command.place, word));
             }
+            if (!command.isNumbered()) shot.boxes.push_back(boxOf(player_.node(word)));
+            std::ranges::copy(boxesBeside(player_.node(word)), std::back_inserter(beside));
         }
-        const std::string shot = fmt::format("{}/{}.png", shotFolder_, ++shots_);
-        player_.screenshot(shot);
-        const std::vector<Node*> parts = partsOf(player_.top());
-        const std::string behind = parts.empty() ? "" : photographBehind(parts);
+
+        const std::string screen = fmt::format("{}/{}.png", shotFolder_, ++shots_);
+        std::string backed;
+        std::string content = "null";
+        if (Node* inside = contentOf(player_.top())) {
+            Node& holder = holderOf(player_.top(), *inside);
+            content = boxOf(*inside);
+            Hiding frame;
+            hideFrame(player_.top(), holder, frame);
+            player_.screenshot(screen);
+            backed = fmt::format("{}/{}-backed.png", shotFolder_, shots_);
+            Hiding rest;
+            hideAllButContent(holder, rest);
+            player_.screenshot(backed);
+        } else {
+            player_.screenshot(screen);
+        }
         photographed_.insert(id);
-        fmt::print(R"({{"step":"{}","kind":"{}","picture":"{}","shot":"{}","numbered":{},"items":[{}],)"
-                   R"("boxes":[{}],"beside":[{}],"behind":"{}","tips":{},"remarks":[{}],"room":[{},{}]}})"
-                   "\n",
-                   step, id.substr(0, id.find('_')), pictureOf(id), shot, numbered, fmt::join(items, ","),
-                   fmt::join(boxes, ","), fmt::join(beside, ","), behind, showsTips(),
-                   fmt::join(remarks(), ","), page_.width, roomForPicture(id));
+        shot.head = fmt::format(
+            R"({{"step":"{}","kind":"{}","picture":"{}","place":"{}","shot":"{}","backed":"{}","content":{},)"
+            R"("numbered":{},"items":[{}],)",
+            step.id, id.substr(0, id.find('_')), pictureOf(id), command.place, screen, backed, content,
+            command.isNumbered(), fmt::join(items, ","));
+        shot.tail = fmt::format(R"("beside":[{}],"tips":{},"remarks":[{}],"room":[{},{}]}})",
+                                fmt::join(beside, ","), showsTips(), fmt::join(remarks(), ","), page_.width,
+                                roomForPicture(id));
+        pending_.push_back(std::move(shot));
+        printWhole();
+    }
+
+    // Just before a tap that a numbered ring stands for, the ring is put round what it taps.
+    void ringTap(const Walkthrough::Step& step, std::size_t index) {
+        for (Shot& shot : pending_) {
+            if (shot.isWhole() || shot.taps[shot.tapped] != index) continue;
+            ++shot.tapped;
+            const Walkthrough::Command& tap = step.commands[index];
+            if (!player_.sees(tap.words.front()))
+                throw PlayError(fmt::format("{}: {} is not in sight", tap.place, tap.words.front()));
+            const Node& node = player_.node(tap.words.front());
+            shot.boxes.push_back(tap.verb == Walkthrough::Verb::TapAt ? boxAround(node, tap.words[1])
+                                                                      : boxOf(node));
+        }
+        printWhole();
+    }
+
+    // A point tapped: a ring the size of a fingertip.
+    static std::string boxAround(const Node& node, const std::string& point) {
+        constexpr float kFingertip = 64;
+        Vec2 local;
+        char comma = 0;
+        std::istringstream(point) >> local.x >> comma >> local.y;
+        const Vec2 world = node.convertToWorld(local);
+        return boxOf(Rect{world - Vec2{kFingertip / 2, kFingertip / 2}, Size{kFingertip, kFingertip}});
+    }
+
+    // The shots whose rings are all known, in the order in which they were taken.
+    void printWhole() {
+        while (!pending_.empty() && pending_.front().isWhole()) {
+            const Shot& shot = pending_.front();
+            fmt::print("{}\"boxes\":[{}],{}\n", shot.head, fmt::join(shot.boxes, ","), shot.tail);
+            pending_.pop_front();
+        }
     }
 
     // The bulb's panel shows a page's text above its picture, so the picture has what the text leaves.
@@ -186,19 +288,6 @@ private:
         return boxes;
     }
 
-    // What the pop-up's backdrop leaves of the scene where the pop-up's parts are not, so that the pictures
-    // can show the parts without it. The close button, which sticks out of the card, counts as backdrop.
-    std::string photographBehind(const std::vector<Node*>& parts) {
-        std::string behind = fmt::format("{}/{}-behind.png", shotFolder_, shots_);
-        std::vector<Node*> hidden;
-        std::ranges::copy_if(parts, std::back_inserter(hidden),
-                             [](const Node* part) { return part->name() != "btn_close"; });
-        for (Node* part : hidden) part->setVisible(false);
-        player_.screenshot(behind);
-        for (Node* part : hidden) part->setVisible(true);
-        return behind;
-    }
-
     bool showsTips() const {
         const Text* tips = player_.room().getTipsText();
         return tips && tips->parent() && tips->parent()->isShowing();
@@ -214,6 +303,7 @@ private:
     LogCapture log_;
     Player player_{std::make_shared<LobbyRoad>()};
     std::set<std::string> photographed_;
+    std::deque<Shot> pending_;
     int shots_ = 0;
     Size page_;
 };
