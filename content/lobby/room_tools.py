@@ -14,13 +14,12 @@ _SLOT_SIZE = (144, 256)
 
 
 def _hints(bundle):
-    width, height = HINT_VIEW_SIZE
-    solved = w.add_picture(bundle, "all_solved", 200, 200, d.put(100, 100, icons.check(w.SAND), scale=4))
+    """The bulb's pop-up. Its pages are filled in by the room, which also says when all is solved."""
+    width, _ = HINT_VIEW_SIZE
 
     def page(name, **keys):
         return kit.scroll_view(
             name,
-            kit.image("all_solved", solved, position=(width / 2, height / 2)),
             size=HINT_VIEW_SIZE,
             inner_size=HINT_VIEW_SIZE,
             direction="vertical",
