@@ -19,11 +19,7 @@ def _hints(bundle):
 
     def page(name, **keys):
         return kit.scroll_view(
-            name,
-            size=HINT_VIEW_SIZE,
-            inner_size=HINT_VIEW_SIZE,
-            direction="vertical",
-            **keys,
+            name, size=HINT_VIEW_SIZE, inner_size=HINT_VIEW_SIZE, direction="vertical", **keys
         )
 
     tab = (230, 96)

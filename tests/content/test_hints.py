@@ -29,7 +29,9 @@ class HintPictureTest(unittest.TestCase):
 
     def view(self, kind: str, boxes: list, numbered: bool = False) -> Image.Image:
         shot = {"step": "1", "kind": kind, "place": "here", "shot": str(self.shot), "numbered": numbered}
-        return compose.View(shot | {"items": [], "boxes": boxes, "beside": []}, self.folder, alone=True).picture
+        return compose.View(
+            shot | {"items": [], "boxes": boxes, "beside": []}, self.folder, alone=True
+        ).picture
 
     def test_a_view_that_shares_its_picture_shows_the_keys_beside_its_rings_whole(self):
         first, last = compose.rows_to_show(BOTTOM_ROW[:1], TOP_ROW + BOTTOM_ROW[1:], alone=False)
@@ -67,13 +69,22 @@ class NumberedTest(unittest.TestCase):
         folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         Image.new("RGB", (750, 1334), "#cfe3f0").save(folder / "1.png")
         keys = [(160, 560, 100, 100), (480, 800, 100, 80)]
-        shot = {"step": "1", "kind": "answer", "place": "here", "shot": str(folder / "1.png"), "numbered": True}
+        shot = {
+            "step": "1",
+            "kind": "answer",
+            "place": "here",
+            "shot": str(folder / "1.png"),
+            "numbered": True,
+        }
         view = compose.View(shot | {"items": [], "boxes": keys + keys[:1], "beside": []}, folder, alone=False)
         picture, corners, scale = compose.stack([view.picture, view.picture], room_for_picture=600)
         taps = view.taps(corners[1], scale)
         for (turns, (x, y)), (key_x, key_y, width, height) in zip(taps["rings"], keys):
             self.assertLess(y, picture.height)
-            screen = [shown + (point - at) / taps["scale"] for shown, point, at in zip(taps["shows"], (x, y), taps["at"])]
+            screen = [
+                shown + (point - at) / taps["scale"]
+                for shown, point, at in zip(taps["shows"], (x, y), taps["at"])
+            ]
             self.assertAlmostEqual(screen[0], key_x + width / 2, delta=1)
             self.assertAlmostEqual(screen[1], key_y + height / 2, delta=1)
         self.assertEqual([turns for turns, _ in taps["rings"]], [[1, 3], [2]])
@@ -85,7 +96,9 @@ class BadgeTest(unittest.TestCase):
         x, y, side = compose.badge_spot((660, 640), 1, [ring])
         self.assertTrue(compose.leaves_clear((x, y, x + side, y + side), ring))
         self.assertGreaterEqual(y, ring[3])
-        self.assertIsNone(compose.badge_spot((300, 300), 1, [(20, 20, 280, 280)]), "no room but below the view")
+        self.assertIsNone(
+            compose.badge_spot((300, 300), 1, [(20, 20, 280, 280)]), "no room but below the view"
+        )
         large = (0, 0, 660, 660)
         x, y, side = compose.badge_spot((660, 660), 1, [large])
         self.assertGreater(x, 0, "inside a ring so large that it covers little of it")
@@ -112,7 +125,14 @@ class CloseUpTest(unittest.TestCase):
         backed.save(self.backed)
 
     def view(self, kind: str = "answer", alone: bool = True, **keys) -> Image.Image:
-        shot = {"step": "1", "kind": kind, "place": "here", "shot": str(self.shot), "numbered": False, "items": []}
+        shot = {
+            "step": "1",
+            "kind": kind,
+            "place": "here",
+            "shot": str(self.shot),
+            "numbered": False,
+            "items": [],
+        }
         shot |= {"boxes": [(300, 560, 150, 140)], "beside": [], "backed": str(self.backed)}
         shot |= {"content": self.CONTENT} | keys
         return compose.View(shot, self.folder, alone).picture
@@ -141,7 +161,9 @@ class CloseUpTest(unittest.TestCase):
             self.view(remarks=[(140, 600, 470, 60)])
 
     def test_refuses_a_shot_with_the_tips_line(self):
-        with self.assertRaisesRegex(SystemExit, "step 1: the hint at here is taken with a remark of the tips line"):
+        with self.assertRaisesRegex(
+            SystemExit, "step 1: the hint at here is taken with a remark of the tips line"
+        ):
             self.view("hint", tips=True)
 
 

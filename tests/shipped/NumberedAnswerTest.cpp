@@ -28,8 +28,10 @@ std::map<std::string, Taps> numberedViewsOf(const std::string& room) {
         // A point of the picture, back to the screen that the view was cut from.
         const auto onScreen = [&](const nlohmann::json& point) {
             const double scale = view["scale"];
-            return Vec2{static_cast<float>(view["shows"][0].get<double>() + (point[0].get<double>() - view["at"][0].get<double>()) / scale),
-                        static_cast<float>(view["shows"][1].get<double>() + (point[1].get<double>() - view["at"][1].get<double>()) / scale)};
+            return Vec2{static_cast<float>(view["shows"][0].get<double>() +
+                                           (point[0].get<double>() - view["at"][0].get<double>()) / scale),
+                        static_cast<float>(view["shows"][1].get<double>() +
+                                           (point[1].get<double>() - view["at"][1].get<double>()) / scale)};
         };
         std::map<int, Vec2> byNumber;
         for (const auto& ring : view["rings"]) {
@@ -74,7 +76,8 @@ TEST_P(NumberedAnswer, SolvesItsStepByTapsAtItsRingsInTheOrderOfTheirNumbers) {
             ++played;
         }
         if (!ringed.empty()) {
-            ASSERT_TRUE(isSpent(player, step)) << "step " << step.id << " is left unsolved by its numbered answer";
+            ASSERT_TRUE(isSpent(player, step))
+                << "step " << step.id << " is left unsolved by its numbered answer";
         }
     }
     EXPECT_EQ(played, views.size()) << "every numbered view was played";

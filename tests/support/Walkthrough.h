@@ -17,7 +17,9 @@ struct Walkthrough {
         std::string place;
 
         bool isPicture() const { return verb == Verb::Hint || verb == Verb::Answer; }
-        bool isNumbered() const { return verb == Verb::Answer && !words.empty() && words.front() == "numbered"; }
+        bool isNumbered() const {
+            return verb == Verb::Answer && !words.empty() && words.front() == "numbered";
+        }
         // The nodes that a picture marks, in order, without its items and the word "numbered".
         std::vector<std::string> marks() const;
     };

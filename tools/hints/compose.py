@@ -157,7 +157,9 @@ def is_dark(grey: Image.Image, box: Box) -> bool:
 def has_dark_bar(view: Image.Image) -> bool:
     width, height = view.size
     grey = view.convert("L")
-    return any(is_dark(grey, side) for side in ((0, 0, BAR_WIDTH, height), (width - BAR_WIDTH, 0, width, height)))
+    return any(
+        is_dark(grey, side) for side in ((0, 0, BAR_WIDTH, height), (width - BAR_WIDTH, 0, width, height))
+    )
 
 
 def clear_of_remarks(
@@ -297,12 +299,20 @@ def badge_spot(size: tuple[int, int], count: int, marked: list[Box]) -> tuple[in
             return ((size[0] - width) // 2, (size[1] - side) // 2, side)
         xs = (BADGE_EDGE, size[0] - width - BADGE_EDGE, (size[0] - width) // 2)
         ys = (BADGE_EDGE, size[1] - side - BADGE_EDGE, (size[1] - side) // 2)
-        spots = [(x, y) for y in ys[:2] for x in xs[:2]] + [(xs[2], y) for y in ys[:2]] + [(x, ys[2]) for x in xs[:2]]
+        spots = (
+            [(x, y) for y in ys[:2] for x in xs[:2]]
+            + [(xs[2], y) for y in ys[:2]]
+            + [(x, ys[2]) for x in xs[:2]]
+        )
         reach = BADGE_CLEARANCE
         # Or in a corner inside a large ring.
         inset = RING_MARGIN + 2 * BADGE_CLEARANCE
         for left, top, right, bottom in marked:
-            spots += [(x, y) for y in (top + inset, bottom - inset - side) for x in (left + inset, right - inset - width)]
+            spots += [
+                (x, y)
+                for y in (top + inset, bottom - inset - side)
+                for x in (left + inset, right - inset - width)
+            ]
         spots = [(round(x), round(y)) for x, y in spots if x + width <= size[0] and y + side <= size[1]]
         for x, y in spots:
             badge = (x - reach, y - reach, x + width + reach, y + side + reach)
@@ -318,7 +328,12 @@ def leaves_clear(badge: Box, marked: Box) -> bool:
         return True
     left, top, right, bottom = marked
     band = RING_MARGIN + BADGE_CLEARANCE
-    inside = left + band <= badge[0] and badge[2] <= right - band and top + band <= badge[1] and badge[3] <= bottom - band
+    inside = (
+        left + band <= badge[0]
+        and badge[2] <= right - band
+        and top + band <= badge[1]
+        and badge[3] <= bottom - band
+    )
     area = (badge[2] - badge[0]) * (badge[3] - badge[1])
     return inside and area <= LARGEST_SHARE_COVERED * (right - left) * (bottom - top)
 
@@ -332,7 +347,12 @@ def draw_items(view: Image.Image, items: list[Image.Image], spot: tuple[int, int
 def lies_inside(box: Box, view: Box) -> bool:
     """Whether a box, as left, top, width and height, lies whole in the view, as left, top, right and bottom."""
     x, y, width, height = box
-    return view[0] <= x + 0.5 and x + width <= view[2] + 0.5 and view[1] <= y + 0.5 and y + height <= view[3] + 0.5
+    return (
+        view[0] <= x + 0.5
+        and x + width <= view[2] + 0.5
+        and view[1] <= y + 0.5
+        and y + height <= view[3] + 0.5
+    )
 
 
 def seen_of(box: Box, shot: dict, screen: Image.Image) -> Box:
@@ -340,9 +360,19 @@ def seen_of(box: Box, shot: dict, screen: Image.Image) -> Box:
     x, y, width, height = box
     left, top, right, bottom = (0, 0, screen.width, screen.height)
     if shot.get("content"):
-        left, top, right, bottom = shot["content"][0], shot["content"][1], shot["content"][0] + shot["content"][2], shot["content"][1] + shot["content"][3]
+        left, top, right, bottom = (
+            shot["content"][0],
+            shot["content"][1],
+            shot["content"][0] + shot["content"][2],
+            shot["content"][1] + shot["content"][3],
+        )
     first_x, first_y = max(x, left), max(y, top)
-    return (first_x, first_y, max(min(x + width, right) - first_x, 0), max(min(y + height, bottom) - first_y, 0))
+    return (
+        first_x,
+        first_y,
+        max(min(x + width, right) - first_x, 0),
+        max(min(y + height, bottom) - first_y, 0),
+    )
 
 
 class View:
@@ -371,7 +401,10 @@ class View:
         marks = (
             [spot_round(box) for box in nodes]
             if is_hint
-            else [(x - RING_MARGIN, y - above, width + 2 * RING_MARGIN, height + RING_MARGIN + above) for x, y, width, height in nodes]
+            else [
+                (x - RING_MARGIN, y - above, width + 2 * RING_MARGIN, height + RING_MARGIN + above)
+                for x, y, width, height in nodes
+            ]
         )
         left, free_top, right, free_bottom = frame_of(shot, screen, where)
         items = [item_picture(room, item) for item in shot["items"]]
@@ -384,7 +417,11 @@ class View:
             size = (right - left, bottom - top)
             moved = [(x - left, y - top, width, height) for x, y, width, height in nodes]
             rings = [ring_round(box, size) for box in moved]
-            marked = list(rings) if not is_hint else [(x, y, x + width, y + height) for x, y, width, height in moved]
+            marked = (
+                list(rings)
+                if not is_hint
+                else [(x, y, x + width, y + height) for x, y, width, height in moved]
+            )
             if shot["numbered"]:
                 marked += [(l, t - NUMBER_REACH, r, t) for l, t, r, _ in rings]
             spot = badge_spot(size, len(items), marked) if items else (0, 0, 0)
@@ -427,10 +464,18 @@ class View:
             [turns, [at[0] + x * total, at[1] + y * total]]
             for (x, y), turns in ((middle_of(ring), turns) for ring, turns in self.places)
         ]
-        return {"place": self.shot["place"], "shows": list(self.shows), "at": list(at), "scale": total, "rings": rings}
+        return {
+            "place": self.shot["place"],
+            "shows": list(self.shows),
+            "at": list(at),
+            "scale": total,
+            "rings": rings,
+        }
 
 
-def stack(views: list[Image.Image], room_for_picture: float = float("inf")) -> tuple[Image.Image, list, float]:
+def stack(
+    views: list[Image.Image], room_for_picture: float = float("inf")
+) -> tuple[Image.Image, list, float]:
     """The views one below the other, made smaller where they would stand taller than the page has room for,
     with where each lies and how much smaller they are made."""
     height = sum(view.height + GAP for view in views) - GAP

@@ -214,9 +214,9 @@ private:
             R"("numbered":{},"items":[{}],)",
             step.id, id.substr(0, id.find('_')), pictureOf(id), command.place, screen, backed, content,
             command.isNumbered(), fmt::join(items, ","));
-        shot.tail = fmt::format(R"("beside":[{}],"tips":{},"remarks":[{}],"room":[{},{}]}})",
-                                fmt::join(beside, ","), showsTips(), fmt::join(remarks(), ","), page_.width,
-                                roomForPicture(id));
+        shot.tail =
+            fmt::format(R"("beside":[{}],"tips":{},"remarks":[{}],"room":[{},{}]}})", fmt::join(beside, ","),
+                        showsTips(), fmt::join(remarks(), ","), page_.width, roomForPicture(id));
         pending_.push_back(std::move(shot));
         printWhole();
     }
