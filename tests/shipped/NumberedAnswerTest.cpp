@@ -51,6 +51,30 @@ std::map<std::string, Taps> numberedViewsOf(const std::string& room) {
     return views;
 }
 
+// Plays the step, but each numbered answer by the taps that its picture shows in place of the moves that
+// its rings stand for. Returns how many numbered answers it played.
+std::size_t playByTheRings(Player& player, const Walkthrough::Step& step,
+                           const std::map<std::string, Taps>& views) {
+    std::vector<std::size_t> ringed;
+    for (std::size_t index = 0; index < step.commands.size(); ++index) {
+        const auto& command = step.commands[index];
+        if (std::ranges::find(ringed, index) != ringed.end()) continue;
+        if (!command.isNumbered()) {
+            perform(player, command);
+            continue;
+        }
+        const auto view = views.find(command.place);
+        if (view == views.end()) throw PlayError(command.place + ": the numbered answer has no picture");
+        const auto taps = step.ringedTaps(index);
+        if (view->second.size() != taps.size()) throw PlayError(command.place + ": not a ring for each tap");
+        for (const Vec2 point : view->second) player.tapOnScreen(point);
+        ringed.insert(ringed.end(), taps.begin(), taps.end());
+    }
+    if (!ringed.empty() && !isSpent(player, step))
+        throw PlayError(fmt::format("Step {} is left unsolved by the taps at its rings", step.id));
+    return std::ranges::count_if(step.commands, &Walkthrough::Command::isNumbered);
+}
+
 class NumberedAnswer : public testing::TestWithParam<std::string> {};
 
 TEST_P(NumberedAnswer, SolvesItsStepByTapsAtItsRingsInTheOrderOfTheirNumbers) {
@@ -58,28 +82,7 @@ TEST_P(NumberedAnswer, SolvesItsStepByTapsAtItsRingsInTheOrderOfTheirNumbers) {
     Player player(std::make_shared<LobbyRoad>());
     player.open(GetParam()).start().skipOpening();
     std::size_t played = 0;
-    for (const auto& step : Walkthrough::of(GetParam()).steps) {
-        std::vector<std::size_t> ringed;
-        for (std::size_t index = 0; index < step.commands.size(); ++index) {
-            const auto& command = step.commands[index];
-            if (std::ranges::find(ringed, index) != ringed.end()) continue;
-            if (!command.isNumbered()) {
-                perform(player, command);
-                continue;
-            }
-            const auto view = views.find(command.place);
-            ASSERT_NE(view, views.end()) << command.place << ": the numbered answer has no picture";
-            const auto taps = step.ringedTaps(index);
-            ASSERT_EQ(view->second.size(), taps.size()) << command.place << ": not a ring for each tap";
-            for (const Vec2 point : view->second) player.tapOnScreen(point);
-            ringed.insert(ringed.end(), taps.begin(), taps.end());
-            ++played;
-        }
-        if (!ringed.empty()) {
-            ASSERT_TRUE(isSpent(player, step))
-                << "step " << step.id << " is left unsolved by its numbered answer";
-        }
-    }
+    for (const auto& step : Walkthrough::of(GetParam()).steps) played += playByTheRings(player, step, views);
     EXPECT_EQ(played, views.size()) << "every numbered view was played";
     EXPECT_GT(played, 0U);
 }
