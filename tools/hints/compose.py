@@ -424,7 +424,16 @@ class View:
             )
             if shot["numbered"]:
                 marked += [(l, t - NUMBER_REACH, r, t) for l, t, r, _ in rings]
-            spot = badge_spot(size, len(items), marked) if items else (0, 0, 0)
+            # Clear of the buttons beside what is marked too, where there is room for that.
+            beside = [
+                (x - left, y - top, x - left + width, y - top + height)
+                for x, y, width, height in shot["beside"]
+            ]
+            spot = (
+                (badge_spot(size, len(items), marked + beside) or badge_spot(size, len(items), marked))
+                if items
+                else (0, 0, 0)
+            )
             if spot:
                 break
         view = screen.crop((left, top, right, bottom))

@@ -13,6 +13,7 @@
 #include "foundation/JsonValue.h"
 #include "stage/scene/Director.h"
 #include "stage/services/Device.h"
+#include "stage/widgets/Button.h"
 #include "stage/widgets/ScrollView.h"
 #include "stage/widgets/Text.h"
 #include "support/Aim.h"
@@ -103,6 +104,13 @@ std::vector<std::string> boxesBeside(const Node& ringed) {
             boxes.push_back(boxOf(*sibling));
     }
     return boxes;
+}
+
+// The buttons of a close-up, such as the keys of its lock, which a view should not cut through either.
+void collectButtons(const Node& node, std::vector<std::string>& boxes) {
+    if (!node.isShowing()) return;
+    if (dynamic_cast<const Button*>(&node) && aimAt(node)) boxes.push_back(boxOf(node));
+    for (const auto& child : node.children()) collectButtons(*child, boxes);
 }
 
 // The lines of Vudov's thoughts that a scene shows in a box of its own, such as "It's so dark".
@@ -198,6 +206,7 @@ private:
         if (Node* inside = contentOf(player_.top())) {
             Node& holder = holderOf(player_.top(), *inside);
             content = boxOf(*inside);
+            collectButtons(*inside, beside);
             Hiding frame;
             hideFrame(player_.top(), holder, frame);
             player_.screenshot(screen);
