@@ -31,6 +31,10 @@ from content.shared import widgets
 _SOLVED_PAUSE_SECONDS = 0.3
 
 
+def _names(who: str | Item | tuple) -> tuple[str, ...]:
+    return tuple(getattr(one, "name", one) for one in several(who))
+
+
 class Place(Site):
     """One scene file. A scene and its close-ups share their things: each shows what falls in its window.
 
@@ -48,16 +52,15 @@ class Place(Site):
         shared: bool = True,
         loop: Motion | None = None,
         pivot: Point | None = None,
-        who: str | tuple[str, ...] = (),
+        who: str | Item | tuple = (),
     ) -> Thing:
         """Draws over all that is there so far. What is not `shared` shows in this place alone.
 
-        `who` names the person or animal drawn, and each thing drawn on them that they wear or carry; or a
-        thing alone, lying about. None of them may show in two scenes at once.
+        `who` names the person or animal drawn, and each thing drawn on them that they wear, carry or lie on; or
+        a thing alone, lying about, which may be an item put down. None of them may show in two scenes at once,
+        an item in the bag may show nowhere else, and once shown, none may be left nowhere.
         """
-        thing = Thing(
-            self, None, d.join(shapes), When.of(after, until), shared, pivot, loop, who=several(who)
-        )
+        thing = Thing(self, None, d.join(shapes), When.of(after, until), shared, pivot, loop, who=_names(who))
         return self._add(thing)
 
     def thing(self, name: str, *shapes, **options) -> Thing:
@@ -157,7 +160,7 @@ class Place(Site):
     ) -> Thing:
         """Draws an item lying here; the node PLACE_ITEM picks it up, which makes `item.taken` a fact."""
         thing = self.thing(
-            item.name, *shapes, after=after, until=(*several(until), item.taken), shared=shared
+            item.name, *shapes, after=after, until=(*several(until), item.taken), shared=shared, who=item
         )
         outcome.setdefault("play", {thing: slide(0, -24, 0.12, "out")})
         action = self._action(Outcome(item.taken, gives=item, **outcome), When.of(after, until))

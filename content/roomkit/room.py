@@ -131,34 +131,59 @@ class Room(Plan):
                 )
 
     def _check_whereabouts(self, solver: Solver) -> None:
-        """Nobody, nor what they wear or carry, shows in two scenes at once, at any moment of any order of play
-        that the solver met.
+        """Nobody, nor what they wear or carry, shows in two places at once, or is left nowhere once shown, in
+        any order of play that the solver tried.
 
-        The ending is left out: it comes after every other scene.
+        An item lies where it is taken from, and is then in the bag until its part is done; after that it may
+        be gone, used up. The ending is left out: it comes after every other scene.
         """
-        moments = {
-            *solver.facts_at_step.values(),
-            *(facts for met in solver.facts_before.values() for facts in met),
-        }
-        drawings = [
-            thing
-            for place in self.places.values()
-            if place.outermost is not self.end
-            for thing in place.things
-            if thing.place is place
-        ]
-        for facts in sorted(moments, key=sorted):
-            scenes = {}
-            for thing in drawings:
-                if not thing.is_prop and thing.when.holds(facts):
+        for journey in solver.journeys:
+            before: dict[str, set[str]] = {}
+            for earlier, facts in zip([frozenset(), *journey], journey):
+                now = self._whereabouts(facts)
+                facts_named = ", ".join(sorted(facts)) or "nothing"
+                for who, where in now.items():
+                    if len(where) > 1:
+                        raise kit.ContentError(
+                            f"{who} is in {' and '.join(sorted(where))} at once, after {facts_named}"
+                        )
+                for who, where in before.items():
+                    if who not in now and who not in self._item_names():
+                        raise kit.ContentError(
+                            f"{who} is in {' and '.join(sorted(where))} until {', '.join(sorted(facts - earlier))},"
+                            " and then nowhere"
+                        )
+                before = now
+
+    def _item_names(self) -> set[str]:
+        return {item.name for item in self.items}
+
+    def _whereabouts(self, facts: frozenset[str]) -> dict[str, set[str]]:
+        """The places of everybody and everything that is followed, "the bag" among them."""
+        places: dict[str, set[str]] = {}
+        for place in self.places.values():
+            if place.outermost is self.end:
+                continue
+            for thing in place.things:
+                if thing.place is place and not thing.is_prop and thing.when.holds(facts):
                     for who in thing.who:
-                        scenes.setdefault(who, set()).add(thing.place.outermost.name)
-            for who, where in scenes.items():
-                if len(where) > 1:
-                    facts_named = ", ".join(sorted(facts)) or "nothing"
-                    raise kit.ContentError(
-                        f"{who} is in {' and '.join(sorted(where))} at once, after {facts_named}"
-                    )
+                        places.setdefault(who, set()).add(place.outermost.name)
+        for item in self.items:
+            if self._is_in_the_bag(item, facts):
+                places.setdefault(item.name, set()).add("the bag")
+        return places
+
+    def _is_in_the_bag(self, item: Item, facts: frozenset[str]) -> bool:
+        """Whether an item is in the bag. One that is combined can't be followed, since the game keeps no fact
+        of combining."""
+        if item.taken not in facts or any(item in (*mix.parts, mix.result) for mix in self.combinations):
+            return False
+        if any(
+            action.outcome.fact in facts for action in self.actions if item in several(action.outcome.takes)
+        ):
+            return False
+        last_uses = self.uses_that_spend(item)
+        return not (last_uses and last_uses <= facts)
 
     def _write_place(self, stage: Stage) -> None:
         name = stage.place.name

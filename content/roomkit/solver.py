@@ -104,6 +104,8 @@ class Solver:
         self.facts_before: dict[Action, set[frozenset[str]]] = defaultdict(set)
         # In the order of the hints: the facts just before the deed that spends each step, and at the "end".
         self.facts_at_step: dict[str, frozenset[str]] = {}
+        # Each order of play that was tried, as the facts from one deed to the next, up to the ending.
+        self.journeys: list[list[frozenset[str]]] = []
         made = self._play(None)
         for move in [*room.actions, *room.combinations]:
             if move not in made:
@@ -114,6 +116,7 @@ class Solver:
     def _play(self, put_off: Move | None) -> list[Move]:
         game = _Game(self._room, self._room.place(self._room.first_scene))
         made = []
+        journey = [frozenset()]
         while not isinstance(game.scene, Ending) and (moves := [m for m in game.moves() if m not in made]):
             move = min(
                 moves,
@@ -129,6 +132,9 @@ class Solver:
                 self.facts_at_step |= dict.fromkeys(steps_of(move), frozenset(game.facts))
             game.make(move)
             made.append(move)
+            if not isinstance(game.scene, Ending) and game.facts != journey[-1]:
+                journey.append(frozenset(game.facts))
+        self.journeys.append(journey)
         self._judge(game, put_off)
         self.facts_at_step.setdefault("end", frozenset(game.facts))
         return made

@@ -196,6 +196,17 @@ class RoomKitTest(BuildTest):
             hall.draw(BALL, who="the slippers")
             room.scene("s01").draw(BALL, after="up", who=("Vudov", "the slippers"))
 
+        def cloth_left_nowhere_when_the_cat_is_woken(room, hall, key):
+            hall.take(key, BALL, step=1)
+            hall.act("woken", SPOT, uses=key, step=2)
+            hall.draw(BALL, until="woken", who=("the cat", "the cloth"))
+            room.scene("s01").draw(BALL, after="woken", who="the cat")
+
+        def key_on_show_while_in_the_bag(room, hall, key):
+            hall.take(key, BALL, step=1)
+            hall.act("open", SPOT, uses=key, step=2)
+            room.scene("s01").draw(BALL, after=key.taken, until="open", who=key)
+
         def clue_that_stays_in_the_bag(room, hall, key):
             hall.take(key, BALL, step=1)
             hall.act("read", SPOT, after="key_taken", step=2)
@@ -213,6 +224,8 @@ class RoomKitTest(BuildTest):
             time_between_the_minutes_stops: r"minutes go by 5, so it can't show \(3, 44\)",
             cat_in_two_scenes: "the cat is in s00 and s01 at once, after key_taken",
             clue_that_stays_in_the_bag: 'nothing takes the item "key" out of the bag',
+            cloth_left_nowhere_when_the_cat_is_woken: "the cloth is in s00 until woken, and then nowhere",
+            key_on_show_while_in_the_bag: "key is in s01 and the bag at once, after key_taken",
             slippers_by_the_bed_and_on_his_feet: "the slippers is in s00 and s01 at once, after key_taken, up",
         }
         for describe, message in cases.items():
@@ -222,9 +235,15 @@ class RoomKitTest(BuildTest):
                 room.finish()
 
     def test_what_someone_wears_goes_with_them_from_scene_to_scene(self):
-        room = self.room(steps=1)
-        self.hall.act("up", SPOT, step=1)
+        room = self.room(steps=2)
+        key = room.item("key", SHAPES[0])
+        self.hall.take(key, BALL, step=1)
+        self.hall.act("up", SPOT, uses=key, step=2)
         self.hall.draw(BALL, until="up", who="the slippers")
         self.hall.draw(BALL, until="up", who="Vudov")
-        room.scene("s01").draw(BALL, after="up", who=("Vudov", "the slippers"))
+        bedroom = room.scene("s01")
+        bedroom.draw(BALL, after="up", who=("Vudov", "the slippers"))
+        # An item is put down once it is used, and someone comes in late; neither is in two places.
+        bedroom.draw(BALL, after="up", who=key)
+        bedroom.draw(BALL, after=key.taken, who="the cat")
         self.built(room)
