@@ -113,7 +113,7 @@ def _heater(scene: Scene, items: Items) -> None:
     knob = d.polygon([(-30, -20), (30, -20), (0, 28)], d.shaded(ICE), 9, stroke=d.WHITE, sw=3)
     face = Sliders(furniture.HEATER_TRACKS, [knob] * 4, 4, (0, 46), (80, 64), confirm=(330, 534))
     view.lock(face, _ICICLES, "warm", after="cat_moved", stays=True, sound="fire.mp3", step=9)
-    cat = view.thing("cat", furniture.cat_on_blanket(), until="cat_moved", who="the cat")
+    cat = view.thing("cat", furniture.cat_on_blanket(), until="cat_moved", who=("the cat", furniture.CLOTH))
     view.draw(who.snores(110, 100, 1.1, "#5e64ad"), until="cat_moved", loop=motion.drift(10, -24))
     hand = in_use(view, items.scratcher, 470, 90, scale=1.3, rotate=-150)
     view.act(
@@ -158,6 +158,7 @@ def build(room: Room, items: Items) -> None:
     )
     _heater(scene, items)
     _bed(scene)
+    scene.draw(furniture.cloth_on_the_floor(), after="cat_moved", who=furniture.CLOTH)
     cat = scene.thing(
         "cat", d.put(520, 1204, who.cat(), scale=0.75), after="cat_moved", until="dressed", who="the cat"
     )

@@ -193,10 +193,31 @@ def heater(glowing: bool = False) -> str:
     )
 
 
+# The cat's checked cloth, which it sleeps on, on the heater and later on the floor.
+CLOTH = "the checked cloth"
+
+
+def _check(side: float):
+    weave = d.curve(f"M0 {side / 2}H{side}M{side / 2} 0V{side}", d.CREAM, side / 4, opacity=0.35, cap="butt")
+    return d.pattern(side, side, d.rect(0, 0, side, side, "#7fb9a6"), weave)
+
+
+def cloth_on_the_floor() -> str:
+    """Pulled down with the cat when it jumps off, and left in a heap at the heater's foot."""
+    heap = (
+        "M592 1046Q588 1018 622 1012Q640 990 668 1004Q702 998 716 1022Q734 1038 716 1054Q660 1066 604 1060Z"
+    )
+    return d.join(
+        d.contact_shadow(656, 1058, 70, 12),
+        d.path(heap, _check(20)),
+        d.path(heap, d.linear((d.WHITE, 0.2), (d.SHADOW, 0, 0.25), (d.SHADOW, 0.18))),
+        d.curve("M612 1034Q640 1024 660 1040M650 1012Q676 1024 700 1020", d.darker("#7fb9a6", 0.25), 3),
+    )
+
+
 def cat_on_blanket() -> str:
     """It lies on the heater and hides the controls."""
-    weave = d.curve("M0 32H64M32 0V64", d.CREAM, 16, opacity=0.35, cap="butt")
-    check = d.pattern(64, 64, d.rect(0, 0, 64, 64, "#7fb9a6"), weave)
+    check = _check(64)
     outline = "M122 250Q122 208 180 208H480Q538 208 538 250L546 574Q330 596 114 574Z"
     return d.join(
         d.repeat(d.line(124, 570, 124, 598, "#a9d2c2", 7), 20, 21.7),

@@ -10,6 +10,8 @@ COOK = cast.Person(
     cast.STOUT, skin="#f3c6a0", hair_color="#d0703c", moustache=True, top=gear.NAVY, trousers="#5b6488"
 )
 DISPATCHER = cast.Person(hair="long", hair_color="#efc060", top="#8fb4e0", tie=gear.NAVY, trousers=gear.NAVY)
+# The old firefighter, who is called out by the siren.
+OLD_FIREFIGHTER = "the old firefighter"
 VETERAN = cast.Person(hair="parted", hair_color="#d8d4dc", glasses=True, top=gear.NAVY, trousers=gear.NAVY)
 
 VUDOV_IN_HELMET = cast.VUDOV.dressed(hat=faces.fire_helmet())

@@ -274,8 +274,24 @@ def _hose_drill(yard, items: Items, fire) -> None:
     )
 
 
+def _veteran(yard) -> None:
+    """At the siren the old firefighter comes down the pole and out to the drill, by the tower."""
+    veteran = crew.in_turnout(crew.VETERAN, d.PURPLE)
+    for pose, mood, when in (
+        ("point", "determined", {"after": "siren", "until": "fire_out"}),
+        ("cheer", "laugh", {"after": "fire_out"}),
+    ):
+        yard.draw(
+            d.put(118, 978, cast.figure(veteran, pose, mood), scale=0.5),
+            shared=False,
+            who=crew.OLD_FIREFIGHTER,
+            **when,
+        )
+
+
 def build(yard: Scene, items: Items) -> None:
     _water_main(yard, items)
+    _veteran(yard)
     yard.draw(d.contact_shadow(204, 926, 44), d.put(204, 892, props.bucket(d.TEAL, WATER), scale=0.46))
     yard.take(items.sponge, d.put(204, 868, items.sponge.art, scale=0.44, rotate=-10), step=16)
     fire = _practice_fire(yard)

@@ -269,14 +269,5 @@ def build(room: Room, items: Items) -> None:
         gear.pole(246, -146, 906),
         d.ellipse(246, 906, 20, 7, d.darker(BRASS)),
     )
-    slider = cast.figure(crew.in_turnout(crew.VETERAN, d.PURPLE), crew.SLIDING, "determined", shadow=False)
-    hall.draw(
-        d.put(290, 500, slider, scale=0.52, flip=True),
-        gear.pole(246, 380, 500),
-        after="siren",
-        until="fire_out",
-        shared=False,
-        loop=motion.bob(0, 40, 2.4),
-    )
     _basket(hall, items)
     _crest_chest(hall, items)

@@ -221,6 +221,15 @@ def _dog(cells, items: Items) -> None:
         shared=False,
         who="the dog",
     )
+    # Back from the park, where its trail led to the box.
+    home = cells.thing(
+        "dog_home",
+        d.put(250, 1134, people.dog(), scale=0.8),
+        after=items.box.taken,
+        shared=False,
+        who="the dog",
+    )
+    cells.react("dog_home", home, {home: motion.hop(14)}, "pop.mp3", after=items.box.taken)
     cells.draw(
         cast.thought(100, 984, d.group(whistle(), scale=0.5), 135, 48),
         until="dog_awake",

@@ -187,9 +187,14 @@ def _patrol_car(garage, items: Items) -> None:
     garage.link(boot, rear, after="boot_open")
 
     front = Box(x - 250, y - 240, 380, 220)
+    # The seat waits for the dog, which is still in the cells: an outline of it, and no more.
+    seat = d.tinted(d.group(people.dog_head(), scale=0.28, at=(0, 4)), color=d.WHITE, amount=1)
     garage.draw(
         d.put(
-            x - 60, y - 168, d.circle(0, 0, 24, d.WHITE), d.group(people.dog_head(), scale=0.28, at=(0, 4))
+            x - 60,
+            y - 168,
+            d.circle(0, 0, 24, None, stroke=d.WHITE, sw=3, dash=(6, 5)),
+            d.group(seat, opacity=0.7),
         ),
         after="boot_open",
         until="on_the_scent",

@@ -219,15 +219,11 @@ def build(room: Room, items: Items) -> None:
         shared=False,
     )
     lab.react("greeting", chemist, {chemist: motion.hop(12)}, "glass.mp3")
-    # Vudov works here from the opening until the patrol car takes him to the park.
-    vudov = people.stand(
-        160,
-        1210,
-        cast.VUDOV,
-        "hold",
-        "determined",
-        0.62,
-        holding=d.group(props.magnifier(), scale=0.7, at=(6, -30)),
-    )
+    # Vudov works here from its opening until the patrol car takes him to the park, and again once he has
+    # brought the box back from there.
+    magnifier = d.group(props.magnifier(), scale=0.7, at=(6, -30))
+    vudov = people.stand(160, 1210, cast.VUDOV, "hold", "determined", 0.62, holding=magnifier)
     lab.draw(vudov, shared=False, after="lab_open", until="driven", who="Vudov")
+    back = people.stand(160, 1210, cast.VUDOV, "hold", "happy", 0.62, holding=magnifier)
+    lab.draw(back, shared=False, after=items.box.taken, who="Vudov")
     lab.arrow("back", "s05")

@@ -17,6 +17,20 @@ _SHUFFLED = [3, 0, 5, 2, 1, 4]
 _STILL = (184, 168)
 
 
+def _photo_mount():
+    """Where a photograph goes on the map: its four corners, and nothing in them yet."""
+    corner = d.polygon([(-70, -53), (-46, -53), (-70, -29)], NAVY, 3)
+    corners = d.join(d.group(corner, scale=(sx, sy)) for sx in (1, -1) for sy in (1, -1))
+    return d.group(
+        d.rect(-70, -53, 140, 106, d.darker(PAPER, 0.05), 6, stroke="#cfc4b8", sw=3, dash=(10, 8)),
+        d.rect(-30, -16, 60, 40, None, 8, stroke="#cfc4b8", sw=5),
+        d.rect(-12, -26, 24, 10, "#cfc4b8", 3),
+        d.circle(0, 4, 11, None, stroke="#cfc4b8", sw=5),
+        corners,
+        rotate=-6,
+    )
+
+
 def _map(office, items: Items) -> None:
     view = office.close_up("s03_p04", Box(14, 250, 280, 373), (660, 880))
     cells = grid(366, 366, 5, 5, 104)
@@ -42,7 +56,7 @@ def _map(office, items: Items) -> None:
         ),
     )
     view.draw(
-        d.put(120, 740, items.photo.art, scale=0.9),
+        d.put(120, 740, _photo_mount()),
         d.circle(228, 740, 16, _ROW_COLOR),
         d.square(456, 740, 18, _COLUMN_COLOR),
     )
@@ -63,8 +77,12 @@ def _map(office, items: Items) -> None:
         step="18_1",
         sound="chime.mp3",
     )
-    # Its place found, the photograph stays on the map, over the corner that stands for it.
-    view.draw(d.put(126, 736, items.photo.art, scale=1.05, rotate=8), after=("mapped", items.photo.taken))
+    # Its place found, the photograph stays on the map, in the corners kept for it.
+    view.draw(
+        d.put(126, 736, items.photo.art, scale=1.05, rotate=8),
+        after=("mapped", items.photo.taken),
+        who=items.photo,
+    )
 
 
 def _still(moment: int):

@@ -98,11 +98,17 @@ def build(room: Room, items: Items) -> None:
     )
     park.take(items.box, d.put(x, y + 12, loot_box(), scale=0.66, rotate=-6), after="dug", step=26)
 
-    dog = park.thing("dog", d.put(520, 950, people.dog(), scale=0.66), after="driven", who="the dog")
-    park.react("bark", dog, {dog: motion.hop(20).then(motion.hop(12))}, "pop.mp3", after="driven")
+    # With the box, Vudov and the dog go back to the station, and Uncle stays on.
+    back = items.box.taken
+    dog = park.thing(
+        "dog", d.put(520, 950, people.dog(), scale=0.66), after="driven", until=back, who="the dog"
+    )
+    park.react("bark", dog, {dog: motion.hop(20).then(motion.hop(12))}, "pop.mp3", after="driven", until=back)
     park.draw(
         people.stand(262, 1100, cast.VUDOV, "point", "happy", 0.62), after="driven", until="dug", who="Vudov"
     )
-    park.draw(people.stand(262, 1100, cast.VUDOV, "cheer", "laugh", 0.62), after="dug", who="Vudov")
+    park.draw(
+        people.stand(262, 1100, cast.VUDOV, "cheer", "laugh", 0.62), after="dug", until=back, who="Vudov"
+    )
     park.draw(people.stand(668, 1204, cast.UNCLE, "hips", "happy", 0.56))
     park.arrow("left", "s05")
