@@ -29,6 +29,9 @@ struct Touch {
     Vec2 start;
 };
 
+// A finger that strays no further than this from where it came down is still tapping; beyond it, it drags.
+inline constexpr float kTapReachUnits = 20;
+
 // In units of earth gravity.
 struct Acceleration {
     double x = 0, y = 0, z = 0;

@@ -9,8 +9,6 @@
 namespace vaultlark {
 namespace {
 
-// A finger that strays less than this is still tapping.
-constexpr float kDragThresholdUnits = 20;
 constexpr float kWheelUnitsPerNotch = 120;
 // A flick's speed is measured over the end of the drag.
 constexpr double kSpeedWindowSeconds = 0.12;
@@ -109,13 +107,13 @@ void ScrollView::stopGlide() {
 bool ScrollView::catchGlide() {
     if (!glide_ || !isCatchable()) return false;
     stopGlide();
-    return std::abs(glideGoal_ - offset()) > kDragThresholdUnits;
+    return std::abs(glideGoal_ - offset()) > kTapReachUnits;
 }
 
 bool ScrollView::isDragAlong(const Touch& touch) const {
     const Vec2 travel = convertToNode(touch.position) - convertToNode(touch.start);
     const float distance = std::abs(along(travel));
-    return distance > kDragThresholdUnits && distance >= std::abs(along({travel.y, travel.x}));
+    return distance > kTapReachUnits && distance >= std::abs(along({travel.y, travel.x}));
 }
 
 bool ScrollView::interceptsTouch(const Touch& touch) {

@@ -63,7 +63,8 @@ void Widget::followTouch(Touch touch) {
 void onTap(Widget* widget, Callback callback) {
     if (!widget) return;
     widget->setTouchListener([callback = std::move(callback)](Widget& /*sender*/, const Touch& touch) {
-        if (touch.phase == TouchPhase::Ended && callback) callback();
+        const bool isTap = (touch.position - touch.start).length() <= kTapReachUnits;
+        if (touch.phase == TouchPhase::Ended && isTap && callback) callback();
     });
 }
 

@@ -60,7 +60,8 @@ private:
     bool pressed_ = false;
 };
 
-// Sets the widget's listener to one that acts on a finished tap. Does nothing without a widget.
+// Sets the widget's listener to one that acts on a finished tap, and not on a drag that ends on the widget.
+// Does nothing without a widget.
 void onTap(Widget* widget, Callback callback);
 
 }  // namespace vaultlark

@@ -61,6 +61,16 @@ TEST_F(Touches, AreCancelledByAReleaseOutsideOrAnotherTouch) {
     EXPECT_THAT(noted(), ElementsAre("above began", "above cancelled"));
 }
 
+// Else a finger that slides over a widget and lets go on it would set off what a tap on it does.
+TEST_F(Touches, TapOnlyWhileTheFingerStaysNearWhereItCameDown) {
+    onTap(above, note("tapped"));
+    stage.drag(kInside, kInside + Vec2{kTapReachUnits / 2, 0});
+    EXPECT_THAT(noted(), ElementsAre("tapped"));
+    stage.drag({10, 50}, {90, 50});
+    stage.drag({50, 50}, {50, 50 + 2 * kTapReachUnits});
+    EXPECT_THAT(noted(), IsEmpty());
+}
+
 TEST_F(Touches, EndSafelyWhenTheirWidgetGoesWhileHeld) {
     const auto holdThrough = [&](const std::function<void(Widget&)>& change) {
         auto* widget = watch(put<Layout>(scene(), kBox), "held");
