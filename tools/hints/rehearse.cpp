@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -37,8 +38,33 @@ std::string boxOf(const Rect& box) {
     return fmt::format("[{},{},{},{}]", topLeft.x, topLeft.y, box.size.width, box.size.height);
 }
 
+bool hasArea(const Rect& box) {
+    return box.size.width > 0 && box.size.height > 0;
+}
+
+// A node without a size of its own, such as the panel of a lock's keys, is the box round its children.
+Rect boundsOf(const Node& node) {
+    const Rect own = node.worldBounds();
+    if (hasArea(own)) return own;
+    std::optional<Rect> around;
+    for (const auto& child : node.children()) {
+        if (!child->isShowing()) continue;
+        const Rect box = boundsOf(*child);
+        if (!hasArea(box)) continue;
+        if (!around) {
+            around = box;
+            continue;
+        }
+        const Vec2 low{std::min(around->origin.x, box.origin.x), std::min(around->origin.y, box.origin.y)};
+        const Vec2 high{std::max(around->origin.x + around->size.width, box.origin.x + box.size.width),
+                        std::max(around->origin.y + around->size.height, box.origin.y + box.size.height)};
+        around = Rect{low, Size{high.x - low.x, high.y - low.y}};
+    }
+    return around.value_or(own);
+}
+
 std::string boxOf(const Node& node) {
-    return boxOf(node.worldBounds());
+    return boxOf(boundsOf(node));
 }
 
 // Where a pop-up shows what lies inside it, within its frame: its stage. None when the scene itself is on
