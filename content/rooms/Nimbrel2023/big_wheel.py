@@ -163,6 +163,10 @@ def _view_from_top(room, bag):
                 (640, 590, park.ROSE),
             )
         ),
+    )
+    # A thing of its own, so that a hint can light the garden.
+    top.thing(
+        "garden",
         d.put(
             340,
             520,
@@ -172,6 +176,8 @@ def _view_from_top(room, bag):
             _planting(),
             scale=(0.95, 0.84),
         ),
+    )
+    top.draw(
         park.pole(14, 0, 800, park.MINT, 28),
         park.pole(666, 0, 800, park.MINT, 28),
         park.awning(340, 20, 700, 30, park.MINT, 11, 1),

@@ -32,15 +32,15 @@ def _mirror(scene, bag):
         d.put(0, -62, _camera(), scale=0.9),
         d.text(0, 56, _BOOTH_CODE, 124, park.PLUM, spacing=6),
     )
+    mirror.draw(d.drop_shadow(d.path(_GLASS, d.GOLD, stroke=d.GOLD, sw=44)), glass)
+    # A thing of its own, so that a hint can light the number.
+    mirror.thing("sign", d.clip(glass, d.put(330, 270, sign, flip=True)))
     mirror.draw(
-        d.drop_shadow(d.path(_GLASS, d.GOLD, stroke=d.GOLD, sw=44)),
-        glass,
         d.clip(
             glass,
-            d.put(330, 270, sign, flip=True),
             d.put(330, 800, people.stand(people.VUDOV, 0, 0, "cheer", "laugh", 1), scale=(1.4, 0.9)),
             d.line(130, 220, 280, 40, d.WHITE, 26, opacity=0.35),
-        ),
+        )
     )
     specks = d.scatter(d.circle(0, 0, 26, "#b3a6bd", opacity=0.5), 60, 120, 30, 420, 720, scale=(0.2, 1.3))
     dust = mirror.thing(
@@ -97,7 +97,7 @@ def _booth(scene, bag):
         sound="clap.mp3",
         play={flash: motion.through("opacity", [0, 1, 0, 1, 0, 1, 0], 1)},
     )
-    booth.take(bag.photos, d.put(330, 660, bag.photos.art, scale=0.52), after="snapped")
+    booth.take(bag.photos, d.put(330, 660, bag.photos.art, scale=0.52), after="snapped", step="33a")
 
 
 def _theatre(scene, bag):

@@ -96,7 +96,11 @@ def _high_striker(scene, bag):
         },
     )
     scene.take(
-        bag.nose, d.contact_shadow(225, 1096, 36), d.put(225, 1064, bag.nose.art, scale=0.54), after="rung"
+        bag.nose,
+        d.contact_shadow(225, 1096, 36),
+        d.put(225, 1064, bag.nose.art, scale=0.54),
+        after="rung",
+        step="29a",
     )
 
 

@@ -146,7 +146,7 @@ def _ticket_machine(scene, bag):
         sound="coin.mp3",
         play={coin: motion.stretch(0.1, 1), shutter: motion.stretch(1, 0.02).delayed(0.5)},
     )
-    machine.take(bag.ticket, d.put(330, 684, bag.ticket.art), after="printed")
+    machine.take(bag.ticket, d.put(330, 684, bag.ticket.art), after="printed", step="4a")
 
 
 def add(room, bag):

@@ -80,7 +80,7 @@ def _boathouse(scene, bag):
         park.cavity(84, 280, 492, 470),
         d.rect(30, 756, 600, 34, d.shaded(d.WOOD), 10),
     )
-    house.take(bag.oar, d.put(330, 520, bag.oar.art, scale=1.6), after="boathouse_open")
+    house.take(bag.oar, d.put(330, 520, bag.oar.art, scale=1.6), after="boathouse_open", step="24a")
     centres, ducks = row(330, 520, 4, 114), sorted(_DUCKS, reverse=True)
     house.draw(
         park.plaque(330, 515, 496, 474, "#ffe9c4"),

@@ -58,7 +58,8 @@ constinit const RoomSheet Nimbrel2023::kSheet{
               .zhHant = "武多夫：今天太開心了！叔叔，明天還能再來嗎？"}},
         },
     .labels = {{"2-3", "开场"}, {"4-5", "中场"}},
-    .steps = "1-45",
+    // A step of several deeds is one step for each, and the last keeps the number.
+    .steps = "1-3 4a 4 5-23 24a 24 25-28 29a 29 30-32 33a 33 34-45",
     .items = R"({
         "s01_p04_red_i.png":{"pop":["s01_p04_red"]},
         "s07_p02_photos_i.png":{"pop":["s07_p02_photos"]}})",
