@@ -14,45 +14,10 @@ _PALETTE = Palette(accent="#e8604f", dark="#343c5a")
 _GROUND_FLOOR = ["s00", "s05", "s02", "s01"]
 # A step of several deeds is split into one for each; the last keeps the step's number, so that a game saved
 # between them still spends it.
-_STEPS = [
-    1,
-    "2a",
-    2,
-    "3a",
-    3,
-    "4a",
-    4,
-    5,
-    6,
-    "7a",
-    7,
-    *range(8, 18),
-    "18a",
-    18,
-    19,
-    "20a",
-    20,
-    21,
-    "22a",
-    22,
-    23,
-    "24a",
-    24,
-    25,
-    "26a",
-    26,
-    27,
-    28,
-    "29a",
-    29,
-    "30a",
-    30,
-    31,
-    "32a",
-    "32b",
-    32,
-    33,
-]
+_STEPS = (
+    "1 2a 2 3a 3 4a 4 5 6 7a 7 8 9 10 11 12 13 14 15 16 17 18a 18 19 20a 20 21 22a 22 23 24a 24 25 26a 26 "
+    "27 28 29a 29 30a 30 31 32a 32b 32 33"
+).split()
 
 
 def build(bundle):

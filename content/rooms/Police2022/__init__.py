@@ -11,7 +11,12 @@ __all__ = ["ICON", "build", "icon"]
 ICON = "icon_police.png"
 
 _PALETTE = Palette(accent="#4f8ad6", dark="#2c3560")
-_STEPS = [*range(1, 19), "18_1", 19, 20, 21, "21_1", *range(22, 31)]
+# A step of several deeds is split into one for each; the last keeps the step's number, so that a game saved
+# between them still spends it.
+_STEPS = (
+    "1 2a 2 3 4a 4 5 6a 6 7 8a 8 9 10a 10b 10 11 12a 12 13a 13 14a 14 15a 15 16a 16 17a 17 18 18_1 19a 19b 19 "
+    "20 21 21_1a 21_1 22 23 24 25 26a 26 27 28a 28 29a 29b 29 30"
+).split()
 _STATION = ["s00", "s03", "s08", "s05"]
 
 _MELODY = (

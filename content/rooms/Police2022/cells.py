@@ -66,10 +66,14 @@ def _staff_locker(cells, items: Items) -> None:
         d.put(200, 380, people.GUARD.hat, scale=1.1),
         after="locker_open",
     )
-    view.take(items.whistle, d.put(470, 320, whistle(), scale=1.5), after="locker_open")
+    view.take(items.whistle, d.put(470, 320, whistle(), scale=1.5), after="locker_open", step="10b")
     view.take(items.card, d.put(336, 630, items.card.art, scale=1.8), after="locker_open", step=10)
     view.lock(
-        Letters(centres, (92, 120), [NAVY], confirm=(336, 640)), _WORD, "locker_open", sound="unlock.mp3"
+        Letters(centres, (92, 120), [NAVY], confirm=(336, 640)),
+        _WORD,
+        "locker_open",
+        step="10a",
+        sound="unlock.mp3",
     )
 
 
@@ -100,6 +104,7 @@ def _property_locker(cells, items: Items) -> None:
         Sequence(grid(336, 530, 2, 2, 190), keys, (160, 160), once=True),
         order,
         "property_open",
+        step="28a",
         sound="unlock.mp3",
     )
 

@@ -27,6 +27,7 @@ def _key_cabinet(garage, items: Items) -> None:
         Digits(row(336, 440, 2, 140), (116, 140), [NAVY], confirm=(336, 630)),
         str(VAN_BAY),
         "keys_open",
+        step="12a",
         sound="unlock.mp3",
     )
 
@@ -73,6 +74,7 @@ def _van(garage, items: Items) -> None:
         tied,
         uses=items.scissors,
         after="van_open",
+        step="15a",
         miss={tied: motion.wiggle(3)},
         miss_sound="glass.mp3",
         sound="cut.mp3",
@@ -104,6 +106,7 @@ def _van(garage, items: Items) -> None:
         "van_open",
         doors,
         uses=items.van_key,
+        step="13a",
         miss={doors: motion.shake(3)},
         miss_sound="locked.mp3",
         sound="door.mp3",
@@ -179,6 +182,7 @@ def _patrol_car(garage, items: Items) -> None:
         "boot_open",
         rear,
         uses=items.car_key,
+        step="19a",
         miss={car: motion.shake(2)},
         miss_sound="locked.mp3",
         sound="unlock.mp3",
@@ -226,8 +230,10 @@ def _boot(room: Room, items: Items):
         d.mirrored(d.rect(560, 510, 100, 40, d.ball(d.RED), 14), x=340),
         d.put(340, 530, fittings.crest(26)),
     )
-    # The tape lies under the spade's blade, so that the step is done only once both are out of the boot.
-    view.take(items.spade, d.put(250, 400, items.spade.art, rotate=48, scale=1.6), after="boot_open")
+    # The tape lies under the spade's blade, so that the spade comes out first.
+    view.take(
+        items.spade, d.put(250, 400, items.spade.art, rotate=48, scale=1.6), after="boot_open", step="19b"
+    )
     view.take(
         items.tape,
         d.put(130, 420, items.tape.art, scale=1.2),

@@ -43,6 +43,7 @@ def _cupboard(lab, items: Items) -> None:
         Pictures([(516, y) for y in rows], options, (136, 138), confirm=(336, 696)),
         [mixture for *_, mixture in _RECIPES],
         "cupboard_open",
+        step="17a",
         sound="unlock.mp3",
     )
 
@@ -88,6 +89,7 @@ def _scanner(lab, items: Items) -> None:
         PRINT_GAPS,
         "matched",
         after="scanning",
+        step="21_1a",
         sound="motor.mp3",
     )
 
@@ -114,6 +116,7 @@ def _tray(lab, items: Items) -> None:
         "developed",
         tray,
         uses=items.film,
+        step="16a",
         miss={tray: motion.shake(3)},
         miss_sound="water.mp3",
         sound="water.mp3",
@@ -163,6 +166,7 @@ def _bench(lab, items: Items) -> None:
         area,
         uses=items.picks,
         after="box_placed",
+        step="29a",
         miss={shut: motion.shake(4)},
         miss_sound="locked.mp3",
         sound="metal.mp3",

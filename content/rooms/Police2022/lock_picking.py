@@ -79,5 +79,5 @@ def build(room: Room):
             ),
         ]
     parts.append(widgets.button(room.bundle, f"{_NAME}_reset", icons.restart, d.RED, game.point(564, 740)))
-    game.add(kit.layout("game_panel", *parts, custom=game.win("cracked", sound="unlock.mp3")))
+    game.add(kit.layout("game_panel", *parts, custom=game.win("cracked", step="29b", sound="unlock.mp3")))
     return game

@@ -136,6 +136,7 @@ def _stills(office, items: Items) -> None:
         Swap([(x, y + 6) for x, y in centres], [_still(moment) for moment in _SHUFFLED], _STILL),
         [_SHUFFLED.index(moment) for moment in range(6)],
         "case_open",
+        step="14a",
         sound="unlock.mp3",
     )
 
@@ -172,6 +173,7 @@ def _computer(office, items: Items) -> None:
         people.THIEF_FEATURES,
         "photofit",
         stays=True,
+        step="8a",
         sound="motor.mp3",
     )
 
@@ -203,6 +205,7 @@ def _desk(office, items: Items) -> None:
         "desk_open",
         shut,
         uses=items.desk_key,
+        step="4a",
         miss={shut: motion.shake(4)},
         miss_sound="locked.mp3",
         sound="drawer.mp3",

@@ -91,6 +91,7 @@ def build(room: Room, items: Items) -> None:
         "dug",
         Box.around(x, y - 10, 180, 110),
         uses=items.spade,
+        step="26a",
         miss={mound: motion.shake(3)},
         miss_sound="thud.mp3",
         sound="dig.mp3",

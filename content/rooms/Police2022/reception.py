@@ -58,6 +58,7 @@ def _donut_machine(hall, items: Items) -> None:
         "paid",
         slot,
         uses=items.coin,
+        step="2a",
         miss={slot: motion.shake(3)},
         sound="coin.mp3",
         play={coin: motion.arrive(0, 90, 0.3).then(motion.stretch(0.1, 1))},
@@ -123,6 +124,7 @@ def _lost_property(hall, items: Items) -> None:
         Dials(centres, [_pointer(NAVY)] * 4, size=(116, 116), confirm=(335, 570)),
         _NOTE_ARROWS,
         "lost_open",
+        step="6a",
         sound="unlock.mp3",
     )
 

@@ -49,7 +49,10 @@ constinit const RoomSheet Police2022::kSheet{
               .ko = "경찰서장: 공로를 인정하여 '일일 경찰서장'의 영예를 드리기로 했습니다!",
               .zhHant = "警長：為了表彰你的貢獻，我們決定授予你「一日警察局長」的榮譽！"}},
         },
-    .steps = "1-18 18_1 19-21 21_1 22-30",
+    // A step of several deeds is one step for each, and the last keeps the number.
+    .steps =
+        "1 2a 2 3 4a 4 5 6a 6 7 8a 8 9 10a 10b 10 11 12a 12 13a 13 14a 14 15a 15 16a 16 17a 17 18 18_1 19a 19b 19 20 "
+        "21 21_1a 21_1 22-25 26a 26 27 28a 28 29a 29b 29 30",
     .items = R"({
         "s08_p01_photo_i.png":{"pop":["s08_p01_photo"]},
         "s03_p02_2_bottle_i.png":{"pop":["s03_p02_bottle"]}})",
