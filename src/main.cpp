@@ -100,9 +100,9 @@ std::filesystem::path defaultContentFolder() {
 
 // Says so on the terminal and, where there is a display, in a window, and ends.
 int tellAlreadyRunning(const ContextOptions& context, const WindowOptions& window) {
-    const AlreadyRunning& notice = alreadyRunningIn(context.language);
-    fmt::print(stderr, "vaultlark: {} ({})\n", notice.text, context.writablePath);
-    showAloneOnDesktop(notice.text, notice.title, context, window);
+    const std::string_view text = kAlreadyRunning.text.in(context.language);
+    fmt::print(stderr, "vaultlark: {} ({})\n", text, context.writablePath);
+    showAloneOnDesktop(text, kAlreadyRunning.title.in(context.language), context, window);
     return EXIT_FAILURE;
 }
 

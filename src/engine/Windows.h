@@ -1,8 +1,8 @@
 // Small bits of interface that rooms, title scenes and the lobby share.
 #pragma once
 
-#include "engine/FixedText.h"
 #include "stage/scene/Node.h"
+#include "stage/services/FixedText.h"
 
 namespace vaultlark {
 

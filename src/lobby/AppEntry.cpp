@@ -23,15 +23,6 @@ constexpr double kFrameSeconds = 1.0 / 30;
 constexpr int kHintReminderSeconds = 21600;
 constexpr SurfaceAttributes kSurface{.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
 
-constexpr AlreadyRunning kAlreadyRunningEnglish{"Already running",
-                                                "Vaultlark is already open. Switch to its window to play."};
-constexpr AlreadyRunning kAlreadyRunningChinese{"游戏已在运行",
-                                                "Vaultlark 已经打开了。请切换到它的窗口继续游戏。"};
-constexpr AlreadyRunning kAlreadyRunningJapanese{
-    "起動中です", "Vaultlark はすでに起動しています。そのウィンドウに切り替えて遊んでください。"};
-constexpr AlreadyRunning kAlreadyRunningKorean{
-    "이미 실행 중", "Vaultlark 게임이 이미 실행 중입니다. 게임 창으로 전환해서 플레이해 주세요."};
-
 bool hasReferenceShape(Size screen) {
     const double reference = double{kReferenceSize.height} / kReferenceSize.width;
     return std::abs(static_cast<float>(screen.height / screen.width - reference)) <= kRatioTolerance;
@@ -57,14 +48,12 @@ void chooseDesignResolution() {
 
 }  // namespace
 
-const AlreadyRunning& alreadyRunningIn(Language language) {
-    switch (language) {
-        case Language::Chinese: return kAlreadyRunningChinese;
-        case Language::Japanese: return kAlreadyRunningJapanese;
-        case Language::Korean: return kAlreadyRunningKorean;
-        default: return kAlreadyRunningEnglish;
-    }
-}
+constinit const AlreadyRunning kAlreadyRunning{
+    .title = {.en = "Already running", .zh = "游戏已在运行", .ja = "起動中です", .ko = "이미 실행 중"},
+    .text = {.en = "Vaultlark is already open. Switch to its window to play.",
+             .zh = "Vaultlark 已经打开了。请切换到它的窗口继续游戏。",
+             .ja = "Vaultlark はすでに起動しています。そのウィンドウに切り替えて遊んでください。",
+             .ko = "Vaultlark 게임이 이미 실행 중입니다. 게임 창으로 전환해서 플레이해 주세요."}};
 
 AppEntry::AppEntry(LaunchOptions options) : options_(std::move(options)) {}
 

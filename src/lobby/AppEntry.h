@@ -5,7 +5,7 @@
 
 #include "engine/Navigator.h"
 #include "stage/scene/Director.h"
-#include "stage/services/Device.h"
+#include "stage/services/FixedText.h"
 
 namespace vaultlark {
 
@@ -17,11 +17,11 @@ struct LaunchOptions {
 
 // What a start on a data folder that another running game holds tells the player, before it ends.
 struct AlreadyRunning {
-    std::string_view title;
-    std::string_view text;
+    FixedText title;
+    FixedText text;
 };
 
-const AlreadyRunning& alreadyRunningIn(Language language);
+extern const AlreadyRunning kAlreadyRunning;
 
 class AppEntry final : public Application, private Navigator {
 public:

@@ -1,12 +1,12 @@
 #include "lobby/LaunchRoad.h"
 
-#include "engine/FixedText.h"
 #include "lobby/DownLoadingScene.h"
 #include "lobby/GameLobby.h"
 #include "lobby/RoomFiles.h"
 #include "lobby/StartScene.h"
 #include "stage/scene/Director.h"
 #include "stage/services/Device.h"
+#include "stage/services/FixedText.h"
 
 namespace vaultlark {
 namespace {

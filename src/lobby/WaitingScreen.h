@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/FixedText.h"
 #include "stage/scene/Node.h"
+#include "stage/services/FixedText.h"
 
 namespace vaultlark {
 

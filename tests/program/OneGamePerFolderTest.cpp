@@ -71,8 +71,7 @@ DrawnNotice noticeAsDrawn(Language language) {
                          {kWidth, kHeight});
     const RefPtr<MessageBoxes> boxes = create<MessageBoxes>();
     director().overlay().addChild(boxes);
-    const AlreadyRunning& notice = alreadyRunningIn(language);
-    boxes->show(notice.text, notice.title);
+    boxes->show(kAlreadyRunning.text.in(language), kAlreadyRunning.title.in(language));
     // The box is in the middle, so a band from the button's lower edge up to as far from the top is all of it
     // but its margins, and still lies in the middle of the screen.
     const Rect button = boxes->okButton();
@@ -86,7 +85,8 @@ class OneGamePerDataFolder : public testing::Test {
 protected:
     OneGamePerDataFolder() {
         // A player's save, which a second start must leave as it is.
-        SettingsStore(data_.path("settings.db")).setString("Detect2024bagItemsString", "[\"s01_key_i.png\"]");
+        SettingsStore(data_.path("settings.db"), 0)
+            .setString("Detect2024bagItemsString", "[\"s01_key_i.png\"]");
     }
 
     // Traced, to tell when the lobby shows. The environment's settings come first.
@@ -132,7 +132,7 @@ TEST_F(OneGamePerDataFolder, ASecondStartSaysInThePlayersLanguageThatTheGameRuns
         SCOPED_TRACE(fmt::format("language {}", static_cast<int>(language)));
         const DrawnNotice notice = noticeAsDrawn(language);
         ChildProcess second = start(data_, options, environment);
-        const std::string text(alreadyRunningIn(language).text);
+        const std::string text(kAlreadyRunning.text.in(language));
         EXPECT_THAT(lineWithOneOf(second, {text, kLobbyShown}), HasSubstr(text));
         // Over the first game's window, until the player has read it.
         EXPECT_TRUE(display_.comesToShow(notice.picture, kTolerance))
@@ -152,7 +152,7 @@ TEST_F(OneGamePerDataFolder, ASecondStartWithoutADisplayEndsAtOnceWithALine) {
                          R"(exec "$0" "$@" 2>&1)", VAULTLARK_PROGRAM, "--language", "ja", "--data-dir",
                          data_.path()});
     const std::string said = second.readAll();
-    EXPECT_THAT(said, HasSubstr(alreadyRunningIn(Language::Japanese).text));
+    EXPECT_THAT(said, HasSubstr(kAlreadyRunning.text.in(Language::Japanese)));
     EXPECT_THAT(said, Not(HasSubstr("can't open a window")));
     EXPECT_EQ(second.wait(), EXIT_FAILURE);
     EXPECT_EQ(everythingIn(data_), before);
@@ -166,7 +166,7 @@ TEST_F(OneGamePerDataFolder, AnotherFolderAndTheFolderOfAKilledGameRunAsUsual) {
     ChildProcess again = startToLobby(data_);
     EXPECT_EQ(beside.stop(SIGTERM), 0);
     EXPECT_EQ(again.stop(SIGTERM), 0);
-    EXPECT_EQ(SettingsStore(data_.path("settings.db")).getString("Detect2024bagItemsString"),
+    EXPECT_EQ(SettingsStore(data_.path("settings.db"), 0).getString("Detect2024bagItemsString"),
               "[\"s01_key_i.png\"]");
 }
 

@@ -108,7 +108,7 @@ protected:
 
     // Of the real program.
     std::string savedBag() const {
-        return SettingsStore(data_.path("settings.db")).getString("Detect2024bagItemsString");
+        return SettingsStore(data_.path("settings.db"), 0).getString("Detect2024bagItemsString");
     }
 
     TempFolder data_;

@@ -1,12 +1,12 @@
 // Hints and answers: the pop-up that shows the next of each, and spending them as steps are solved.
 #include "bridge/XBridge.h"
-#include "engine/FixedText.h"
 #include "engine/LocalStringsManager.h"
 #include "engine/MainScene.h"
 #include "engine/SettingsKeys.h"
 #include "engine/Sound.h"
 #include "engine/Windows.h"
 #include "foundation/JsonValue.h"
+#include "stage/services/FixedText.h"
 #include "stage/services/SettingsStore.h"
 #include "stage/widgets/Button.h"
 #include "stage/widgets/ScrollView.h"

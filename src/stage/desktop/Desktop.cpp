@@ -4,12 +4,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "stage/desktop/EventLoop.h"
 #include "stage/desktop/QuitSignals.h"
 #include "stage/desktop/Viewport.h"
 #include "stage/services/Log.h"
 #include "stage/services/MixerAudio.h"
+#include "stage/services/SettingsStore.h"
 #include "stage/services/SilentAudio.h"
 
 namespace vaultlark {
@@ -45,17 +47,31 @@ public:
     void onForeground() override {}
 };
 
+// With nothing else running, until the player has closed the last box.
+void showUntilDismissed(Window& window, MessageBoxes& messages) {
+    NoApplication application;
+    messages.whenAllDismissed(quit);
+    EventLoop(application, window, messages).run();
+}
+
 }  // namespace
 
 int runOnDesktop(Application& application, const ContextOptions& context, const WindowOptions& window) {
     const std::unique_ptr<Window> shown = Window::open(window, application.surfaceAttributes());
     if (!shown) return EXIT_FAILURE;
-    // Outlives the context, so that a second signal can't cut the last save short.
-    const QuitSignals signals;
+    // Only once the store is open, so that a signal ends the start at once, whatever it waits for. It
+    // outlives the context, so that a second signal can't cut the last save short.
+    std::optional<QuitSignals> signals;
     Context services(context, makeMixerAudio());
+    signals.emplace();
     director().setVisibleSize(visibleSizeFor(window.size.value_or(kComposedSize)));
     if (!window.iconFile.empty()) shown->setIcon(window.iconFile);
     MessageBoxes& messages = connectDevice(services);
+    // The player has been told, and the game ends as a second start on the folder does.
+    if (store().isHeldElsewhere()) {
+        showUntilDismissed(*shown, messages);
+        return EXIT_FAILURE;
+    }
     if (!application.onLaunch()) {
         logFault("the game could not start");
         return EXIT_FAILURE;
@@ -66,7 +82,6 @@ int runOnDesktop(Application& application, const ContextOptions& context, const 
 
 bool showAloneOnDesktop(std::string_view message, std::string_view title, ContextOptions context,
                         WindowOptions window) {
-    NoApplication application;
     window.logsWhyItCantOpen = false;
     const std::unique_ptr<Window> shown = Window::open(window);
     if (!shown) return false;
@@ -76,9 +91,8 @@ bool showAloneOnDesktop(std::string_view message, std::string_view title, Contex
     director().setVisibleSize(visibleSizeFor(window.size.value_or(kComposedSize)));
     if (!window.iconFile.empty()) shown->setIcon(window.iconFile);
     MessageBoxes& messages = connectDevice(services);
-    messages.whenAllDismissed(quit);
     messages.show(message, title);
-    EventLoop(application, *shown, messages).run();
+    showUntilDismissed(*shown, messages);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "stage/scene/Director.h"
+#include "stage/services/FixedText.h"
 
 namespace vaultlark {
 namespace {
@@ -17,6 +18,8 @@ constexpr float kCornerSoftness = 2;
 constexpr float kTitleFontSize = 40;
 constexpr float kFontSize = 32;
 constexpr float kLeastFontSize = 14;
+
+constexpr FixedText kOk{.en = "OK", .zh = "确定", .ja = "閉じる", .ko = "확인"};
 
 constexpr Color kShade{40, 26, 20, 160};
 constexpr Color kPaper{255, 248, 234, 255};
@@ -34,7 +37,7 @@ MessageBoxes::MessageBoxes() : disc_(discPicture(kCornerRadius, kCornerSoftness)
     setContentSize(director().designSize());
     setStretch({1, 1});
     setVisible(false);
-    ok_.set("OK", {.fontSize = kTitleFontSize, .bold = true});
+    ok_.set(byLanguage(kOk), {.fontSize = kTitleFontSize, .bold = true});
 }
 
 void MessageBoxes::show(std::string_view message, std::string_view title) {

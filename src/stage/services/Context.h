@@ -28,6 +28,8 @@ struct ContextOptions {
     // False for a context that only shows a message, as when another game runs on the writable folder: it
     // makes nothing there, and has no store.
     bool opensStore = true;
+    // How long the start waits for another program to let go of the save file.
+    double secondsToWaitForStore = 3;
 };
 
 // How the window, or a test, does what the game asks of the device.

@@ -167,6 +167,13 @@ bool replaceFile(const std::string& path, std::string_view contents) {
     return false;
 }
 
+void syncFolderOf(const std::string& path) {
+    const int descriptor = open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
 bool isSafeName(std::string_view name) {
     const bool hasParentStep = fmt::format("/{}/", name).find("/../") != std::string::npos;
     return !name.empty() && !hasParentStep && name.find('\0') == std::string_view::npos;

@@ -57,6 +57,8 @@ bool removePath(const std::string& path);
 bool renamePath(const std::string& from, const std::string& to);
 // The file has either its old or its new contents, whatever happens.
 bool replaceFile(const std::string& path, std::string_view contents);
+// Makes the names given and taken last in the folder of that path last through a crash.
+void syncFolderOf(const std::string& path);
 
 // Whether the name is not empty and has neither a parent step nor a zero byte.
 bool isSafeName(std::string_view name);

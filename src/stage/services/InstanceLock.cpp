@@ -60,8 +60,8 @@ InstanceLock::InstanceLock(const std::string& folder) {
     descriptor_ = openLockFile(path);
     if (descriptor_ < 0) {
         logFault(
-            "{}: the game's lock can't be kept there: {}; another copy of the game could run on the same "
-            "folder",
+            "{}: the game's lock can't be kept there: {}; the save file's own lock keeps another copy of the game "
+            "out",
             path, errno == EINVAL ? "not a regular file" : std::strerror(errno));
         return;
     }

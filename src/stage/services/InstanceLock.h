@@ -13,7 +13,8 @@ public:
         Held,
         // Another running game holds it: this one must leave the folder alone.
         HeldElsewhere,
-        // Logged. The game runs unguarded, as it can't keep a lock in a folder it can't write to either.
+        // Logged. The game runs, and the save file's own lock, which the store takes at the start, keeps a
+        // second game out of it.
         Unavailable,
     };
 

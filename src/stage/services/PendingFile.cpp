@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,21 +12,26 @@
 #include <filesystem>
 #include <system_error>
 
+#include "stage/services/Files.h"
+
 namespace vaultlark {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A killed program leaves its temporary file behind. One that is still being written is locked.
+// A killed program leaves its temporary file behind. One that is still being written is locked. Anything else
+// of that name is none of ours: opening it doesn't wait, and it stays.
 void removeAbandoned(const fs::path& prefix) {
     std::error_code error;
     for (fs::directory_iterator entry(prefix.parent_path(), error), end; entry != end;
          entry.increment(error)) {
         const fs::path& path = entry->path();
         if (!path.filename().native().starts_with(prefix.filename().native())) continue;
-        const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         if (descriptor < 0) continue;
-        if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) unlink(path.c_str());
+        struct stat status {};
+        const bool isFile = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+        if (isFile && flock(descriptor, LOCK_EX | LOCK_NB) == 0) unlink(path.c_str());
         close(descriptor);
     }
 }
@@ -61,10 +67,18 @@ bool PendingFile::append(std::string_view bytes) {
     return true;
 }
 
-bool PendingFile::publish() {
+bool PendingFile::sync() {
     if (!fault_.empty()) return false;
-    published_ = fsync(descriptor_) == 0 && std::rename(temporaryPath_.c_str(), path_.c_str()) == 0;
-    return published_ || failWithSystemError();
+    synced_ = synced_ || fsync(descriptor_) == 0;
+    return synced_ || failWithSystemError();
+}
+
+bool PendingFile::publish() {
+    if (!sync()) return false;
+    published_ = std::rename(temporaryPath_.c_str(), path_.c_str()) == 0;
+    if (!published_) return failWithSystemError();
+    syncFolderOf(path_);
+    return true;
 }
 
 bool PendingFile::failWithSystemError() {

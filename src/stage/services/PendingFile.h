@@ -16,6 +16,10 @@ public:
 
     // Once one step has failed, all later ones do.
     bool append(std::string_view bytes);
+    // Puts what was appended on the disk, still under the temporary name.
+    bool sync();
+    // Syncs, if that wasn't done, then gives the file its name, in place of whatever had it, and makes that
+    // last.
     bool publish();
     // Why the first failure happened; empty while there was none.
     const std::string& fault() const { return fault_; }
@@ -26,6 +30,7 @@ private:
     std::string path_;
     std::string temporaryPath_;
     int descriptor_ = -1;
+    bool synced_ = false;
     bool published_ = false;
     std::string fault_;
 };

@@ -1,14 +1,18 @@
-// The SQLite file behind the settings store: one table of texts, in WAL mode and fully synced. The running
-// game holds it alone, from its first use to the end, and keeps the index of its log in its own memory.
+// The SQLite file behind the settings store: one table of texts, in WAL mode and fully synced.
+//
+// At the start the file is read and checked without a write, and only a file that is the game's is taken. The
+// running game then holds it alone, to the end, and keeps the index of its log in its own memory. A file that
+// must be made anew is written whole and synced under a temporary name, and only then put in place, with what
+// stood there kept aside as it was found.
 #pragma once
-
-#include <sys/types.h>
 
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+
+#include "stage/services/StoreFolder.h"
 
 struct sqlite3;
 
@@ -17,25 +21,45 @@ namespace vaultlark {
 class SettingsDatabase {
 public:
     using Values = std::map<std::string, std::string, std::less<>>;
+
+    // What the start found at the path.
+    enum class Finding {
+        // The game's file, read and held; or none yet.
+        Taken,
+        // The game's file, read, but not taken yet: a full disk or a read-only folder. Saves will try again.
+        NotTaken,
+        // Nothing has been changed yet; the values are what could still be read of it.
+        Damaged,
+        // There was no store, or an empty one, beside a damaged file that an earlier start kept aside: the
+        // values
+        // are what could be read of that one.
+        Rescued,
+        // It holds tables besides the game's own: it has been moved aside as it was, and the store starts
+        // anew.
+        SetAside,
+        // Not a regular file, or one that can't be read: it is left alone.
+        Unreadable,
+        // Another program held it for all the time that the start waited.
+        HeldElsewhere,
+    };
     // `Failed` may pass (a full disk); so may `Busy`, a lock that another program holds. `Damaged` won't.
-    // `Replaced`: the file that was open is no longer at the path, which holds another file or none.
+    // `Replaced`: the file that was held is no longer at the path, which holds another file or none.
     enum class Outcome { Done, Failed, Busy, Damaged, Replaced };
 
     explicit SettingsDatabase(std::string path);
 
-    // A missing file has no values.
+    // Decides what the file at the path is, and takes it if it is the game's, waiting that long for another
+    // program to let go of it.
+    Finding open(Values& values, double secondsToWait);
+    // The file as it stands, read without taking it or changing anything. A missing file has no values.
     Outcome read(Values& values);
-    // What rows of a damaged file can still be read, without writing anything; false when none could.
-    bool salvage(Values& values);
-    // Writes the values of those keys, all or none. With no keys, checks that the file is still the one
-    // that was written, and sound.
+    // Those keys of the values, all or none, into the file that the game holds; where none has been made yet,
+    // a new one of all the values. Into a file that is not the one that was held, nothing.
     Outcome write(const Values& values, const std::set<std::string>& keys);
-    // For a file that may lack earlier saves: the table is left holding these values and no others.
+    // A new file that holds exactly these values, in place of whatever stands at the path.
     Outcome writeAll(const Values& values);
-    // Whether the file that was open is still there and sound. Makes no file.
-    Outcome check();
-    // Renames the file to a name that is still free; the next write starts a new one.
-    bool keepAside();
+    // Whether the file that the game holds is still at the path, and sound. Writes nothing.
+    Outcome verify();
     // The file and the reason of the last outcome that was not `Done`.
     const std::string& fault() const { return fault_; }
 
@@ -43,39 +67,30 @@ private:
     struct Closer {
         void operator()(sqlite3* connection) const;
     };
-    struct Identity {
-        dev_t device;
-        ino_t inode;
-    };
+    using Connection = std::unique_ptr<sqlite3, Closer>;
+    struct Reading;
 
-    static std::optional<Identity> identityOf(const std::string& path);
-    static bool hasMoved(const std::string& path, const Identity& opened);
-
-    // These give SQLite result codes.
-    int connect(const std::string& name, int flags);
-    int openForWriting();
-    int connectToSnapshot();
-    int execute(const char* sql);
-    int count(const char* sql, int& number);
-    std::string text(const char* sql);
-    std::string shapeFaults();
+    Reading inspect(const std::string& file) const;
+    std::optional<Finding> rescueFromKeptAside(const FolderEntry& entry, bool isEmpty, Values& values);
+    Finding take(Values& values, double secondsToWait);
+    int connectAndTake();
     int makeOwnShape();
-    bool hasRowid();
-    int readRows(Values& values);
-    int checkOnDisk();
-    int writeRows(const Values& values, const std::set<std::string>* keys);
+    std::string shapeFaults();
 
-    Outcome store(const Values& values, const std::set<std::string>* keys);
+    Outcome putInPlace(const std::string& image);
+    bool clearPath();
     bool isStillAtPath() const;
     Outcome leaveReplacedFile();
     Outcome conclude(int code);
-    void abandonConnection();
+    void letGo();
+
+    int execute(const char* sql) const;
 
     std::string path_;
-    std::unique_ptr<sqlite3, Closer> connection_;
-    // Those of the open file, and of its log once something has been written into it.
-    std::optional<Identity> file_;
-    std::optional<Identity> log_;
+    Connection connection_;
+    // The file that the game holds, or held until a failure let it go; and its log, since the last save.
+    std::optional<FileIdentity> file_;
+    std::optional<FileIdentity> log_;
     std::string fault_;
 };
 

@@ -12,6 +12,7 @@
 namespace vaultlark {
 namespace {
 
+using Finding = SettingsDatabase::Finding;
 using Outcome = SettingsDatabase::Outcome;
 
 // A lock that another program holds, or a full disk, may pass without the player doing anything.
@@ -26,46 +27,45 @@ Number numberIn(const std::string* text, Number fallback) {
     return error == std::errc() && stop == end && std::isfinite(number) ? number : fallback;
 }
 
-bool keepAside(SettingsDatabase& database, std::string_view startsWith = "a new store is started") {
-    if (!database.keepAside()) return false;
-    logFault("{}; it is kept aside, and {}", database.fault(), startsWith);
-    return true;
-}
-
 }  // namespace
 
-SettingsStore::SettingsStore(std::string path)
+SettingsStore::SettingsStore(std::string path, double secondsToWaitForFile)
     : database_(std::make_unique<SettingsDatabase>(std::move(path))) {
-    const Outcome outcome = database_->read(values_);
-    if (outcome == Outcome::Done) return;
-    if (outcome == Outcome::Damaged) {
-        SettingsDatabase::Values readable;
-        const bool isSalvaged = database_->salvage(readable);
-        const std::string startsWith = fmt::format(
-            "a new store is started with the {} settings that could still be read", readable.size());
-        if (keepAside(*database_, startsWith)) {
-            if (!isSalvaged) {
-                tellPlayer(StoreTrouble::Unreadable);
-                return;
-            }
-            values_ = std::move(readable);
-            for (const auto& entry : values_) unsavedKeys_.insert(entry.first);
-            // Written at once, so that a kill loses none of it; what fails is tried again.
-            rewriteNotice_ = StoreTrouble::Salvaged;
-            flush();
-            commit(0);
-            return;
-        }
+    switch (database_->open(values_, secondsToWaitForFile)) {
+        case Finding::Taken:
+        case Finding::NotTaken: break;
+        case Finding::Damaged:
+            logFault(
+                "{}; the {} settings that could still be read go into a new file, and the damaged one is kept "
+                "aside",
+                database_->fault(), values_.size());
+            writeAllAtOnce(values_.empty() ? StoreTrouble::Unreadable : StoreTrouble::Salvaged);
+            break;
+        case Finding::Rescued:
+            logFault("{}", database_->fault());
+            writeAllAtOnce(StoreTrouble::Rescued);
+            break;
+        case Finding::SetAside:
+            logFault("{}, and a new store is started", database_->fault());
+            tellPlayer(StoreTrouble::NotTheGames);
+            break;
+        case Finding::Unreadable:
+            logFault("{}; the settings could not be read, and nothing will be saved", database_->fault());
+            access_ = Access::Unread;
+            tellPlayer(StoreTrouble::NotRead);
+            break;
+        case Finding::HeldElsewhere:
+            logFault("{}; the game ends without touching it", database_->fault());
+            access_ = Access::HeldElsewhere;
+            tellPlayer(StoreTrouble::HeldElsewhere);
+            break;
     }
-    logFault("{}; the settings could not be read, and nothing will be saved", database_->fault());
-    isUnread_ = true;
-    tellPlayer(StoreTrouble::NotRead);
 }
 
 // Nothing may be unsaved and yet the file gone, or another in its place.
 SettingsStore::~SettingsStore() {
-    if (isUnread_) return;
-    const bool isSaved = unsavedKeys_.empty() && !rewriteNotice_ ? settle(database_->check()) : save();
+    if (access_ != Access::Open) return;
+    const bool isSaved = unsavedKeys_.empty() && !mustWriteAll_ ? settle(database_->verify()) : save();
     if (!isSaved) logFault("{}; the settings could not be saved as the game ended", database_->fault());
 }
 
@@ -111,7 +111,7 @@ void SettingsStore::flush() {
 
 void SettingsStore::commit(double now) {
     const bool isAsked = std::exchange(flushRequested_, false) || (retryTime_ && now >= *retryTime_);
-    if (!isAsked || isUnread_ || (unsavedKeys_.empty() && !rewriteNotice_)) return;
+    if (!isAsked || access_ != Access::Open || (unsavedKeys_.empty() && !mustWriteAll_)) return;
     if (save()) {
         failureReported_ = false;
         retryTime_.reset();
@@ -132,27 +132,33 @@ const std::string* SettingsStore::lookUp(std::string_view key) const {
     return entry == values_.end() ? nullptr : &entry->second;
 }
 
-bool SettingsStore::save() {
-    return settle(rewriteNotice_ ? database_->writeAll(values_) : database_->write(values_, unsavedKeys_));
+// So that a kill loses none of it; what fails is tried again.
+void SettingsStore::writeAllAtOnce(StoreTrouble notice) {
+    mustWriteAll_ = true;
+    dueNotice_ = notice;
+    flush();
+    commit(0);
 }
 
-// All that the file held is still known, and no other copy of the game can have saved since, so what broke
-// or went while the game ran is written anew with exactly the game's values.
+bool SettingsStore::save() {
+    return settle(mustWriteAll_ ? database_->writeAll(values_) : database_->write(values_, unsavedKeys_));
+}
+
+// All that the file held is still known, and no other copy of the game can have saved since, so what broke or
+// went while the game ran is written anew with exactly the game's values.
 bool SettingsStore::settle(Outcome outcome) {
-    if (outcome == Outcome::Replaced) {
+    if (outcome == Outcome::Replaced || outcome == Outcome::Damaged) {
         logFault("{}; all that the game holds is written again", database_->fault());
-        rewriteNotice_ = rewriteNotice_.value_or(StoreTrouble::Replaced);
-        outcome = database_->writeAll(values_);
-    }
-    if (outcome == Outcome::Damaged) {
-        rewriteNotice_ = rewriteNotice_.value_or(StoreTrouble::Damaged);
-        if (!keepAside(*database_)) return false;
+        mustWriteAll_ = true;
+        if (!dueNotice_)
+            dueNotice_ = outcome == Outcome::Replaced ? StoreTrouble::Replaced : StoreTrouble::DamagedInPlay;
         outcome = database_->writeAll(values_);
     }
     lastOutcome_ = outcome;
     if (outcome != Outcome::Done) return false;
     unsavedKeys_.clear();
-    if (rewriteNotice_) tellPlayer(*std::exchange(rewriteNotice_, std::nullopt));
+    mustWriteAll_ = false;
+    if (dueNotice_) tellPlayer(*std::exchange(dueNotice_, std::nullopt));
     return true;
 }
 

@@ -15,14 +15,18 @@ namespace vaultlark {
 
 class SettingsStore {
 public:
-    // Reads the file, which is only made once there is something to save. A damaged one is kept aside under
-    // another name, what rows of it can still be read are written into a new one at once, and the player is
-    // told. One that can't be read is never written to: the game would start afresh, and save that over the
-    // games in the file.
-    explicit SettingsStore(std::string path);
+    // Reads the file, which is only made once there is something to save, and holds it. What could still be
+    // read of a damaged one, or of one that an earlier repair kept aside, is written into a new file at once,
+    // and the player is told. One that can't be read is never written to: the game would start afresh, and
+    // save that over the games in the file. One that another program holds for that long is neither read nor
+    // written: the game must not run.
+    SettingsStore(std::string path, double secondsToWaitForFile);
     // Writes what is unsaved, flushed or not, and checks the file as a save does: one that was damaged,
     // replaced or removed is written anew with all that the game holds.
     ~SettingsStore();
+
+    // Then the game must end at once.
+    bool isHeldElsewhere() const { return access_ == Access::HeldElsewhere; }
 
     bool getBool(std::string_view key, bool fallback = false) const;
     int getInt(std::string_view key, int fallback = 0) const;
@@ -45,20 +49,23 @@ public:
 
 private:
     using Outcome = SettingsDatabase::Outcome;
+    enum class Access { Open, Unread, HeldElsewhere };
 
     const std::string* lookUp(std::string_view key) const;
+    void writeAllAtOnce(StoreTrouble notice);
     bool save();
     bool settle(Outcome outcome);
 
     std::unique_ptr<SettingsDatabase> database_;
     std::map<std::string, std::string, std::less<>> values_;
     std::set<std::string> unsavedKeys_;
-    // Set while the file may lack earlier saves, or hold other values, and told once it holds exactly the
-    // game's values again.
-    std::optional<StoreTrouble> rewriteNotice_;
+    Access access_ = Access::Open;
+    // The file may lack earlier saves, or hold other values, until all of them are written anew.
+    bool mustWriteAll_ = false;
+    // Told once the file holds exactly the game's values.
+    std::optional<StoreTrouble> dueNotice_;
     std::optional<double> retryTime_;
     Outcome lastOutcome_ = Outcome::Done;
-    bool isUnread_ = false;
     bool flushRequested_ = false;
     bool failureReported_ = false;
 };

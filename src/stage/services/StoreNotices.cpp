@@ -1,93 +1,134 @@
 #include "stage/services/StoreNotices.h"
 
-#include "stage/services/Device.h"
+#include "stage/services/FixedText.h"
 
 namespace vaultlark {
 namespace {
 
-struct Notices {
-    std::string_view title;
-    std::string_view damaged;
-    std::string_view salvaged;
-    std::string_view unreadable;
-    std::string_view replaced;
-    std::string_view notRead;
-    std::string_view notSaved;
-    std::string_view inUse;
-};
+constexpr FixedText kTitle{.en = "Saved games", .zh = "游戏存档", .ja = "セーブデータ", .ko = "저장 데이터"};
 
-constexpr Notices kEnglish{
-    "Saved games",
-    "The save file was damaged. It has been kept under another name, and a new one has been started.",
-    "The save file was damaged. What could be read of it has been saved in a new file, and the damaged file "
-    "has been kept under another name.",
-    "The save file was damaged, and none of it could be read. It has been kept under another name, and a new "
-    "one has been started.",
-    "The save file was replaced or removed while the game was running. All of your progress has been saved again.",
-    "The save file could not be read, so nothing will be saved for now. "
-    "Please check the game's data folder and start the game again.",
-    "Your progress could not be saved. Please check that the disk has free space and can be written to. "
-    "The game will keep trying.",
-    "Another program is using the save file, so your progress could not be saved yet. "
-    "The game will keep trying by itself."};
+constexpr FixedText kSalvaged{
+    .en =
+        "The save file was damaged. What could be read of it has been saved in a new file, and the damaged file "
+        "has been kept under another name.",
+    .zh = "存档文件已损坏。能读取的内容已保存到新文件中，损坏的文件已改名保留。",
+    .ja =
+        "セーブファイルが壊れていました。読み込めた内容は新しいファイルに保存し、壊れたファイルは別の名前で保管しました。",
+    .ko =
+        "저장 파일이 손상되었습니다. 읽을 수 있는 내용은 새 파일에 저장하고, 손상된 파일은 다른 이름으로 보관했습니다."};
 
-constexpr Notices kChinese{"游戏存档",
-                           "存档文件已损坏。原文件已改名保留，并已新建存档。",
-                           "存档文件已损坏。能读取的内容已保存到新文件中，损坏的文件已改名保留。",
-                           "存档文件已损坏，其中的内容都无法读取。原文件已改名保留，并已新建存档。",
-                           "游戏运行期间，存档文件被替换或删除。您的全部进度已重新保存。",
-                           "无法读取存档文件，本次进度不会保存。请检查游戏的数据文件夹，然后重新启动游戏。",
-                           "无法保存进度。请确认磁盘有剩余空间并且可以写入。游戏会继续尝试保存。",
-                           "另一个程序正在使用存档文件，暂时无法保存进度。游戏会自动继续尝试保存。"};
+constexpr FixedText kUnreadable{
+    .en =
+        "The save file was damaged, and none of it could be read. It has been kept under another name, and a new "
+        "one has been started.",
+    .zh = "存档文件已损坏，其中的内容都无法读取。原文件已改名保留，并已新建存档。",
+    .ja =
+        "セーブファイルが壊れていて、内容を読み込めませんでした。別の名前で保管し、新しいファイルを作成しました。",
+    .ko = "저장 파일이 손상되어 내용을 읽을 수 없었습니다. 다른 이름으로 보관하고 새 파일을 만들었습니다."};
 
-constexpr Notices kJapanese{
-    "セーブデータ",
-    "セーブファイルが壊れていました。別の名前で保管し、新しいファイルを作成しました。",
-    "セーブファイルが壊れていました。読み込めた内容は新しいファイルに保存し、壊れたファイルは別の名前で保管しました。",
-    "セーブファイルが壊れていて、内容を読み込めませんでした。別の名前で保管し、新しいファイルを作成しました。",
-    "ゲームの実行中にセーブファイルが置き換えられたか、削除されました。これまでの進行状況はすべて保存し直しました。",
-    "セーブファイルを読み込めなかったため、今回の進行状況は保存されません。データフォルダーを確認して、ゲームを再起動してください。",
-    "進行状況を保存できませんでした。ディスクの空き容量と書き込み権限を確認してください。保存は自動で再試行されます。",
-    "別のプログラムがセーブファイルを使用しているため、まだ進行状況を保存できません。保存は自動で再試行されます。"};
+constexpr FixedText kRescued{
+    .en =
+        "The save file was missing or empty, but the damaged file kept under another name still held your "
+        "progress. What could be read of it has been saved again.",
+    .zh = "存档文件不见了或是空的，但改名保留的损坏文件中还有您的进度。能读取的内容已重新保存。",
+    .ja =
+        "セーブファイルが見つからないか空でしたが、別の名前で保管していた壊れたファイルに進行状況が残っていました。読み込めた内容を保存し直しました。",
+    .ko =
+        "저장 파일이 없거나 비어 있었지만, 다른 이름으로 보관해 둔 손상된 파일에 진행 상황이 남아 있었습니다. 읽을 수 있는 "
+        "내용을 다시 저장했습니다."};
 
-constexpr Notices kKorean{
-    "저장 데이터",
-    "저장 파일이 손상되었습니다. 다른 이름으로 보관하고 새 파일을 만들었습니다.",
-    "저장 파일이 손상되었습니다. 읽을 수 있는 내용은 새 파일에 저장하고, 손상된 파일은 다른 이름으로 보관했습니다.",
-    "저장 파일이 손상되어 내용을 읽을 수 없었습니다. 다른 이름으로 보관하고 새 파일을 만들었습니다.",
-    "게임 실행 중에 저장 파일이 바뀌거나 삭제되었습니다. 지금까지의 진행 상황을 모두 다시 저장했습니다.",
-    "저장 파일을 읽을 수 없어 이번 진행 상황은 저장되지 않습니다. 데이터 폴더를 확인한 뒤 게임을 다시 시작해 주세요.",
-    "진행 상황을 저장하지 못했습니다. 디스크의 여유 공간과 쓰기 권한을 확인해 주세요. 저장은 계속 다시 시도됩니다.",
-    "다른 프로그램이 저장 파일을 사용하고 있어 아직 진행 상황을 저장하지 못했습니다. 저장은 자동으로 계속 다시 "
-    "시도됩니다."};
+constexpr FixedText kNotTheGames{
+    .en =
+        "The file in the save file's place belongs to another program. It has been left as it was under another "
+        "name, and a new save file has been started.",
+    .zh = "存档位置上的文件属于另一个程序。该文件已原样改名保留，并已新建存档。",
+    .ja =
+        "セーブファイルの場所にあったのは別のプログラムのファイルでした。内容はそのままで別の名前にし、新しいセーブファイルを作成しました。",
+    .ko =
+        "저장 파일 자리에 있던 파일은 다른 프로그램의 파일입니다. 그대로 다른 이름으로 옮겨 두고 새 저장 파일을 만들었습니다."};
 
-const Notices& noticesIn(Language language) {
-    switch (language) {
-        case Language::Chinese: return kChinese;
-        case Language::Japanese: return kJapanese;
-        case Language::Korean: return kKorean;
-        default: return kEnglish;
-    }
-}
+constexpr FixedText kNotRead{
+    .en =
+        "The save file could not be read, so nothing will be saved for now. Please check the game's data folder and "
+        "start the game again.",
+    .zh = "无法读取存档文件，本次进度不会保存。请检查游戏的数据文件夹，然后重新启动游戏。",
+    .ja =
+        "セーブファイルを読み込めなかったため、今回の進行状況は保存されません。データフォルダーを確認して、ゲームを再起動してください。",
+    .ko =
+        "저장 파일을 읽을 수 없어 이번 진행 상황은 저장되지 않습니다. 데이터 폴더를 확인한 뒤 게임을 다시 시작해 주세요."};
 
-std::string_view noticeOf(const Notices& notices, StoreTrouble trouble) {
+constexpr FixedText kHeldElsewhere{
+    .en =
+        "Another program is using the save file, so the game can't start. Please close that program and start the "
+        "game again.",
+    .zh = "另一个程序正在使用存档文件，游戏无法启动。请关闭该程序，然后重新启动游戏。",
+    .ja =
+        "別のプログラムがセーブファイルを使用しているため、ゲームを起動できません。そのプログラムを終了してから、ゲームを起動し直してください。",
+    .ko =
+        "다른 프로그램이 저장 파일을 사용하고 있어 게임을 시작할 수 없습니다. 그 프로그램을 닫은 뒤 게임을 다시 시작해 주세요."};
+
+constexpr FixedText kDamagedInPlay{
+    .en =
+        "The save file was damaged while the game was running. It has been kept under another name, and all of "
+        "your progress has been saved again in its place.",
+    .zh = "游戏运行期间，存档文件损坏了。损坏的文件已改名保留，您的全部进度已在原处重新保存。",
+    .ja =
+        "ゲームの実行中にセーブファイルが壊れました。壊れたファイルは別の名前で保管し、これまでの進行状況はすべて元の場所に保存し直しました。",
+    .ko =
+        "게임 실행 중에 저장 파일이 손상되었습니다. 손상된 파일은 다른 이름으로 보관하고, 지금까지의 진행 상황을 모두 원래 "
+        "자리에 다시 저장했습니다."};
+
+constexpr FixedText kReplaced{
+    .en =
+        "The save file was replaced or removed while the game was running. All of your progress has been saved "
+        "again.",
+    .zh = "游戏运行期间，存档文件被替换或删除。您的全部进度已重新保存。",
+    .ja =
+        "ゲームの実行中にセーブファイルが置き換えられたか、削除されました。これまでの進行状況はすべて保存し直しました。",
+    .ko =
+        "게임 실행 중에 저장 파일이 바뀌거나 삭제되었습니다. 지금까지의 진행 상황을 모두 다시 저장했습니다."};
+
+constexpr FixedText kNotSaved{
+    .en =
+        "Your progress could not be saved. Please check that the disk has free space and can be written to. The "
+        "game will keep trying.",
+    .zh = "无法保存进度。请确认磁盘有剩余空间并且可以写入。游戏会继续尝试保存。",
+    .ja =
+        "進行状況を保存できませんでした。ディスクの空き容量と書き込み権限を確認してください。保存は自動で再試行されます。",
+    .ko =
+        "진행 상황을 저장하지 못했습니다. 디스크의 여유 공간과 쓰기 권한을 확인해 주세요. 저장은 계속 다시 시도됩니다."};
+
+constexpr FixedText kInUse{
+    .en =
+        "Another program is using the save file, so your progress could not be saved yet. The game will keep "
+        "trying by itself.",
+    .zh = "另一个程序正在使用存档文件，暂时无法保存进度。游戏会自动继续尝试保存。",
+    .ja =
+        "別のプログラムがセーブファイルを使用しているため、まだ進行状況を保存できません。保存は自動で再試行されます。",
+    .ko =
+        "다른 프로그램이 저장 파일을 사용하고 있어 아직 진행 상황을 저장하지 못했습니다. 저장은 자동으로 계속 다시 "
+        "시도됩니다."};
+
+const FixedText& noticeOf(StoreTrouble trouble) {
     switch (trouble) {
-        case StoreTrouble::Damaged: return notices.damaged;
-        case StoreTrouble::Salvaged: return notices.salvaged;
-        case StoreTrouble::Unreadable: return notices.unreadable;
-        case StoreTrouble::Replaced: return notices.replaced;
-        case StoreTrouble::NotRead: return notices.notRead;
-        case StoreTrouble::NotSaved: return notices.notSaved;
-        case StoreTrouble::InUse: return notices.inUse;
+        case StoreTrouble::Salvaged: return kSalvaged;
+        case StoreTrouble::Unreadable: return kUnreadable;
+        case StoreTrouble::Rescued: return kRescued;
+        case StoreTrouble::NotTheGames: return kNotTheGames;
+        case StoreTrouble::NotRead: return kNotRead;
+        case StoreTrouble::HeldElsewhere: return kHeldElsewhere;
+        case StoreTrouble::DamagedInPlay: return kDamagedInPlay;
+        case StoreTrouble::Replaced: return kReplaced;
+        case StoreTrouble::NotSaved: return kNotSaved;
+        case StoreTrouble::InUse: return kInUse;
     }
-    return notices.notSaved;
+    return kNotSaved;
 }
 
 }  // namespace
 
 void tellPlayer(StoreTrouble trouble) {
-    const Notices& notices = noticesIn(currentLanguage());
-    showMessageBox(noticeOf(notices, trouble), notices.title);
+    showMessageBox(byLanguage(noticeOf(trouble)), byLanguage(kTitle));
 }
 
 }  // namespace vaultlark

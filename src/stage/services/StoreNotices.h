@@ -3,9 +3,24 @@
 
 namespace vaultlark {
 
-// `Damaged` is found in play, when all is written anew; at the start, the file gave `Salvaged` some of its
-// rows or `Unreadable` none.
-enum class StoreTrouble { Damaged, Salvaged, Unreadable, Replaced, NotRead, NotSaved, InUse };
+enum class StoreTrouble {
+    // At the start: what could be read of a damaged file, or none of it, went into a new one.
+    Salvaged,
+    Unreadable,
+    // At the start: the store was missing or empty, and a damaged file kept aside earlier gave what it could.
+    Rescued,
+    // At the start: another program's file stood in the store's place.
+    NotTheGames,
+    // At the start: nothing will be saved, or the game must end.
+    NotRead,
+    HeldElsewhere,
+    // In play: all that the game holds was written again.
+    DamagedInPlay,
+    Replaced,
+    // In play: a save failed, and will be tried again.
+    NotSaved,
+    InUse,
+};
 
 void tellPlayer(StoreTrouble trouble);
 

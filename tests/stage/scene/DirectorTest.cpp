@@ -129,7 +129,9 @@ TEST_F(TheDirector, SavesWhatATouchFlushedWithoutWaitingForAFrame) {
     });
     stage.touch(TouchPhase::Began, {1, 1});
 
-    EXPECT_EQ(SettingsStore(folder.path("home/settings.db")).getInt("keys"), 3);
+    SettingsDatabase::Values saved;
+    SettingsDatabase(folder.path("home/settings.db")).read(saved);
+    EXPECT_EQ(saved["keys"], "3");
 }
 
 TEST_F(TheDirector, FeedsAccelerationListenersWhileTheSensorIsOn) {

@@ -1,15 +1,6 @@
-#include "stage/services/SettingsStore.h"
-
-#include <sqlite3.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <filesystem>
 #include <fstream>
 
-#include "ServicesFixture.h"
+#include "StoreFixture.h"
 
 namespace vaultlark {
 namespace {
@@ -21,94 +12,12 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-// While it lives, no file can grow beyond that size.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t room = 0) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &limit_);
-        const rlimit none{room, limit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &limit_);
-        std::signal(SIGXFSZ, handler_);
-    }
+class SettingsStoreTest : public StoreFixture {};
 
-private:
-    void (*handler_)(int);
-    rlimit limit_{};
-};
-
-class SettingsStoreTest : public ServicesFixture {
-protected:
-    std::string path() const { return writable.path("settings.db"); }
-    int onDisk(std::string_view key) const { return SettingsStore(path()).getInt(key, -1); }
-
-    // The last value of the answer. While the game holds the file, it can only be read past the lock.
-    std::string query(const std::string& sql) const { return queryIn(path(), sql); }
-    static std::string queryIn(const std::string& file, const std::string& sql) {
-        std::string answer;
-        int code = execute(file, sql, answer);
-        if (code == SQLITE_BUSY) code = execute("file:" + file + "?vfs=unix-none&mode=ro", sql, answer, true);
-        EXPECT_EQ(code, SQLITE_OK) << sql;
-        return answer;
-    }
-    static int execute(const std::string& name, const std::string& sql, std::string& answer,
-                       bool isPastTheLock = false) {
-        sqlite3* connection = nullptr;
-        sqlite3_open_v2(name.c_str(), &connection,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
-        const auto note = [](void* text, int, char** values, char**) {
-            *static_cast<std::string*>(text) = values[0] ? values[0] : "";
-            return 0;
-        };
-        if (isPastTheLock)
-            sqlite3_exec(connection, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
-        const int code = sqlite3_exec(connection, sql.c_str(), note, &answer, nullptr);
-        sqlite3_close(connection);
-        return code;
-    }
-
-    // Another program's connection, which takes the file's lock with its first statement.
-    static sqlite3* connectTo(const std::string& file) {
-        sqlite3* connection = nullptr;
-        EXPECT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
-        return connection;
-    }
-
-    // Saved in one run, and read into the next.
-    void startWith(const std::string& folder, std::initializer_list<std::pair<const char*, int>> saved) {
-        context.reset();
-        options.writablePath = folder;
-        messages.clear();
-        log.clear();
-        restart();
-        for (const auto& [key, value] : saved) saveFrame(key, value);
-        restart();
-    }
-
-    static void saveFrame(std::string_view key, int value) {
-        store().setInt(key, value);
-        store().flush();
-        step();
-    }
-
-    // Another copy of the game, which is killed once it has done the work.
-    template <class Work>
-    pid_t startCopy(Work work) {
-        const pid_t child = fork();
-        if (child != 0) return child;
-        restart();
-        work();
-        _exit(messages.empty() ? raise(SIGKILL) : 1);
-    }
-
-    static void awaitKill(pid_t child) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-    }
-};
+// What the player reads once a file that was damaged in play has been written anew.
+constexpr const char* kSavedAgainInItsPlace =
+    "damaged while the game was running. It has been kept under another name, and all of your progress has been "
+    "saved again in its place";
 
 TEST_F(SettingsStoreTest, UnflushedValuesOfEveryKindSurviveANormalExit) {
     const std::string odd("'); DROP TABLE settings; \0 灯\xff", 31);
@@ -215,8 +124,9 @@ TEST_F(SettingsStoreTest, EachDamagedStoreIsKeptAsideAndThePlayerIsTold) {
         EXPECT_EQ(store().getInt("state"), 4);
         EXPECT_THAT(messages, ElementsAre(HasSubstr("壊れて")));
         // What is no database at all gives nothing to keep.
-        if (aside == std::string("settings.db.damaged"))
+        if (aside == std::string("settings.db.damaged")) {
             EXPECT_THAT(messages, ElementsAre(HasSubstr("内容を読み込めませんでした")));
+        }
         EXPECT_THAT(log.faults(), ElementsAre(HasSubstr("settings.db")));
     }
 }
@@ -231,7 +141,7 @@ TEST_F(SettingsStoreTest, AStoreThatBreaksInPlayIsWrittenAnewInFull) {
     restart();
     EXPECT_EQ(store().getInt("old"), 1);
     EXPECT_EQ(store().getInt("new"), 2);
-    EXPECT_THAT(messages, ElementsAre(HasSubstr("damaged")));
+    EXPECT_THAT(messages, ElementsAre(HasSubstr(kSavedAgainInItsPlace)));
 }
 
 // What no cache notices: each is found at the next flush, and the whole game is written again.
@@ -258,7 +168,13 @@ TEST_F(SettingsStoreTest, AStoreReplacedOrRemovedInPlayIsWrittenAnewInFull) {
              overwrite(file);
              overwrite(file + "-wal");
          },
-         "damaged", true},
+         kSavedAgainInItsPlace, true},
+        {"its log cut short",
+         [](const std::string& file) {
+             saveFrame("logged", 1);
+             fs::resize_file(file + "-wal", 1000);
+         },
+         kSavedAgainInItsPlace, true},
         // Over a page that the next save doesn't touch.
         {"garbage over the log of a save since a checkpoint",
          [&](const std::string& file) {
@@ -269,7 +185,7 @@ TEST_F(SettingsStoreTest, AStoreReplacedOrRemovedInPlayIsWrittenAnewInFull) {
              saveFrame("k000", 0);
              overwrite(file + "-wal");
          },
-         "damaged", true},
+         kSavedAgainInItsPlace, true},
         {"another file in its place",
          [](const std::string& file) {
              std::ofstream(file + ".new") << std::string(10'000, 'x');
@@ -315,6 +231,31 @@ TEST_F(SettingsStoreTest, AStoreReplacedOrRemovedInPlayIsWrittenAnewInFull) {
         EXPECT_TRUE(store().getString("long") == longText) << event;
         EXPECT_EQ(store().getInt("theirs", -1), -1) << event;
     }
+}
+
+// Each failed save lets go of the file, and the next takes it again; all the while the game's log must be
+// known for its own, or it would be read as a part of the file that another program puts in the store's
+// place.
+TEST_F(SettingsStoreTest, AnotherProgramsDatabasePutInPlaceAfterFailedSavesKeepsItsOwnTable) {
+    saveFrame("state", 1);
+    // In the log.
+    saveFrame("bag", 2);
+    {
+        const FullDisk full;
+        saveFrame("door", 3);
+        saveFrame("scene", 4);
+    }
+    queryIn(writable.path("theirs.db"), "CREATE TABLE notes (body); INSERT INTO notes VALUES ('theirs')");
+    std::filesystem::rename(writable.path("theirs.db"), path());
+    saveFrame("hint", 5);
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("could not be saved"), HasSubstr("replaced or removed")));
+    restart();
+    EXPECT_EQ((std::vector{store().getInt("state"), store().getInt("bag"), store().getInt("door"),
+                           store().getInt("scene"), store().getInt("hint")}),
+              (std::vector{1, 2, 3, 4, 5}));
+    context.reset();
+    EXPECT_EQ(queryIn(writable.path("settings.db.foreign"), "SELECT group_concat(body) FROM notes"),
+              "theirs");
 }
 
 TEST_F(SettingsStoreTest, ATableThatLetsAKeyStandTwiceKeepsItsNewestValue) {
@@ -383,7 +324,7 @@ TEST_F(SettingsStoreTest, AFolderThatCannotBeMadeIsReportedOnceAndRetried) {
 }
 
 // An older copy of the store put back while the game runs keeps none of its older values, also where the game
-// could not hold the file at that moment, since another program had it locked.
+// had not taken the file at that moment, and another program had it locked.
 TEST_F(SettingsStoreTest, AnOlderCopyPutInPlaceInPlayGetsAllOfTheGame) {
     namespace fs = std::filesystem;
     for (const bool isLocked : {false, true}) {
@@ -395,10 +336,9 @@ TEST_F(SettingsStoreTest, AnOlderCopyPutInPlaceInPlayGetsAllOfTheGame) {
         startWith(folder, {{"scene", 2}, {"door", 2}});
         sqlite3* other = nullptr;
         if (isLocked) {
-            context.reset();
+            startUntaken();
             other = connectTo(file);
             sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-            restart();
             saveFrame("bag", 1);
         }
 
@@ -460,14 +400,10 @@ TEST_F(SettingsStoreTest, AStoreReplacedOrRemovedInPlayGetsAllOfTheGameAtExit) {
     }
 }
 
-// The game read its saves past another program's lock, and has written nothing since.
-TEST_F(SettingsStoreTest, AStoreReadPastALockAndRemovedGetsAllOfTheGameAtExit) {
+// The game read its saves, but could not take the file, and has written nothing since.
+TEST_F(SettingsStoreTest, AStoreReadButNotTakenAndRemovedGetsAllOfTheGameAtExit) {
     saveFrame("old", 1);
-    context.reset();
-    sqlite3* other = connectTo(path());
-    sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    restart();
-    sqlite3_close(other);
+    startUntaken();
     std::filesystem::remove(path());
     restart();
     EXPECT_EQ(store().getInt("old"), 1);
@@ -486,10 +422,11 @@ TEST_F(SettingsStoreTest, ATableOfAnotherShapeIsMadeAnewAtTheStartWithItsValues)
         {"a trigger that refuses",
          "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no'); END"},
         {"a check",
-         "ALTER TABLE settings RENAME TO saved;"
-         "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL CHECK (value <> '2'));"
-         "INSERT INTO settings SELECT * FROM saved"},
-        {"a view", "ALTER TABLE settings RENAME TO saved; CREATE VIEW settings AS SELECT * FROM saved"},
+         "CREATE TABLE checked (key TEXT PRIMARY KEY, value TEXT NOT NULL CHECK (value <> '2'));"
+         "INSERT INTO checked SELECT * FROM settings; DROP TABLE settings; ALTER TABLE checked RENAME TO settings"},
+        {"a view",
+         "DROP TABLE settings; CREATE VIEW settings AS SELECT 'state' AS key, '1' AS value"
+         " UNION ALL SELECT 'bag', '1'"},
         {"another column", "ALTER TABLE settings ADD COLUMN note TEXT DEFAULT 'x'"},
     };
     for (const auto& [shape, sql] : shapes) {
@@ -516,24 +453,29 @@ TEST_F(SettingsStoreTest, ATableOfAnotherShapeIsMadeAnewAtTheStartWithItsValues)
     }
 }
 
-// What another program's lock holds back is saved on a later frame, without another move.
-TEST_F(SettingsStoreTest, AStoreLockedByAnotherProgramIsSavedOnceItIsLetGo) {
+// What another program's lock holds back, where the game had not taken the file, is saved on a later frame,
+// without another move. No save waits for the lock: this one is let go a moment after the game met it.
+TEST_F(SettingsStoreTest, AStoreLockedByAnotherProgramInPlayIsSavedOnceItIsLetGo) {
+    using namespace std::chrono_literals;
     saveFrame("a", 1);
-    context.reset();
+    startUntaken();
     sqlite3* other = connectTo(path());
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    restart();
+    std::jthread lettingGo([other] {
+        std::this_thread::sleep_for(1500ms);
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    });
     EXPECT_EQ(store().getInt("a"), 1);
     saveFrame("b", 2);
     saveFrame("c", 3);
-    EXPECT_THAT(messages, ElementsAre(HasSubstr("Another program is using the save file")));
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("Another program is using the save file, so your progress")));
     EXPECT_THAT(log.faults(), ElementsAre(HasSubstr("settings.db")));
     // A sleeping window wakes up for the next try.
     EXPECT_LE(director().secondsUntilNextEvent(), 1);
     step(30);
     EXPECT_EQ(onDisk("b"), -1);
 
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    lettingGo.join();
     sqlite3_close(other);
     step(31);
     EXPECT_EQ((std::vector{onDisk("a"), onDisk("b"), onDisk("c")}), (std::vector{1, 2, 3}));
@@ -585,8 +527,8 @@ TEST_F(SettingsStoreTest, AStoreDamagedBeforeTheStartKeepsWhatCanBeRead) {
         EXPECT_THAT(log.faults(), ElementsAre(HasSubstr(file))) << fault;
         EXPECT_TRUE(writable.read(std::string(fault) + "/settings.db.damaged") == bytes) << fault;
         // Written at once, so that a kill loses none of it.
-        EXPECT_EQ(SettingsStore(file).getInt("bag"), 2) << fault;
-        EXPECT_TRUE(SettingsStore(file).getString("long") == longText) << fault;
+        EXPECT_EQ(savedIn(file, "bag"), 2) << fault;
+        EXPECT_TRUE(savedIn(file)["long"] == longText) << fault;
         context.reset();
         EXPECT_EQ(queryIn(file, "PRAGMA integrity_check"), "ok") << fault;
     }

@@ -1,0 +1,157 @@
+#include "stage/services/StoreFolder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <tuple>
+
+#include "stage/services/Log.h"
+
+namespace vaultlark {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kCompanionEndings{"-wal", "-shm", "-journal"};
+
+std::optional<struct stat> linkStatus(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return std::nullopt;
+    return status;
+}
+
+bool isSameEntry(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// Free, or already the same entry as `from`, as a repair that was cut short leaves it.
+bool canTake(const std::string& name, const std::optional<struct stat>& from) {
+    const auto there = linkStatus(name);
+    if (!there) return errno == ENOENT;
+    return from && isSameEntry(*there, *from);
+}
+
+std::string nameWith(const std::string& database, const std::string& ending, int number) {
+    return number == 1 ? database + ending : fmt::format("{}{}-{}", database, ending, number);
+}
+
+// A second name for the entry, or where the file system has none, the entry renamed. False, logged, when
+// neither.
+bool giveName(const std::string& from, const std::string& to, bool& isRenamed) {
+    isRenamed = false;
+    const auto fromStatus = linkStatus(from);
+    const auto toStatus = linkStatus(to);
+    if (fromStatus && toStatus && isSameEntry(*fromStatus, *toStatus)) return true;
+    if (fromStatus && !S_ISDIR(fromStatus->st_mode) && link(from.c_str(), to.c_str()) == 0) return true;
+    if (rename(from.c_str(), to.c_str()) == 0) {
+        isRenamed = true;
+        return true;
+    }
+    logFault("{}: can't be kept aside as {}: {}", from, to, std::strerror(errno));
+    return false;
+}
+
+bool removeName(const std::string& path) {
+    if (unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    logFault("{}: can't be removed: {}", path, std::strerror(errno));
+    return false;
+}
+
+}  // namespace
+
+FolderEntry entryAt(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        const bool isMissing = errno == ENOENT || errno == ENOTDIR;
+        return {.kind = isMissing ? FolderEntry::Kind::Missing : FolderEntry::Kind::Unknown, .error = errno};
+    }
+    return {.kind = S_ISREG(status.st_mode) ? FolderEntry::Kind::File : FolderEntry::Kind::Other,
+            .identity = FileIdentity{status.st_dev, status.st_ino}};
+}
+
+std::optional<FileIdentity> identityOf(const std::string& path) {
+    return entryAt(path).identity;
+}
+
+bool hasMoved(const std::string& path, const FileIdentity& known) {
+    const FolderEntry entry = entryAt(path);
+    if (entry.kind == FolderEntry::Kind::Unknown) return false;
+    return entry.identity != known;
+}
+
+std::vector<std::string> companionsOf(const std::string& database) {
+    std::vector<std::string> paths;
+    paths.reserve(kCompanionEndings.size());
+    for (const std::string& ending : kCompanionEndings) paths.push_back(database + ending);
+    return paths;
+}
+
+std::vector<std::string> filesKeptAside(const std::string& database, const std::string& ending) {
+    const fs::path path(database);
+    const std::string first = path.filename().string() + ending;
+    // When each was given its name, and the name.
+    std::vector<std::tuple<time_t, long, std::string>> found;
+    std::error_code error;
+    for (fs::directory_iterator entry(path.parent_path(), error), end; entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        const std::string number = name.starts_with(first + "-") ? name.substr(first.size() + 1) : "";
+        const bool isNumbered =
+            !number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+        if (name != first && !isNumbered) continue;
+        const auto status = linkStatus(entry->path().string());
+        if (status && S_ISREG(status->st_mode))
+            found.emplace_back(status->st_ctim.tv_sec, status->st_ctim.tv_nsec, entry->path().string());
+    }
+    std::ranges::sort(found, std::greater());
+    std::vector<std::string> names;
+    names.reserve(found.size());
+    for (auto& entry : found) names.push_back(std::move(std::get<std::string>(entry)));
+    return names;
+}
+
+std::optional<std::string> moveAside(const std::string& database, const std::string& ending,
+                                     const std::optional<FileIdentity>& gamesLog, LeftAtPath left) {
+    std::vector<std::string> companions;
+    for (const std::string& companion : kCompanionEndings) {
+        const std::string path = database + companion;
+        const FolderEntry entry = entryAt(path);
+        const bool isGamesLog = gamesLog && entry.identity == gamesLog;
+        if (linkStatus(path) && !isGamesLog) companions.push_back(companion);
+    }
+    const auto fileStatus = linkStatus(database);
+    std::string aside;
+    for (int number = 1; aside.empty(); ++number) {
+        const std::string name = nameWith(database, ending, number);
+        const bool isFree =
+            canTake(name, fileStatus) && std::ranges::all_of(companions, [&](const auto& companion) {
+                return canTake(name + companion, linkStatus(database + companion));
+            });
+        if (isFree) aside = name;
+    }
+    // The companions first: as long as the file is at its place, whatever is kept aside is whole.
+    std::vector<std::string> named;
+    for (const std::string& companion : companions) {
+        bool isRenamed = false;
+        if (!giveName(database + companion, aside + companion, isRenamed)) return std::nullopt;
+        if (!isRenamed) named.push_back(database + companion);
+    }
+    bool isRenamed = false;
+    if (!giveName(database, aside, isRenamed)) return std::nullopt;
+    if (!isRenamed && left == LeftAtPath::Nothing) named.push_back(database);
+    for (const std::string& path : named) {
+        if (!removeName(path)) return std::nullopt;
+    }
+    return aside;
+}
+
+bool removeCompanions(const std::string& database) {
+    return std::ranges::all_of(companionsOf(database), removeName);
+}
+
+}  // namespace vaultlark

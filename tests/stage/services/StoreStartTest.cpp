@@ -1,0 +1,389 @@
+// What the store finds at the start, and what it changes: nothing before it has read and checked the file,
+// only a file that is the game's, and a damaged one only by putting a whole new file in its place.
+
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+
+#include <cstddef>
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include "StoreFixture.h"
+
+namespace vaultlark {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr std::string_view kSalvaged = "What could be read of it has been saved in a new file";
+constexpr std::string_view kRescued = "still held your progress";
+constexpr std::string_view kNotTheGames = "belongs to another program";
+constexpr std::string_view kNotRead = "could not be read";
+constexpr std::string_view kHeldElsewhere = "so the game can't start";
+constexpr int kPageBytes = 4096;
+
+// From here on, the process is killed as it makes the first of these calls.
+void killAtFirst(std::initializer_list<long> calls) {
+    std::vector<sock_filter> filter{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    for (const long call : calls) {
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(call), 0, 1));
+        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS));
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+        _exit(2);
+}
+
+void overwritePage(const std::string& file, int page, char byte = '\x55') {
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary)
+            .seekp(std::streamoff{page} * kPageBytes)
+        << std::string(kPageBytes, byte);
+}
+
+class SettingsStoreAtTheStart : public StoreFixture {
+protected:
+    // Rows in the file and more in the log that a killed game left, and the file's second page wiped out.
+    void makeDamagedStore(const std::string& folder) {
+        options.writablePath = folder;
+        restart();
+        for (int key = 0; key < 300; ++key)
+            store().setString(fmt::format("k{:03}", key), std::string(100, 'v'));
+        saveFrame("state", 1);
+        context.reset();
+        awaitKill(startCopy([] { saveFrame("late", 2); }));
+        overwritePage(folder + "/settings.db", middlePageOf(folder + "/settings.db"));
+    }
+
+    // One of the pages of rows, away from the ends of the table.
+    static int middlePageOf(const std::string& file) {
+        return static_cast<int>(fs::file_size(file) / kPageBytes / 2);
+    }
+
+    // A game saved the state, and ended; another program holds the file, and the next start waits that long
+    // for it.
+    sqlite3* holdBeforeTheStart(double secondsToWait) {
+        saveFrame("state", 1);
+        context.reset();
+        options.secondsToWaitForStore = secondsToWait;
+        sqlite3* other = connectTo(path());
+        EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        return other;
+    }
+
+    // What an undisturbed start makes of a copy of the folder.
+    Values repairedCopyOf(const std::string& folder) {
+        const std::string copy = writable.path("undisturbed");
+        fs::copy(folder, copy);
+        options.writablePath = copy;
+        restart();
+        context.reset();
+        return savedIn(copy + "/settings.db");
+    }
+};
+
+// A kill or a full disk at each moment of the repair leaves a file that the next start repairs with all the
+// rows that could be read, and tells the player. Before it, the damaged file and its log stand as they were
+// found.
+TEST_F(SettingsStoreAtTheStart, ARepairCutShortAtAnyMomentLosesNothingOfWhatItRescues) {
+    const std::string damaged = writable.path("damaged");
+    makeDamagedStore(damaged);
+    const std::string found = writable.read("damaged/settings.db");
+    const Values repaired = repairedCopyOf(damaged);
+    ASSERT_EQ(repaired.count("late"), 1);
+    ASSERT_LT(repaired.size(), 302);
+
+    const std::set<std::string> asFound{"settings.db", "settings.db-wal"};
+    const std::set<std::string> keptAside{"settings.db", "settings.db.damaged", "settings.db.damaged-wal"};
+    std::set<std::string> linkedAside = keptAside;
+    linkedAside.insert("settings.db-wal");
+    const struct {
+        const char* moment;
+        std::function<void()> cut;
+        // Besides the new file under its temporary name.
+        std::set<std::string> leaves;
+    } moments[] = {
+        {"the first byte written, on a full disk",
+         [] {
+             const rlimit none{0, RLIM_INFINITY};
+             setrlimit(RLIMIT_FSIZE, &none);
+         },
+         asFound},
+        {"the new file synced",
+         [] {
+             killAtFirst({SYS_fsync, SYS_fdatasync});
+         },
+         asFound},
+        {"the damaged file kept aside",
+         [] {
+             killAtFirst({SYS_link, SYS_linkat});
+         },
+         asFound},
+        {"its log taken from its place",
+         [] {
+             killAtFirst({SYS_unlink, SYS_unlinkat});
+         },
+         linkedAside},
+        {"the new file put in place",
+         [] {
+             killAtFirst({SYS_rename, SYS_renameat, SYS_renameat2});
+         },
+         keptAside},
+    };
+    for (const auto& [moment, cut, leaves] : moments) {
+        SCOPED_TRACE(moment);
+        const std::string folder = writable.path(moment);
+        fs::copy(damaged, folder);
+        options.writablePath = folder;
+        context.reset();
+        EXPECT_TRUE(inAProcessOfItsOwn(
+            [&] {
+                cut();
+                restart();
+            },
+            30s))
+            << "The repair never came to that moment";
+        std::set<std::string> left;
+        for (const auto& [name, contents] : everythingIn(folder)) {
+            if (!name.starts_with("settings.db.part-")) left.insert(name);
+        }
+        EXPECT_EQ(left, leaves);
+        messages.clear();
+        restart();
+        EXPECT_EQ(store().getInt("late"), 2);
+        EXPECT_THAT(messages, ElementsAre(HasSubstr(kSalvaged)));
+        context.reset();
+        EXPECT_EQ(savedIn(folder + "/settings.db"), repaired);
+        EXPECT_TRUE(writable.read(std::string(moment) + "/settings.db.damaged") == found);
+        left.clear();
+        for (const auto& [name, contents] : everythingIn(folder)) left.insert(name);
+        EXPECT_EQ(left, keptAside);
+    }
+}
+
+// As a full disk, a kill, or an older game left it: the rows were never taken over.
+TEST_F(SettingsStoreAtTheStart, AStoreMissingOrEmptyBesideAKeptAsideFileIsRescuedFromIt) {
+    const std::string kept = writable.path("kept");
+    makeDamagedStore(kept);
+    const Values repaired = repairedCopyOf(kept);
+    const struct {
+        const char* left;
+        std::function<void(const std::string& file)> leave;
+    } cases[] = {
+        {"missing", [](const std::string&) {}},
+        {"empty", [](const std::string& file) { std::ofstream{file}; }},
+        {"without rows",
+         [](const std::string& file) { queryIn(file, "CREATE TABLE settings (key, value)"); }},
+    };
+    for (const auto& [left, leave] : cases) {
+        SCOPED_TRACE(left);
+        const std::string folder = writable.path(left);
+        fs::create_directories(folder);
+        fs::copy_file(kept + "/settings.db", folder + "/settings.db.damaged");
+        fs::copy_file(kept + "/settings.db-wal", folder + "/settings.db.damaged-wal");
+        leave(folder + "/settings.db");
+        options.writablePath = folder;
+        messages.clear();
+        restart();
+        EXPECT_THAT(messages, ElementsAre(HasSubstr(kRescued)));
+        EXPECT_EQ(store().getInt("late"), 2);
+        context.reset();
+        EXPECT_EQ(savedIn(folder + "/settings.db"), repaired);
+        // Once taken over, they are not read again.
+        messages.clear();
+        restart();
+        saveFrame("state", 7);
+        restart();
+        EXPECT_EQ(store().getInt("state"), 7);
+        EXPECT_THAT(messages, IsEmpty());
+    }
+}
+
+TEST_F(SettingsStoreAtTheStart, ADamagedStoreInTheOlderRollbackModeIsKeptAsideAsItWasFound) {
+    for (int key = 0; key < 300; ++key) store().setString(fmt::format("k{:03}", key), std::string(100, 'v'));
+    context.reset();
+    EXPECT_EQ(query("PRAGMA journal_mode = DELETE"), "delete");
+    overwritePage(path(), SettingsStoreAtTheStart::middlePageOf(path()));
+    const std::string found = writable.read("settings.db");
+
+    restart();
+    EXPECT_THAT(messages, ElementsAre(HasSubstr(kSalvaged)));
+    context.reset();
+    const auto entries = everythingIn(writable.path());
+    EXPECT_EQ(entries.size(), 2);
+    EXPECT_TRUE(entries.at("settings.db.damaged") == found);
+    EXPECT_GT(savedIn(path()).size(), 200);
+}
+
+// A link is set aside, never what it leads to; a file is set aside as it was. Nothing is made beside either.
+TEST_F(SettingsStoreAtTheStart, AnotherProgramsFileInTheStoresPlaceIsLeftAsItWas) {
+    const TempFolder elsewhere;
+    const std::string theirs = elsewhere.path("notes.db");
+    queryIn(theirs, "CREATE TABLE notes (body); INSERT INTO notes VALUES ('mine')");
+    const struct {
+        const char* file;
+        std::function<void(const std::string& file)> put;
+        const char* keptAs;
+    } cases[] = {
+        {"a link to another program's database",
+         [&](const std::string& file) { fs::create_symlink(theirs, file); }, "a link to "},
+        {"the game's table and another",
+         [](const std::string& file) {
+             queryIn(file,
+                     "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
+                     "INSERT INTO settings VALUES ('state', '1'); CREATE TABLE notes (body)");
+         },
+         "SQLite"},
+        {"a view over a table of its own",
+         [](const std::string& file) {
+             queryIn(file,
+                     "CREATE TABLE saved (key, value); INSERT INTO saved VALUES ('state', '1');"
+                     "CREATE VIEW settings AS SELECT * FROM saved");
+         },
+         "SQLite"},
+    };
+    const std::string before = elsewhere.read("notes.db");
+    for (const auto& [file, put, keptAs] : cases) {
+        SCOPED_TRACE(file);
+        const std::string folder = writable.path(file);
+        fs::create_directories(folder);
+        put(folder + "/settings.db");
+        const auto found = everythingIn(folder).at("settings.db");
+        options.writablePath = folder;
+        messages.clear();
+        log.clear();
+        restart();
+        EXPECT_THAT(messages, ElementsAre(HasSubstr(kNotTheGames)));
+        EXPECT_THAT(log.faults(), ElementsAre(HasSubstr(folder + "/settings.db.foreign")));
+        EXPECT_EQ(store().getInt("state", -1), -1);
+        saveFrame("state", 2);
+        restart();
+        EXPECT_EQ(store().getInt("state"), 2);
+        context.reset();
+
+        const auto entries = everythingIn(folder);
+        EXPECT_EQ(entries.size(), 2);
+        EXPECT_TRUE(entries.at("settings.db.foreign") == found);
+        EXPECT_THAT(entries.at("settings.db.foreign"), testing::StartsWith(keptAs));
+        EXPECT_EQ(everythingIn(elsewhere.path()).size(), 1);
+        EXPECT_TRUE(elsewhere.read("notes.db") == before);
+    }
+}
+
+// The store's lock is the guard where the game's own lock can't be kept, and a game that can't take its store
+// must not run: its moves could never be saved.
+TEST_F(SettingsStoreAtTheStart, AStoreHeldByAnotherProgramIsNeitherReadNorWritten) {
+    sqlite3* other = holdBeforeTheStart(0.5);
+    const auto before = everythingIn(writable.path());
+
+    restart();
+    EXPECT_TRUE(store().isHeldElsewhere());
+    EXPECT_THAT(messages, ElementsAre(HasSubstr(kHeldElsewhere)));
+    EXPECT_EQ(store().getInt("state", -1), -1);
+    saveFrame("state", 2);
+    step(60);
+    context.reset();
+    EXPECT_EQ(everythingIn(writable.path()), before);
+    sqlite3_close(other);
+}
+
+TEST_F(SettingsStoreAtTheStart, AStoreThatAnotherProgramLetsGoWhileTheStartWaitsIsTaken) {
+    sqlite3* other = holdBeforeTheStart(10);
+    const std::jthread lettingGo([other] {
+        std::this_thread::sleep_for(300ms);
+        sqlite3_close(other);
+    });
+
+    restart();
+    EXPECT_FALSE(store().isHeldElsewhere());
+    EXPECT_EQ(store().getInt("state"), 1);
+    saveFrame("state", 2);
+    EXPECT_THAT(messages, IsEmpty());
+    EXPECT_EQ(onDisk("state"), 2);
+}
+
+// Opening one would wait for a writer that never comes. Each start must end by itself.
+TEST_F(SettingsStoreAtTheStart, APipeOrAFolderAmongTheStoresFilesIsNeverOpened) {
+    const struct {
+        const char* name;
+        bool isFolder;
+        // Then the store itself is missing, and the game plays and saves as on a new machine.
+        bool isBeside;
+    } cases[] = {
+        {"settings.db", false, false},          {"settings.db-wal", false, false},
+        {"settings.db-journal", false, false},  {"settings.db", true, false},
+        {"settings.db.part-left", false, true}, {"settings.db.damaged-wal", false, true},
+    };
+    for (const auto& [name, isFolder, isBeside] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", isFolder ? "a folder at" : "a pipe at", name));
+        const std::string folder = writable.path(fmt::format("{}{}", name, isFolder ? " folder" : ""));
+        startWith(folder, {{"state", 1}});
+        context.reset();
+        if (isBeside || std::string_view(name) == "settings.db") fs::remove(folder + "/settings.db");
+        if (isBeside) std::ofstream(folder + "/settings.db.damaged") << "kept by an earlier start";
+        const std::string odd = folder + "/" + name;
+        ASSERT_EQ(isFolder ? mkdir(odd.c_str(), 0700) : mkfifo(odd.c_str(), 0600), 0);
+
+        const bool hasEnded = inAProcessOfItsOwn(
+                                  [&] {
+                                      restart();
+                                      saveFrame("state", 2);
+                                      context.reset();
+                                  },
+                                  10s) == std::nullopt;
+        EXPECT_TRUE(hasEnded);
+        if (!hasEnded) continue;
+        messages.clear();
+        restart();
+        EXPECT_EQ(store().getInt("state", -1), isBeside ? 2 : -1);
+        const testing::Matcher<std::vector<std::string>> told =
+            isBeside ? testing::Matcher<std::vector<std::string>>(IsEmpty())
+                     : ElementsAre(HasSubstr(kNotRead));
+        EXPECT_THAT(messages, told);
+        context.reset();
+        EXPECT_EQ(fs::symlink_status(odd).type(), isFolder ? fs::file_type::directory : fs::file_type::fifo);
+    }
+}
+
+// The same attack on a store left by an earlier game: its log is there from the start.
+TEST_F(SettingsStoreAtTheStart, AStoreLeftByAKilledGameIsHeldWithoutAnIndexBesideIt) {
+    saveFrame("state", 1);
+    context.reset();
+    awaitKill(startCopy([] { saveFrame("late", 2); }));
+    ASSERT_TRUE(writable.has("settings.db-wal"));
+    restart();
+    saveFrame("state", 3);
+    EXPECT_FALSE(writable.has("settings.db-shm"));
+    EXPECT_EQ((std::vector{store().getInt("late"), onDisk("state")}), (std::vector{2, 3}));
+}
+
+// Damage that stops a read part of the way is read past from the other end.
+TEST_F(SettingsStoreAtTheStart, RowsPastADamagedPageAreKeptFromTheNewestEnd) {
+    constexpr int kRows = 400;
+    for (int key = 0; key < kRows; ++key)
+        store().setString(fmt::format("k{:03}", key), std::string(100, 'v'));
+    context.reset();
+    const int pages = std::stoi(query("PRAGMA page_count"));
+    overwritePage(path(), pages / 2, '\0');
+
+    restart();
+    EXPECT_THAT(messages, ElementsAre(HasSubstr(kSalvaged)));
+    EXPECT_EQ(store().getString("k000").size(), 100);
+    EXPECT_EQ(store().getString(fmt::format("k{:03}", kRows - 1)).size(), 100);
+    context.reset();
+    const std::size_t kept = savedIn(path()).size();
+    EXPECT_LT(kept, kRows);
+    EXPECT_GT(kept, kRows * 3 / 4);
+}
+
+}  // namespace
+}  // namespace vaultlark
