@@ -13,9 +13,16 @@ ICON = "icon_bed.png"
 _PALETTE = Palette(accent="#8b86d6", dark=DUSK)
 _FLAT = ["s02", "s03", "s04", "s06", "s05"]
 
+# A step of several deeds is split into one for each; the last keeps the step's number, so that a game saved
+# between them still spends it.
+_STEPS = (
+    "1 2 3 4a 4 5 6 7 8 9 10 11a 11 12 13 14 15a 15 16 17a 17 18a 18 19 20 21 22a 22 23a 23 24a 24b 24 25 "
+    "26a 26 27 28a 28b 28 29 30a 30 31"
+).split()
+
 
 def build(bundle):
-    room = Room(bundle, _PALETTE, steps=31)
+    room = Room(bundle, _PALETTE, steps=_STEPS)
     items = Items(room)
     night.build(room)
     for part in (bedroom, mobile, dressing_room, bathroom, kitchen, hall):

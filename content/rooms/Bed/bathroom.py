@@ -216,7 +216,14 @@ def _cabinet(scene: Scene, items: Items) -> None:
     )
     face = Clock((330, 284), *hands, buttons, (240, 240), (120, 120), confirm=(330, 664))
     locked_door(
-        view, door, _CABINET, face, _TIME, "cabinet_open", d.join(d.put(330, 284, _clock_face(190)), keys)
+        view,
+        door,
+        _CABINET,
+        face,
+        _TIME,
+        "cabinet_open",
+        d.join(d.put(330, 284, _clock_face(190)), keys),
+        step="15a",
     )
     view.take(items.grip, d.put(270, 550, items.grip.art, scale=1.45), after="cabinet_open", step=15)
 

@@ -90,6 +90,7 @@ def _bedside_table(scene: Scene, items: Items) -> None:
         code,
         "table_open",
         d.rect(140, 332, 380, 104, "#9fcfb0", 16) + d.join(flock),
+        step="4a",
     )
     table.take(
         items.power_bank, d.put(410, 548, items.power_bank.art, scale=1.15), after="table_open", step=4

@@ -78,7 +78,7 @@ def _wardrobe(scene: Scene, items: Items) -> None:
         for sock in bathroom.SOCKS
     ]
     face = Pictures(row(330, 450, 3, 132), tiles, (124, 160), confirm=(330, 630))
-    locked_door(view, door, _WARDROBE, face, bathroom.ODD_SOCKS, "wardrobe_open", decor)
+    locked_door(view, door, _WARDROBE, face, bathroom.ODD_SOCKS, "wardrobe_open", decor, step="22a")
     heap = d.put(270, 690, items.creased_shirt.art, scale=1.3, rotate=-14)
     view.take(items.creased_shirt, heap, after="wardrobe_open", step=22)
 
@@ -108,7 +108,7 @@ def _chest(scene: Scene, items: Items) -> None:
         d.line(120, 226, 540, 226, d.darker(BIRCH, 0.3), 9),
     )
     face = Pictures(grid(330, 400, 2, 2, 150), panes, (140, 140), confirm=(330, 628))
-    locked_door(view, door, _CHEST, face, bedroom.PANES, "chest_open", window)
+    locked_door(view, door, _CHEST, face, bedroom.PANES, "chest_open", window, step="11a")
     view.take(items.dryer, d.put(390, 540, items.dryer.art, scale=1.2), after="chest_open", step=11)
 
 
@@ -161,6 +161,7 @@ def _ironing_board(scene: Scene, items: Items) -> None:
         "shirt_laid",
         board,
         uses=items.creased_shirt,
+        step="24a",
         miss={outline: motion.shake()},
         miss_sound="paper.mp3",
         sound="paper.mp3",
@@ -171,6 +172,7 @@ def _ironing_board(scene: Scene, items: Items) -> None:
         board,
         uses=items.iron,
         after="shirt_laid",
+        step="24b",
         miss={creased: motion.shake()},
         miss_sound="paper.mp3",
         sound="spray.mp3",

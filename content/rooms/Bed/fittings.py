@@ -51,7 +51,15 @@ def hollow(box: Box, color: str) -> str:
 
 
 def locked_door(
-    place: Place, box: Box, color: str, face, password, fact: str, decor="", sound="door.mp3"
+    place: Place,
+    box: Box,
+    color: str,
+    face,
+    password,
+    fact: str,
+    decor="",
+    sound="door.mp3",
+    step: str | None = None,
 ) -> None:
     """A door with a lock on it, which swings open to the left. Draw what lies behind it first."""
     leaf = [
@@ -64,7 +72,7 @@ def locked_door(
     front = d.rect(*box, d.shaded(color, 0.08), 14, stroke=d.darker(color, 0.2), sw=3)
     door = place.thing("door", front, decor, until=fact, pivot=(box.x, box.centre[1]))
     swing = {door: motion.stretch(0.02, 1).delayed(0.15)}
-    lock = place.lock(face, password, fact, sound=sound, play=swing)
+    lock = place.lock(face, password, fact, sound=sound, play=swing, step=step)
     swing[lock] = motion.through("opacity", [1, 0], 0.15)
 
 

@@ -113,7 +113,7 @@ def _cupboard(scene: Scene, items: Items) -> None:
     )
     decor = d.join(d.drop_shadow(d.rect(162, 276, 336, 80, "#e98a7e", 12)), swatch)
     face = Digits(row(330, 464, 3, 120), rims=["#e5706c"], confirm=(330, 604))
-    locked_door(view, door, _CUPBOARD, face, QUILT_CODE, "cupboard_open", decor)
+    locked_door(view, door, _CUPBOARD, face, QUILT_CODE, "cupboard_open", decor, step="23a")
     view.take(items.iron, d.put(330, 576, items.iron.art, scale=1.5), after="cupboard_open", step=23)
 
 
@@ -141,6 +141,7 @@ def _key_box(scene: Scene, items: Items) -> None:
         KEY_TRAIL,
         "key_box_open",
         d.put(330, 466, slice_of_bread(TOASTED), scale=(2.5, 2.7)),
+        step="30a",
     )
     view.take(items.key, d.put(330, 430, props.key(), scale=1.7), after="key_box_open", step=30)
 

@@ -122,8 +122,17 @@ def _fridge(scene: Scene, items: Items) -> None:
     muddle = (3, 4, 0, 2, 1)
     stages = _magnets()
     face = Swap(centres, [stages[stage] for stage in muddle], (144, 144))
-    locked_door(view, door, _FRIDGE, face, [muddle.index(stage) for stage in range(5)], "fridge_open", decor)
-    view.take(items.egg, d.put(195, 456, items.egg.art, scale=0.62), after="fridge_open")
+    locked_door(
+        view,
+        door,
+        _FRIDGE,
+        face,
+        [muddle.index(stage) for stage in range(5)],
+        "fridge_open",
+        decor,
+        step="18a",
+    )
+    view.take(items.egg, d.put(195, 456, items.egg.art, scale=0.62), after="fridge_open", step="28a")
     view.take(items.foam, d.put(380, 440, items.foam.art, scale=1.1), after="fridge_open", step=18)
 
 
@@ -152,6 +161,7 @@ def _bread_bin(scene: Scene, items: Items) -> None:
         hall.PAWS,
         "bin_open",
         slats,
+        step="26a",
     )
     view.take(items.bread, d.put(210, 456, items.bread.art, scale=1.1), after="bin_open", step=26)
 
@@ -234,6 +244,7 @@ def _stove(scene: Scene, items: Items) -> None:
         "fried",
         pan,
         uses=items.egg,
+        step="28b",
         miss={pan: motion.wiggle(2)},
         miss_sound="metal.mp3",
         sound="fire.mp3",
@@ -302,6 +313,7 @@ def _parcel(scene: Scene, items: Items) -> None:
         "unpacked",
         tied,
         uses=items.scissors,
+        step="17a",
         miss={tied: motion.wiggle(2)},
         miss_sound="paper.mp3",
         sound="cut.mp3",
