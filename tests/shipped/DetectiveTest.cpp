@@ -4,6 +4,7 @@
 
 #include "support/LobbyRoad.h"
 #include "support/Playthrough.h"
+#include "support/Wayfinding.h"
 
 namespace vaultlark {
 namespace {
@@ -12,6 +13,11 @@ using testing::Contains;
 using testing::IsEmpty;
 
 constexpr double kTypingSeconds = 2.6;
+// The walkthrough's steps up to the one that takes the sheet of music, and up to the one that reads its
+// notes.
+constexpr std::size_t kStepsUpToTheSheet = 8;
+constexpr std::size_t kStepsUpToTheTune = 9;
+constexpr std::string_view kTune = "20341";
 
 class Detective : public testing::Test {
 protected:
@@ -46,12 +52,24 @@ TEST_F(Detective, APopUpCannotBeClosedHalfWayThroughADeed) {
     EXPECT_THAT(player.settle().bag(), Contains("door_key_i.png"));
 }
 
+// The piano keeps the sheet, which could then no longer be read, and the bulb would offer to read it for
+// good.
+TEST_F(Detective, ThePianoPlaysOnlyOnceTheSheetsTinyNotesAreRead) {
+    playSteps(kStepsUpToTheSheet);
+    walkTo(player, "s03");
+    player.tap("to_s03_p03");
+    for (const char key : kTune) player.tapOver(std::string("s03_p03_b") + key);
+    EXPECT_FALSE(player.sees("s03_p03_heart_key"));
+    EXPECT_THAT(player.bag(), Contains("sheet_i.png"));
+}
+
 TEST_F(Detective, ATuneBegunInItsMiddleDoesNotSpoilTheNextTry) {
-    playSteps(3);
-    player.tap("to_s02").tap("s02_right").tap("to_s03_p03");
+    playSteps(kStepsUpToTheTune);
+    walkTo(player, "s03");
+    player.tap("to_s03_p03");
     playKeys("34120");
     EXPECT_FALSE(player.sees("s03_p03_heart_key"));
-    playKeys("20341");
+    playKeys(kTune);
     EXPECT_TRUE(player.sees("s03_p03_heart_key"));
 }
 

@@ -22,9 +22,13 @@ _MELODY = (
 )
 _CHORDS = "Am | Am | Dm | E7 | Am | Dm | Am E7 | Am | C | G | F | C | Dm | Am | E7 | Am"
 
+# A step of several deeds is split into one for each; the last keeps the step's number, so that a game saved
+# between them still spends it.
+_STEPS = "1 2 3 4a 4 5 6 7 8 9a 9 10a 10 11 12a 12 13 14a 14 15a 15 16a 16 17a 17b 17 18a 18 19 20a 20 21 22".split()
+
 
 def build(bundle):
-    room = Room(bundle, _PALETTE, steps=22)
+    room = Room(bundle, _PALETTE, steps=_STEPS)
     items = Items(room)
     for part in (street, bakery, parlour, music_room, study, kitchen):
         part.build(room, items)

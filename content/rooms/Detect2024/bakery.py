@@ -102,6 +102,7 @@ def _milk_machine(bakery, items: Items) -> None:
         "milk_paid",
         slot,
         uses=items.coin,
+        step="15a",
         miss={slot: motion.shake(3)},
         miss_sound="metal.mp3",
         sound=["coin.mp3", "motor.mp3"],

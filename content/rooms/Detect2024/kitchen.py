@@ -52,6 +52,7 @@ def _larder(kitchen, items: Items) -> None:
         "larder_open",
         Box(140, 130, 380, 400),
         uses=items.heart_key,
+        step="12a",
         miss={lock: motion.wiggle(6)},
         play={key: motion.turn(90, 0.5)},
         sound="unlock.mp3",
@@ -100,6 +101,7 @@ def _ice_box(kitchen, items: Items) -> None:
         Pictures(row(335, 390, 4, 120), options, (116, 124), confirm=(335, 560)),
         DREAMT_FRUIT,
         "ice_box_open",
+        step="16a",
         sound="door.mp3",
     )
     view.locked(door)
@@ -180,6 +182,7 @@ def _stove(kitchen, items: Items) -> None:
         pan_area,
         uses=items.batter,
         after="stove_lit",
+        step="20a",
         miss={pan: motion.wiggle(2)},
         miss_sound="metal.mp3",
         sound="spray.mp3",
@@ -220,9 +223,9 @@ def _mixing_table(kitchen, items: Items) -> None:
         step=17,
     )
     pour = motion.turn(-115, 0.5).then(motion.wiggle(5, 0.5))
-    for fact, item, target, after, sound in (
-        ("flour_poured", items.flour, bowl, (), "paper.mp3"),
-        ("milk_poured", items.milk, full, "flour_poured", "water.mp3"),
+    for fact, item, target, after, sound, step in (
+        ("flour_poured", items.flour, bowl, (), "paper.mp3", "17a"),
+        ("milk_poured", items.milk, full, "flour_poured", "water.mp3", "17b"),
     ):
         held = view.prop(item.name, d.put(430, 230, item.art, scale=1.1))
         view.act(
@@ -230,6 +233,7 @@ def _mixing_table(kitchen, items: Items) -> None:
             target,
             uses=item,
             after=after,
+            step=step,
             miss={target: motion.wiggle()},
             miss_sound="knock.mp3",
             play={held: pour},

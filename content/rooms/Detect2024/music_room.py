@@ -71,7 +71,13 @@ def _painting_puzzle(music_room, items: Items) -> None:
     window = d.rect(-_TILE / 2 + 2, -_TILE / 2 + 2, _TILE - 4, _TILE - 4, d.WHITE, 8)
     parts = [d.clip(window, d.put(-x, -y, _painting())) for x, y in grid(0, 0, 3, 2, _TILE)]
     face = Swap(grid(330, 255, 3, 2, _TILE), [parts[part] for part in _MUDDLE], (_TILE, _TILE))
-    view.lock(face, [_MUDDLE.index(part) for part in range(len(parts))], "painting_whole", sound="slide.mp3")
+    view.lock(
+        face,
+        [_MUDDLE.index(part) for part in range(len(parts))],
+        "painting_whole",
+        step="18a",
+        sound="slide.mp3",
+    )
 
 
 def _mantelpiece(music_room, items: Items) -> None:
@@ -139,12 +145,19 @@ def _piano(room: Room, music_room, items: Items) -> None:
         room.bundle.sound(f"piano_{pitch}.mp3", synth.level(synth.piano(synth.hertz(pitch), 0.5), 0.45))
         for pitch in _PITCHES
     ]
+    face = Sequence(row(330, 474, len(keys), 112), keys, (112, 196), sounds=sounds)
+    # The keys play only once the sheet's tiny notes are read: the piano keeps the sheet, which can then no
+    # longer be read, and the hint to read it would stay on offer for good.
+    silent = view.thing("keys", face.still(), until="tune_read")
+    view.locked(silent)
     view.lock(
-        Sequence(row(330, 474, len(keys), 112), keys, (112, 196), sounds=sounds),
+        face,
         TUNE,
         "tune_played",
+        after="tune_read",
         stays=True,
         takes=items.sheet,
+        step="9a",
         play={hatch: motion.stretch(1, 0.05)},
     )
     # Once played, the tune stays on the piano.

@@ -139,7 +139,9 @@ def _doctors_bag(parlour, items: Items) -> None:
         step=10,
     )
     view.draw(d.put(330, 620, _bag_body(), clasp))
-    view.lock(Letters(row(330, 526, 4, 106), (96, 120), [BRASS]), THREAD_WORD, "bag_open", stays=True)
+    view.lock(
+        Letters(row(330, 526, 4, 106), (96, 120), [BRASS]), THREAD_WORD, "bag_open", stays=True, step="10a"
+    )
 
 
 def _sheet(room: Room, parlour, items: Items) -> None:

@@ -99,6 +99,7 @@ def _desk(study, items: Items) -> None:
         Digits(row(330, 424, 3, 160), (112, 132), [BRASS], confirm=(330, 552)),
         CAKE_COUNTS,
         "drawer_open",
+        step="4a",
         sound="drawer.mp3",
     )
     view.locked(drawer)
@@ -129,6 +130,7 @@ def _safe(study, items: Items) -> None:
         Dials(centres, [hand] * len(centres), size=(96, 96), confirm=(342, 506)),
         FOOTPRINTS,
         "safe_open",
+        step="14a",
         sound="unlock.mp3",
     )
 
