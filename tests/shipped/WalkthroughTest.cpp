@@ -4,6 +4,7 @@
 
 #include "engine/SettingsKeys.h"
 #include "foundation/JsonValue.h"
+#include "stage/scene/Director.h"
 #include "stage/services/SettingsStore.h"
 #include "stage/widgets/ScrollView.h"
 #include "support/LobbyRoad.h"
@@ -27,6 +28,19 @@ std::size_t mostMovesIn(const Walkthrough& walkthrough) {
     std::size_t most = 0;
     for (const auto& step : walkthrough.steps) most = std::max(most, movesOf(step).size());
     return most;
+}
+
+// All that is true in the room, and all that its bag holds: a move that changes them is a deed.
+std::string progressOf(const Player& player) {
+    return player.room().getHadRequires()->str() + player.room().getBagItems()->str();
+}
+
+// A tap on more than half of the screen goes on with a talk, and is no puzzle for the bulb to help with.
+bool goesOnWithATalk(const Player& player, const Walkthrough::Command& command) {
+    if (command.verb != Walkthrough::Verb::Tap) return false;
+    const Size tapped = player.node(command.words.front()).worldBounds().size;
+    const Size screen = director().designSize();
+    return tapped.width * tapped.height > screen.width * screen.height / 2;
 }
 
 void expectFinished(Player& player, const std::string& room) {
@@ -124,6 +138,30 @@ TEST_P(ShippedRoom, ShowsEachStepsHintAndAnswerWholeInTheBulbsPanel) {
             expectWhole(player, "scroll_answer", "answer_" + step.id);
             player.tap("btn_hint").tap("btn_close");
             playStep(player, step);
+        }
+    }
+}
+
+// The bulb offers a step from the deed that solves the step before it to the deed that solves it, and its
+// pictures show the room as it is in between. So a step is one deed, which spends its hint and answer, and
+// nothing is photographed for it once that is done.
+TEST_P(ShippedRoom, SpendsEachStepWithItsOneDeed) {
+    Player player(std::make_shared<LobbyRoad>());
+    player.open(GetParam()).start().skipOpening();
+    for (const auto& step : Walkthrough::of(GetParam()).steps) {
+        for (const auto& command : step.commands) {
+            const bool wasSpent = isSpent(player, step);
+            EXPECT_FALSE(wasSpent && command.isPicture())
+                << command.place << ": shows step " << step.id << " once it is solved";
+            const std::string before = progressOf(player);
+            const bool isTalk = goesOnWithATalk(player, command);
+            perform(player, command);
+            if (isTalk || progressOf(player) == before) continue;
+            EXPECT_FALSE(wasSpent) << command.place << ": changes the room once step " << step.id
+                                   << " is solved, while the next step's pictures show it unchanged";
+            EXPECT_TRUE(isSpent(player, step))
+                << command.place << ": changes the room, but the bulb still offers step " << step.id
+                << " as it was before";
         }
     }
 }
