@@ -48,7 +48,7 @@ void chooseDesignResolution() {
 
 }  // namespace
 
-constinit const AlreadyRunning kAlreadyRunning{
+constinit const FixedNotice kAlreadyRunning{
     .title = {.en = "Already running", .zh = "游戏已在运行", .ja = "起動中です", .ko = "이미 실행 중"},
     .text = {.en = "Vaultlark is already open. Switch to its window to play.",
              .zh = "Vaultlark 已经打开了。请切换到它的窗口继续游戏。",

@@ -16,12 +16,7 @@ struct LaunchOptions {
 };
 
 // What a start on a data folder that another running game holds tells the player, before it ends.
-struct AlreadyRunning {
-    FixedText title;
-    FixedText text;
-};
-
-extern const AlreadyRunning kAlreadyRunning;
+extern const FixedNotice kAlreadyRunning;
 
 class AppEntry final : public Application, private Navigator {
 public:

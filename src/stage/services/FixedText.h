@@ -22,4 +22,13 @@ struct FixedText {
 // The form for the current language.
 std::string byLanguage(const FixedText& text);
 
+// A message box's title and text.
+struct FixedNotice {
+    FixedText title;
+    FixedText text;
+};
+
+// In the current language.
+void showMessageBox(const FixedNotice& notice);
+
 }  // namespace vaultlark

@@ -1,7 +1,5 @@
 #include "stage/services/StoreNotices.h"
 
-#include "stage/services/FixedText.h"
-
 namespace vaultlark {
 namespace {
 
@@ -109,7 +107,7 @@ constexpr FixedText kInUse{
         "다른 프로그램이 저장 파일을 사용하고 있어 아직 진행 상황을 저장하지 못했습니다. 저장은 자동으로 계속 다시 "
         "시도됩니다."};
 
-const FixedText& noticeOf(StoreTrouble trouble) {
+const FixedText& textOf(StoreTrouble trouble) {
     switch (trouble) {
         case StoreTrouble::Salvaged: return kSalvaged;
         case StoreTrouble::Unreadable: return kUnreadable;
@@ -127,8 +125,12 @@ const FixedText& noticeOf(StoreTrouble trouble) {
 
 }  // namespace
 
+FixedNotice noticeOf(StoreTrouble trouble) {
+    return {.title = kTitle, .text = textOf(trouble)};
+}
+
 void tellPlayer(StoreTrouble trouble) {
-    showMessageBox(byLanguage(noticeOf(trouble)), byLanguage(kTitle));
+    showMessageBox(noticeOf(trouble));
 }
 
 }  // namespace vaultlark

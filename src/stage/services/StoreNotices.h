@@ -1,6 +1,8 @@
 // What the player is told, in their language, when the settings store is in trouble.
 #pragma once
 
+#include "stage/services/FixedText.h"
+
 namespace vaultlark {
 
 enum class StoreTrouble {
@@ -22,6 +24,7 @@ enum class StoreTrouble {
     InUse,
 };
 
+FixedNotice noticeOf(StoreTrouble trouble);
 void tellPlayer(StoreTrouble trouble);
 
 }  // namespace vaultlark
