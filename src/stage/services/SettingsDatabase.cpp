@@ -468,10 +468,14 @@ SettingsDatabase::Outcome SettingsDatabase::verify() {
 SettingsDatabase::Outcome SettingsDatabase::putInPlace(const std::string& image) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
-    PendingFile file(path_);
-    if (!file.append(image) || !file.sync() || !clearPath() || !file.publish()) {
-        if (!file.fault().empty()) fault_ = file.fault();
-        return Outcome::Failed;
+    {
+        // Closed before the file is taken: closing any of its descriptors would let go of the process's
+        // locks.
+        PendingFile file(path_);
+        if (!file.append(image) || !file.sync() || !clearPath() || !file.publish()) {
+            if (!file.fault().empty()) fault_ = file.fault();
+            return Outcome::Failed;
+        }
     }
     file_ = identityOf(path_);
     log_.reset();

@@ -89,6 +89,7 @@ TEST_F(SettingsStoreTest, OnlyChangedKeysAreWrittenAndOnlyAfterAFlush) {
 // write between its saves, or cut a shared index under it.
 TEST_F(SettingsStoreTest, TheRunningGameHoldsItsStoreAlone) {
     saveFrame("a", 1);
+    EXPECT_TRUE(isLockedFromOutside(path()));
     EXPECT_FALSE(writable.has("settings.db-shm"));
     sqlite3* other = connectTo(path());
     EXPECT_EQ(
@@ -224,6 +225,8 @@ TEST_F(SettingsStoreTest, AStoreReplacedOrRemovedInPlayIsWrittenAnewInFull) {
         EXPECT_THAT(log.faults(), AllOf(Not(IsEmpty()), Each(HasSubstr(file)))) << event;
         EXPECT_EQ(fs::exists(file + ".damaged"), isKeptAside) << event;
 
+        // What is written anew is held as the first file was.
+        EXPECT_TRUE(isLockedFromOutside(file)) << event;
         restart();
         EXPECT_EQ((std::vector{store().getInt("old"), store().getInt("new"), store().getInt("later")}),
                   (std::vector{1, 2, 3}))

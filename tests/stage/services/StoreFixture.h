@@ -2,6 +2,7 @@
 // would.
 #pragma once
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -83,6 +84,24 @@ protected:
         const int code = sqlite3_exec(connection, sql.c_str(), note, &answer, nullptr);
         sqlite3_close(connection);
         return code;
+    }
+
+    // Whether another process holds a lock on the file, as the system sees it: in this one, SQLite's own
+    // account of its connections would answer.
+    static bool isLockedFromOutside(const std::string& file) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const int descriptor = open(file.c_str(), O_RDONLY);
+            struct flock lock {};
+            lock.l_type = F_WRLCK;
+            lock.l_whence = SEEK_SET;
+            const bool isLocked =
+                descriptor >= 0 && fcntl(descriptor, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+            _exit(isLocked ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
     // Another program's connection, which takes the file's lock with its first statement.
