@@ -56,6 +56,10 @@ class HintPictureTest(unittest.TestCase):
         with self.assertRaisesRegex(SystemExit, "can't show whole what it marks"):
             self.view("answer", [(160, compose.FREE_BOTTOM - 40, 100, 80)])
 
+    def test_a_view_that_marks_an_item_in_the_bag_shows_the_bag(self):
+        box = (40, compose.FREE_BOTTOM + 30, 80, 80)
+        self.assertEqual(self.view("answer", [box]).height * 750 // compose.WIDTH, 1334 - compose.FREE_TOP)
+
 
 class NumberedTest(unittest.TestCase):
     def test_a_place_tapped_again_keeps_one_ring_with_all_its_numbers(self):

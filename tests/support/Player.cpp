@@ -253,6 +253,10 @@ Node& Player::top() const {
 }
 
 bool Player::sees(std::string_view name) const {
+    if (name.starts_with(kInTheBag)) {
+        const Node* box = boxInTheBag(name);
+        return box && box->isShowing();
+    }
     return std::ranges::any_of(nodesNamed(name), &Node::isShowing);
 }
 
@@ -260,7 +264,19 @@ bool Player::canTap(std::string_view name) const {
     return std::ranges::any_of(nodesNamed(name), [](const Node* node) { return aimAt(*node).has_value(); });
 }
 
+Node* Player::boxInTheBag(std::string_view name) const {
+    const std::string item(name.substr(kInTheBag.size()));
+    const std::vector<std::string> items = bag();
+    const auto index = static_cast<std::size_t>(std::ranges::find(items, item) - items.begin());
+    const auto* table = firstOfKind<TableView>(find(&room(), "item_panel"));
+    return index < items.size() && table ? table->visibleCell(index) : nullptr;
+}
+
 Node& Player::anyNode(std::string_view name) const {
+    if (name.starts_with(kInTheBag)) {
+        if (Node* box = boxInTheBag(name)) return *box;
+        throw PlayError(fmt::format("The bag doesn't show {}", name.substr(kInTheBag.size())));
+    }
     const std::vector<Node*> nodes = nodesNamed(name);
     if (nodes.empty()) throw PlayError(fmt::format("There is no node {}", name));
     const auto showing = std::ranges::find_if(nodes, &Node::isShowing);

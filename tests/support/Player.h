@@ -23,6 +23,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Names an item's box in the bag, followed by the item: "bag:key_i.png".
+inline constexpr std::string_view kInTheBag = "bag:";
+
 // The folder in which the build lays out "lobby/" and "res/".
 std::string builtPackagePath();
 
@@ -107,7 +110,7 @@ public:
     std::string currentScene() const;
     // The top-most pop-up or mini-game, else the scene.
     Node& top() const;
-    // Whether a node of that name shows.
+    // Whether a node of that name shows; an item's box in the bag shows where the bag has scrolled to it.
     bool sees(std::string_view name) const;
     bool canTap(std::string_view name) const;
     // The top-most showing node of that name, or else the top-most hidden one.
@@ -126,6 +129,8 @@ public:
 
 private:
     Node& anyNode(std::string_view name) const;
+    // The box of an item in the bag as far as the bag has scrolled, or none.
+    Node* boxInTheBag(std::string_view name) const;
     Player& tapPoint(Vec2 world, Then then);
     Player& finish(Then then);
 

@@ -87,29 +87,50 @@ bool addLine(Walkthrough& walkthrough, const Words& words, const std::string& pl
 
 }  // namespace
 
+bool Walkthrough::isBadge(const std::string& word) {
+    return word.ends_with("_i.png") && !word.starts_with(kInTheBag);
+}
+
 std::vector<std::string> Walkthrough::Command::marks() const {
     std::vector<std::string> nodes;
     for (const std::string& word : words) {
-        if (word != "numbered" && !word.ends_with("_i.png")) nodes.push_back(word);
+        if (word != "numbered" && !isBadge(word)) nodes.push_back(word);
     }
     return nodes;
 }
+
+namespace {
+
+// How many of a numbered answer's rings on that node a move stands for: one for a tap, and for an item's box
+// in the bag, one for selecting the item and two for opening it.
+std::size_t ringsFor(const Walkthrough::Command& move, const std::string& ringed) {
+    if (move.words.empty()) return 0;
+    if (move.verb == Verb::Tap || move.verb == Verb::TapAt) return move.words.front() == ringed ? 1 : 0;
+    if (ringed != std::string(kInTheBag) + move.words.front()) return 0;
+    if (move.verb == Verb::Select) return 1;
+    return move.verb == Verb::View ? 2 : 0;
+}
+
+}  // namespace
 
 std::vector<std::size_t> Walkthrough::Step::ringedTaps(std::size_t answer) const {
     const Command& numbered = commands.at(answer);
     std::vector<std::size_t> taps;
     std::size_t next = answer + 1;
+    std::size_t ringsOfNext = 0;
     for (const std::string& ringed : numbered.marks()) {
-        while (next < commands.size() && commands[next].isPicture()) ++next;
-        const bool tapsIt = next < commands.size() &&
-                            (commands[next].verb == Verb::Tap || commands[next].verb == Verb::TapAt) &&
-                            commands[next].words.front() == ringed;
-        if (!tapsIt) {
+        if (ringsOfNext == 0) {
+            while (next < commands.size() && commands[next].isPicture()) ++next;
+            ringsOfNext = next < commands.size() ? ringsFor(commands[next], ringed) : 0;
+        }
+        if (ringsOfNext == 0 || ringsFor(commands[next], ringed) == 0) {
             throw PlayError(fmt::format("{}: ring {}, {}, is not the move that follows", numbered.place,
                                         taps.size() + 1, ringed));
         }
-        taps.push_back(next++);
+        taps.push_back(next);
+        if (--ringsOfNext == 0) ++next;
     }
+    if (ringsOfNext > 0) throw PlayError(numbered.place + ": an item is opened in the bag by two rings");
     return taps;
 }
 

@@ -30,12 +30,16 @@ struct Walkthrough {
         std::vector<Command> commands;
 
         // The taps that the rings of the numbered answer at that index stand for, one for each ring: the
-        // moves that follow it, which must tap the ringed nodes in their order. Throws a `PlayError` that
-        // names the line otherwise.
+        // moves that follow it, which must tap the ringed nodes in their order (opening an item in the bag is
+        // two taps of its box, and so two rings). Throws a `PlayError` that names the line otherwise.
         std::vector<std::size_t> ringedTaps(std::size_t answer) const;
     };
 
     std::vector<Step> steps;
+
+    // Whether a word of a picture names an item, for a badge. "bag:ITEM" names the item's box in the bag,
+    // which is marked as a node is.
+    static bool isBadge(const std::string& word);
 
     // Throws a `PlayError` that names the line.
     static Walkthrough load(const std::string& path);

@@ -127,7 +127,10 @@ def frame_of(shot: dict, screen: Image.Image, where: str) -> Box:
     For a close-up that is what lies inside its frame, its content, cut in from the edges as far as it must be
     so that nothing shows through it. For a scene it is the screen."""
     if not shot.get("content"):
-        return (0, FREE_TOP, screen.width, FREE_BOTTOM)
+        # A view that marks an item's box in the bag, which lies wholly below the free rows, shows the bag below
+        # the scene.
+        in_the_bag = any(y >= FREE_BOTTOM for _, y, _, _ in shot["boxes"])
+        return (0, FREE_TOP, screen.width, screen.height if in_the_bag else FREE_BOTTOM)
     x, y, width, height = shot["content"]
     left, top = math.ceil(max(x, 0)), math.ceil(max(y, FREE_TOP))
     right, bottom = math.floor(min(x + width, screen.width)), math.floor(min(y + height, FREE_BOTTOM))

@@ -212,7 +212,7 @@ private:
         std::vector<std::string> items;
         std::vector<std::string> beside;
         for (const std::string& word : command.words) {
-            if (word.ends_with("_i.png")) items.push_back('"' + word + '"');
+            if (Walkthrough::isBadge(word)) items.push_back('"' + word + '"');
         }
         // A numbered ring goes where its tap lands when it is due, which is not where its node is now if an
         // earlier tap moves it, nor is the node in sight yet if an earlier tap brings it.
@@ -256,17 +256,23 @@ private:
         printWhole();
     }
 
-    // Just before a tap that a numbered ring stands for, the ring is put round what it taps.
+    // Just before a tap that a numbered ring stands for, the ring is put round what it taps. Opening an item
+    // in the bag stands for two rings round its box.
     void ringTap(const Walkthrough::Step& step, std::size_t index) {
+        const Walkthrough::Command& move = step.commands[index];
         for (Shot& shot : pending_) {
-            if (shot.isWhole() || shot.taps[shot.tapped] != index) continue;
-            ++shot.tapped;
-            const Walkthrough::Command& tap = step.commands[index];
-            if (!player_.sees(tap.words.front()))
-                throw PlayError(fmt::format("{}: {} is not in sight", tap.place, tap.words.front()));
-            const Node& node = player_.node(tap.words.front());
-            shot.boxes.push_back(tap.verb == Walkthrough::Verb::TapAt ? boxAround(node, tap.words[1])
-                                                                      : boxOf(node));
+            while (!shot.isWhole() && shot.taps[shot.tapped] == index) {
+                ++shot.tapped;
+                const bool isInTheBag =
+                    move.verb == Walkthrough::Verb::Select || move.verb == Walkthrough::Verb::View;
+                const std::string tapped =
+                    isInTheBag ? std::string(kInTheBag) + move.words.front() : move.words.front();
+                if (!player_.sees(tapped))
+                    throw PlayError(fmt::format("{}: {} is not in sight", move.place, tapped));
+                const Node& node = player_.node(tapped);
+                shot.boxes.push_back(move.verb == Walkthrough::Verb::TapAt ? boxAround(node, move.words[1])
+                                                                           : boxOf(node));
+            }
         }
         printWhole();
     }
