@@ -43,6 +43,30 @@ bool goesOnWithATalk(const Player& player, const Walkthrough::Command& command) 
     return tapped.width * tapped.height > screen.width * screen.height / 2;
 }
 
+// Plays the step, and tells each move that makes a picture stale: a deed that leaves the step on offer, a
+// deed once it is spent, and a picture taken of it then.
+std::vector<std::string> faultsOfItsOneDeed(Player& player, const Walkthrough::Step& step) {
+    std::vector<std::string> faults;
+    for (const auto& command : step.commands) {
+        const bool wasSpent = isSpent(player, step);
+        if (wasSpent && command.isPicture())
+            faults.push_back(command.place + ": shows the step once it is solved");
+        const std::string before = progressOf(player);
+        const bool isTalk = goesOnWithATalk(player, command);
+        perform(player, command);
+        if (isTalk || progressOf(player) == before) continue;
+        if (wasSpent) {
+            faults.push_back(command.place +
+                             ": changes the room once the step is solved, while the next step's "
+                             "pictures show it unchanged");
+        } else if (!isSpent(player, step)) {
+            faults.push_back(command.place +
+                             ": changes the room, but the bulb still offers the step as it was");
+        }
+    }
+    return faults;
+}
+
 void expectFinished(Player& player, const std::string& room) {
     tapThroughEnding(player);
     EXPECT_EQ(store().getInt(roomKey(room, keys::kGameState)), kGameCleared);
@@ -148,22 +172,8 @@ TEST_P(ShippedRoom, ShowsEachStepsHintAndAnswerWholeInTheBulbsPanel) {
 TEST_P(ShippedRoom, SpendsEachStepWithItsOneDeed) {
     Player player(std::make_shared<LobbyRoad>());
     player.open(GetParam()).start().skipOpening();
-    for (const auto& step : Walkthrough::of(GetParam()).steps) {
-        for (const auto& command : step.commands) {
-            const bool wasSpent = isSpent(player, step);
-            EXPECT_FALSE(wasSpent && command.isPicture())
-                << command.place << ": shows step " << step.id << " once it is solved";
-            const std::string before = progressOf(player);
-            const bool isTalk = goesOnWithATalk(player, command);
-            perform(player, command);
-            if (isTalk || progressOf(player) == before) continue;
-            EXPECT_FALSE(wasSpent) << command.place << ": changes the room once step " << step.id
-                                   << " is solved, while the next step's pictures show it unchanged";
-            EXPECT_TRUE(isSpent(player, step))
-                << command.place << ": changes the room, but the bulb still offers step " << step.id
-                << " as it was before";
-        }
-    }
+    for (const auto& step : Walkthrough::of(GetParam()).steps)
+        EXPECT_THAT(faultsOfItsOneDeed(player, step), IsEmpty());
 }
 
 // Where the walkthrough taps a tile, wheel or hand several times, a player quick on the trigger taps twice a
