@@ -290,8 +290,8 @@ SettingsDatabase::Reading SettingsDatabase::inspect(const std::string& file) con
     if (code == SQLITE_OK) code = count(snapshot.get(), kTablesOfOthers, others);
     if (code == SQLITE_OK && others > 0) {
         return {.kind = Reading::Kind::NotTheGames,
-                .fault = fmt::format("{}: holds {} tables besides the game's own, so it is another program's",
-                                     file, others)};
+                .fault =
+                    fmt::format("{}: holds tables besides the game's own, so it is another program's", file)};
     }
     Values rows;
     if (code == SQLITE_OK) code = readRows(snapshot.get(), rows);
