@@ -319,16 +319,14 @@ std::optional<SettingsDatabase::Finding> SettingsDatabase::rescueFromKeptAside(c
                              name);
         return Finding::Damaged;
     }
-    if (!isEmpty) return std::nullopt;
-    for (const std::string& name : kept) {
-        values = readKept(name);
-        if (values.empty()) continue;
-        fault_ =
-            fmt::format("{}: {}, beside {}; the {} settings that could be read of it are written anew", path_,
-                        entry.kind == FolderEntry::Kind::Missing ? "missing" : "empty", name, values.size());
-        return Finding::Rescued;
-    }
-    return std::nullopt;
+    // Only the newest: an older one was taken over by the repair that kept the next.
+    if (!isEmpty || kept.empty()) return std::nullopt;
+    values = readKept(kept.front());
+    if (values.empty()) return std::nullopt;
+    fault_ = fmt::format("{}: {}, beside {}; the {} settings that could be read of it are written anew",
+                         path_, entry.kind == FolderEntry::Kind::Missing ? "missing" : "empty", kept.front(),
+                         values.size());
+    return Finding::Rescued;
 }
 
 // Nothing waits for a lock at a save, but the start does: a game that is closing, or a program that reads the

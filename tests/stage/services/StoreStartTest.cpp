@@ -206,6 +206,17 @@ TEST_F(SettingsStoreAtTheStart, AStoreMissingOrEmptyBesideAKeptAsideFileIsRescue
         EXPECT_EQ(store().getInt("state"), 7);
         EXPECT_THAT(messages, IsEmpty());
     }
+
+    // Nor is an older one, which the repair that kept the next took over.
+    options.writablePath = writable.path("older");
+    fs::create_directories(options.writablePath);
+    fs::copy_file(kept + "/settings.db", options.writablePath + "/settings.db.damaged");
+    fs::copy_file(kept + "/settings.db-wal", options.writablePath + "/settings.db.damaged-wal");
+    std::ofstream(options.writablePath + "/settings.db.damaged-2") << "nothing could be read of it";
+    messages.clear();
+    restart();
+    EXPECT_THAT(messages, IsEmpty());
+    EXPECT_EQ(store().getInt("late", -1), -1);
 }
 
 TEST_F(SettingsStoreAtTheStart, ADamagedStoreInTheOlderRollbackModeIsKeptAsideAsItWasFound) {
