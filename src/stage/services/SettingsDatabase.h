@@ -31,8 +31,7 @@ public:
         // Nothing has been changed yet; the values are what could still be read of it.
         Damaged,
         // There was no store, or an empty one, beside a damaged file that an earlier start kept aside: the
-        // values
-        // are what could be read of that one.
+        // values are what could be read of that one.
         Rescued,
         // It holds tables besides the game's own: it has been moved aside as it was, and the store starts
         // anew.
