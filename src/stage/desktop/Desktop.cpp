@@ -39,6 +39,12 @@ void quit() {
     SDL_PushEvent(&quit);
 }
 
+// While the start waits for the save file, nothing else reads the window's events.
+bool isQuitAsked() {
+    SDL_PumpEvents();
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
+}
+
 // Only a message box is shown, in the director's overlay.
 class NoApplication final : public Application {
 public:
@@ -62,7 +68,10 @@ int runOnDesktop(Application& application, const ContextOptions& context, const 
     // Only once the store is open, so that a signal ends the start at once, whatever it waits for. It
     // outlives the context, so that a second signal can't cut the last save short.
     std::optional<QuitSignals> signals;
-    Context services(context, makeMixerAudio());
+    ContextOptions options = context;
+    options.keepWaitingForStore = [] { return !isQuitAsked(); };
+    Context services(std::move(options), makeMixerAudio());
+    if (store().wasAbandoned()) return EXIT_SUCCESS;
     signals.emplace();
     director().setVisibleSize(visibleSizeFor(window.size.value_or(kComposedSize)));
     if (!window.iconFile.empty()) shown->setIcon(window.iconFile);

@@ -63,7 +63,8 @@ Context::Context(ContextOptions options, std::unique_ptr<Audio> audio) {
     current = new Services(std::move(options), std::move(audio));
     if (!current->options.opensStore) return;
     createFolders(files().writablePath());
-    current->store.emplace(files().writablePath() + kSettingsFile, current->options.secondsToWaitForStore);
+    current->store.emplace(files().writablePath() + kSettingsFile, current->options.secondsToWaitForStore,
+                           current->options.keepWaitingForStore);
 }
 
 Context::~Context() {

@@ -28,8 +28,10 @@ struct ContextOptions {
     // False for a context that only shows a message, as when another game runs on the writable folder: it
     // makes nothing there, and has no store.
     bool opensStore = true;
-    // How long the start waits for another program to let go of the save file.
+    // How long the start waits for another program to let go of the save file; and what is asked, again and
+    // again, while it does: false ends the wait, and the game.
     double secondsToWaitForStore = 3;
+    std::function<bool()> keepWaitingForStore = {};
 };
 
 // How the window, or a test, does what the game asks of the device.

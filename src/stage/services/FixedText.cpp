@@ -17,8 +17,4 @@ std::string byLanguage(const FixedText& text) {
     return std::string(text.in(currentLanguage()));
 }
 
-void showMessageBox(const FixedNotice& notice) {
-    showMessageBox(byLanguage(notice.text), byLanguage(notice.title));
-}
-
 }  // namespace vaultlark

@@ -28,7 +28,4 @@ struct FixedNotice {
     FixedText text;
 };
 
-// In the current language.
-void showMessageBox(const FixedNotice& notice);
-
 }  // namespace vaultlark

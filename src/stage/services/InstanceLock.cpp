@@ -16,7 +16,7 @@ namespace vaultlark {
 namespace {
 
 constexpr const char* kLockFile = "running.lock";
-// Never through a link planted in the lock's place, which could point the lock, or the file it makes,
+// Never through a link planted in the lock file's place, which could point the lock, or the file it makes,
 // anywhere; and never waiting on a pipe that stands there.
 constexpr int kOpenFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 constexpr int kReadOnlyFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
@@ -27,7 +27,7 @@ bool isLink(const std::string& path) {
     return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
-// A link is replaced by the lock itself; anything else that isn't a plain file is left for the player.
+// A link is replaced by the lock file itself; anything else that isn't a plain file is left for the player.
 int openLockFile(const std::string& path) {
     int descriptor = open(path.c_str(), kOpenFlags, kLockMode);
     if (descriptor < 0 && errno == ELOOP && isLink(path)) {
@@ -56,12 +56,28 @@ int openLockFile(const std::string& path) {
 InstanceLock::InstanceLock(const std::string& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
+    descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor_ < 0) {
+        logFault("{}: the data folder can't be opened to be locked: {}", folder, std::strerror(errno));
+        return;
+    }
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
+        state_ = State::Held;
+        return;
+    }
+    if (errno == EWOULDBLOCK) {
+        close(std::exchange(descriptor_, -1));
+        state_ = State::HeldElsewhere;
+        return;
+    }
+    // Some network file systems lock only files that are open for writing.
+    close(std::exchange(descriptor_, -1));
     const std::string path = (std::filesystem::path(folder) / kLockFile).string();
     descriptor_ = openLockFile(path);
     if (descriptor_ < 0) {
         logFault(
-            "{}: the game's lock can't be kept there: {}; the save file's own lock keeps another copy of the game "
-            "out",
+            "{}: neither the data folder nor the game's lock file can be locked: {}; the save file's own lock "
+            "keeps another copy of the game out",
             path, errno == EINVAL ? "not a regular file" : std::strerror(errno));
         return;
     }

@@ -1,6 +1,7 @@
-// Keeps one running game to a data folder. The lock is a file in the folder, held with `flock` for as long as
-// the object lives; the system drops it when the process ends, however it ends, so a killed game never keeps
-// the next one out.
+// Keeps one running game to a data folder. The folder itself is locked with `flock` for as long as the
+// object lives, so nothing that stands in it can keep the lock from being taken or held; the system drops
+// the lock when the process ends, however it ends, so a killed game never keeps the next one out. Where the
+// file system can't lock a folder, a lock file in it serves instead.
 #pragma once
 
 #include <string>

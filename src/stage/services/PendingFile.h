@@ -8,6 +8,7 @@ namespace vaultlark {
 
 class PendingFile {
 public:
+    // Also removes what a killed program left of an earlier one of that path.
     explicit PendingFile(std::string path);
     // Removes what was written, unless it was published.
     ~PendingFile();
@@ -16,7 +17,7 @@ public:
 
     // Once one step has failed, all later ones do.
     bool append(std::string_view bytes);
-    // Puts what was appended on the disk, still under the temporary name.
+    // Puts what was appended on the disk, still under the temporary name, or none.
     bool sync();
     // Syncs, if that wasn't done, then gives the file its name, in place of whatever had it, and makes that
     // last.
@@ -25,9 +26,11 @@ public:
     const std::string& fault() const { return fault_; }
 
 private:
+    bool name();
     bool failWithSystemError();
 
     std::string path_;
+    // Empty while the file has no name in the folder.
     std::string temporaryPath_;
     int descriptor_ = -1;
     bool synced_ = false;

@@ -34,7 +34,7 @@ constexpr const char* kTablesOfOthers =
     "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name <> 'settings' COLLATE NOCASE"
     " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'";
 constexpr const char* kHasSettings =
-    "SELECT count(*) FROM sqlite_schema WHERE name = 'settings' COLLATE NOCASE";
+    "SELECT count(*) FROM sqlite_schema WHERE type IN ('table', 'view') AND name = 'settings' COLLATE NOCASE";
 
 // The endings of the names that a file is kept under: one that was damaged, and one that was not the game's.
 constexpr const char* kDamagedEnding = ".damaged";
@@ -161,10 +161,14 @@ bool isBusy(int code) {
 
 // Opened by this name, a database is read without taking a lock or making any file beside it. The log that a
 // killed game has left holds its latest saves, and an immutable database would pass over it.
-std::string snapshotUri(const std::string& path) {
+std::string uriOf(const std::string& path) {
     std::string uri = "file:";
     for (const unsigned char c : path) uri += fmt::format("%{:02x}", c);
-    return uri +
+    return uri;
+}
+
+std::string snapshotUri(const std::string& path) {
+    return uriOf(path) +
            (entryAt(path + "-wal").kind == FolderEntry::Kind::Missing ? "?immutable=1" : "?vfs=unix-none");
 }
 
@@ -174,6 +178,73 @@ std::string realPathOf(const std::string& path) {
     std::filesystem::path real = std::filesystem::canonical(path, error);
     return error ? path : real.string();
 }
+
+bool isLink(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_symlink(path, error);
+}
+
+struct SnapshotCloser {
+    // Closing it must leave the files as they were found: no checkpoint, and a log that is empty stays.
+    void operator()(sqlite3* connection) const {
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_close(connection);
+    }
+};
+
+// A database as it stands, to be read and changed by nobody. A rollback journal beside it holds what a save
+// that was cut short overwrote, and only a write puts that back, as SQLite does at the next open: such a file
+// is read from a copy of its own, made outside the data folder.
+class Snapshot {
+public:
+    explicit Snapshot(const std::string& file) {
+        const std::string real = realPathOf(file);
+        const FolderEntry journal = entryAt(real + "-journal");
+        if (journal.kind == FolderEntry::Kind::Missing) {
+            code_ = open(snapshotUri(file), SQLITE_OPEN_READONLY);
+            return;
+        }
+        std::string folder = (std::filesystem::temp_directory_path(ignored_) / "vaultlark-XXXXXX").string();
+        if (!mkdtemp(folder.data())) {
+            code_ = SQLITE_CANTOPEN;
+            return;
+        }
+        copyFolder_ = folder;
+        const std::string copy = folder + "/settings.db";
+        for (const char* ending : {"", "-journal", "-wal"}) {
+            if (entryAt(real + ending).kind == FolderEntry::Kind::Missing) continue;
+            std::filesystem::copy_file(real + ending, copy + ending, ignored_);
+            if (ignored_) {
+                code_ = SQLITE_IOERR;
+                return;
+            }
+        }
+        code_ = open(uriOf(copy), SQLITE_OPEN_READWRITE);
+    }
+    ~Snapshot() {
+        connection_.reset();
+        if (!copyFolder_.empty()) std::filesystem::remove_all(copyFolder_, ignored_);
+    }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+    sqlite3* connection() const { return connection_.get(); }
+    // Of opening it.
+    int code() const { return code_; }
+
+private:
+    int open(const std::string& uri, int mode) {
+        sqlite3* opened = nullptr;
+        const int code = sqlite3_open_v2(uri.c_str(), &opened, mode | SQLITE_OPEN_URI, nullptr);
+        connection_.reset(opened);
+        return code;
+    }
+
+    std::error_code ignored_;
+    std::string copyFolder_;
+    std::unique_ptr<sqlite3, SnapshotCloser> connection_;
+    int code_ = SQLITE_OK;
+};
 
 // Anything but a plain file beside the database would be opened by SQLite, and a pipe would hold it for good.
 std::optional<std::string> oddCompanionOf(const std::string& database) {
@@ -208,16 +279,90 @@ int imageOf(const SettingsDatabase::Values& values, std::string& image) {
     return SQLITE_OK;
 }
 
-}  // namespace
+using Found = SettingsDatabase::Found;
 
 // What a file is, read without writing.
-struct SettingsDatabase::Reading {
-    enum class Kind { Sound, Damaged, NotTheGames, Unreadable };
-    Kind kind = Kind::Unreadable;
-    // All of a sound file's, and what could still be read of a damaged one.
-    Values rows = {};
+struct Finding {
+    Found what = Found::Nothing;
+    // All of a store's, and what could still be read of a damaged one.
+    SettingsDatabase::Values rows = {};
     std::string fault = {};
 };
+
+// A file whose `settings` reads as keys and values is the game's, whatever else a tool has added to it; only
+// a link may lead to another program's database that happens to hold such a table. A file without one is the
+// game's only while it holds nothing else. SQLite's own tables belong to any file.
+Finding inspect(const std::string& file) {
+    const Snapshot snapshot(file);
+    sqlite3* connection = snapshot.connection();
+    int code = snapshot.code();
+    // The locking mode keeps the index of the log in memory.
+    if (code == SQLITE_OK) code = executeOn(connection, "PRAGMA locking_mode = EXCLUSIVE");
+    if (code == SQLITE_OK) code = checkIntegrity(connection, "PRAGMA integrity_check(1)");
+    int others = 0;
+    int settings = 0;
+    if (code == SQLITE_OK) code = count(connection, kTablesOfOthers, others);
+    if (code == SQLITE_OK) code = count(connection, kHasSettings, settings);
+    if (code == SQLITE_OK && settings > 0) {
+        Statement probe;
+        code = prepare(connection, "SELECT key, value FROM settings", probe);
+        if (code == SQLITE_ERROR) {
+            return {.what = Found::OthersFile,
+                    .fault = fmt::format("{}: its settings table is not the game's, so it is another program's",
+                                         file)};
+        }
+    }
+    if (code == SQLITE_OK && others > 0 && (settings == 0 || isLink(file))) {
+        return {.what = Found::OthersFile,
+                .fault = fmt::format("{}: {} tables besides the game's own, so it is another program's", file,
+                                     settings == 0 ? "holds" : "is a link to a file that holds")};
+    }
+    SettingsDatabase::Values rows;
+    if (code == SQLITE_OK) code = readRows(connection, rows);
+    if (code == SQLITE_OK) return {.what = Found::Store, .rows = std::move(rows)};
+
+    const int detail = connection ? sqlite3_extended_errcode(connection) : code;
+    const std::string fault = fmt::format("{}: {}", file, sqlite3_errstr(code));
+    if (!meansDamage(code, detail)) return {.what = Found::Unopenable, .fault = fault};
+    return {.what = Found::DamagedStore, .rows = salvageRows(connection), .fault = fault};
+}
+
+// What stands at a path. Only a plain file, with nothing but plain files beside it, is opened.
+Finding examine(const std::string& file) {
+    const FolderEntry entry = entryAt(file);
+    switch (entry.kind) {
+        case FolderEntry::Kind::Missing: return {};
+        case FolderEntry::Kind::Unknown:
+            return {.what = Found::Unopenable,
+                    .fault = fmt::format("{}: can't be looked at: {}", file, std::strerror(entry.error))};
+        case FolderEntry::Kind::Other:
+            return {.what = Found::Unopenable, .fault = fmt::format("{}: not a regular file", file)};
+        case FolderEntry::Kind::File: break;
+    }
+    if (const auto odd = oddCompanionOf(file))
+        return {.what = Found::Unopenable, .fault = fmt::format("{}: not a regular file", *odd)};
+    return inspect(file);
+}
+
+// The name under which an earlier repair kept aside the file of that identity, if one did.
+std::optional<std::string> keptNameOf(const std::string& database, const std::optional<FileIdentity>& file,
+                                      std::initializer_list<const char*> endings = {kDamagedEnding,
+                                                                                    kForeignEnding}) {
+    if (!file) return std::nullopt;
+    for (const char* ending : endings) {
+        for (const std::string& name : filesKeptAside(database, ending)) {
+            if (identityOf(name) == file) return name;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string folderOf(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? "." : folder.string();
+}
+
+}  // namespace
 
 void SettingsDatabase::Closer::operator()(sqlite3* connection) const {
     sqlite3_close(connection);
@@ -225,121 +370,95 @@ void SettingsDatabase::Closer::operator()(sqlite3* connection) const {
 
 SettingsDatabase::SettingsDatabase(std::string path) : path_(std::move(path)) {}
 
-SettingsDatabase::Finding SettingsDatabase::open(Values& values, double secondsToWait) {
+SettingsDatabase::Opening SettingsDatabase::open(Values& values, double secondsToWait,
+                                                 const KeepWaiting& keepWaiting) {
     values.clear();
     letGo();
-    const FolderEntry entry = entryAt(path_);
-    if (entry.kind == FolderEntry::Kind::Unknown) {
-        fault_ = fmt::format("{}: can't be looked at: {}", path_, std::strerror(entry.error));
-        return Finding::Unreadable;
+    folder_ = identityOf(folderOf(path_));
+    // A repair that was cut short leaves the damaged file under both names, and its log under the kept one.
+    if (const auto kept = keptNameOf(path_, identityOf(path_), {kDamagedEnding})) {
+        values = examine(*kept).rows;
+        fault_ = fmt::format("{}: its repair was cut short, and {} holds the damaged file and its log", path_,
+                             *kept);
+        return {.start = Start::Damaged};
     }
-    if (entry.kind == FolderEntry::Kind::Other) {
-        fault_ = fmt::format("{}: not a regular file", path_);
-        return Finding::Unreadable;
+    Finding found = examine(path_);
+    fault_ = found.fault;
+    Opening opening;
+    const bool isEmpty = found.what == Found::Nothing || (found.what == Found::Store && found.rows.empty());
+    if (isEmpty) {
+        if (const auto rescued = rescue(values, found.what == Found::Nothing, opening.hasUnreadKeptFiles))
+            return {.start = *rescued};
     }
-    if (const auto odd = oddCompanionOf(path_)) {
-        fault_ = fmt::format("{}: not a regular file", *odd);
-        return Finding::Unreadable;
-    }
-
-    Reading reading;
-    if (entry.kind == FolderEntry::Kind::File) reading = inspect(path_);
-    const bool isEmpty = entry.kind == FolderEntry::Kind::Missing ||
-                         (reading.kind == Reading::Kind::Sound && reading.rows.empty());
-    if (const auto rescue = rescueFromKeptAside(entry, isEmpty, values)) return *rescue;
-    if (entry.kind == FolderEntry::Kind::Missing) return Finding::Taken;
-
-    fault_ = reading.fault;
-    switch (reading.kind) {
-        case Reading::Kind::Sound: values = std::move(reading.rows); return take(values, secondsToWait);
-        case Reading::Kind::Damaged: values = std::move(reading.rows); return Finding::Damaged;
-        case Reading::Kind::Unreadable: return Finding::Unreadable;
-        case Reading::Kind::NotTheGames: break;
+    switch (found.what) {
+        case Found::Nothing: opening.start = Start::Missing; return opening;
+        case Found::Store:
+            values = std::move(found.rows);
+            opening.start = take(values, secondsToWait, keepWaiting);
+            return opening;
+        case Found::DamagedStore: values = std::move(found.rows); return {.start = Start::Damaged};
+        case Found::Unopenable: return {.start = Start::Unopenable};
+        case Found::OthersFile: break;
     }
     const auto aside = moveAside(path_, kForeignEnding, std::nullopt, LeftAtPath::Nothing);
-    if (!aside) return Finding::Unreadable;
+    if (!aside) return {.start = Start::Unopenable};
     syncFolderOf(path_);
     fault_ += fmt::format("; it is kept as it was as {}", *aside);
-    return Finding::SetAside;
+    return {.start = Start::SetAside};
 }
 
 SettingsDatabase::Outcome SettingsDatabase::read(Values& values) {
     values.clear();
-    const FolderEntry entry = entryAt(path_);
-    if (entry.kind == FolderEntry::Kind::Missing) return Outcome::Done;
-    Reading reading;
-    reading.fault = fmt::format("{}: not a regular file", path_);
-    if (entry.kind == FolderEntry::Kind::File && !oddCompanionOf(path_)) reading = inspect(path_);
-    fault_ = reading.fault;
-    if (reading.kind == Reading::Kind::Sound) values = std::move(reading.rows);
-    if (reading.kind == Reading::Kind::Damaged) return Outcome::Damaged;
-    return reading.kind == Reading::Kind::Sound ? Outcome::Done : Outcome::Failed;
-}
-
-SettingsDatabase::Reading SettingsDatabase::inspect(const std::string& file) const {
-    sqlite3* opened = nullptr;
-    int code =
-        sqlite3_open_v2(snapshotUri(file).c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    Connection snapshot(opened);
-    // Closing it must leave the files as they were found: no checkpoint, and a log that is empty stays.
-    sqlite3_db_config(snapshot.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    // The locking mode keeps the index of the log in memory.
-    if (code == SQLITE_OK) code = executeOn(snapshot.get(), "PRAGMA locking_mode = EXCLUSIVE");
-    if (code == SQLITE_OK) code = checkIntegrity(snapshot.get(), "PRAGMA integrity_check(1)");
-    int others = 0;
-    if (code == SQLITE_OK) code = count(snapshot.get(), kTablesOfOthers, others);
-    if (code == SQLITE_OK && others > 0) {
-        return {.kind = Reading::Kind::NotTheGames,
-                .fault =
-                    fmt::format("{}: holds tables besides the game's own, so it is another program's", file)};
+    Finding found = examine(path_);
+    fault_ = found.fault;
+    switch (found.what) {
+        case Found::Nothing: return Outcome::Done;
+        case Found::Store: values = std::move(found.rows); return Outcome::Done;
+        case Found::DamagedStore: return Outcome::Damaged;
+        case Found::OthersFile:
+        case Found::Unopenable: break;
     }
-    Values rows;
-    if (code == SQLITE_OK) code = readRows(snapshot.get(), rows);
-    if (code == SQLITE_OK) return {.kind = Reading::Kind::Sound, .rows = std::move(rows)};
-
-    const int detail = snapshot ? sqlite3_extended_errcode(snapshot.get()) : code;
-    const std::string fault = fmt::format("{}: {}", file, sqlite3_errstr(code));
-    if (!meansDamage(code, detail)) return {.kind = Reading::Kind::Unreadable, .fault = fault};
-    return {.kind = Reading::Kind::Damaged, .rows = salvageRows(snapshot.get()), .fault = fault};
+    return Outcome::Failed;
 }
 
-// A repair that was cut short leaves the damaged file under both names, and its log under the kept one. A
-// store that is missing or empty may be what an older game left of such a repair.
-std::optional<SettingsDatabase::Finding> SettingsDatabase::rescueFromKeptAside(const FolderEntry& entry,
-                                                                               bool isEmpty, Values& values) {
+// Such a store may be what a kill or a full disk left of a repair, or what an older game left; each kept file
+// may itself be damaged past reading, or not the game's. The newest that gives anything is the player's
+// latest progress.
+std::optional<SettingsDatabase::Start> SettingsDatabase::rescue(Values& values, bool isMissing,
+                                                                bool& hasUnreadKeptFiles) {
     const std::vector<std::string> kept = filesKeptAside(path_, kDamagedEnding);
-    const auto readKept = [&](const std::string& name) {
-        Reading reading = oddCompanionOf(name) ? Reading{} : inspect(name);
-        return std::move(reading.rows);
-    };
+    if (kept.empty()) return std::nullopt;
+    const char* state = isMissing ? "missing" : "empty";
     for (const std::string& name : kept) {
-        if (!entry.identity || identityOf(name) != entry.identity) continue;
-        values = readKept(name);
-        fault_ = fmt::format("{}: its repair was cut short, and {} holds the damaged file and its log", path_,
-                             name);
-        return Finding::Damaged;
+        Finding found = examine(name);
+        if (found.rows.empty()) continue;
+        values = std::move(found.rows);
+        fault_ = fmt::format("{}: {}, beside {}; the {} settings that could be read of it are written anew",
+                             path_, state, name, values.size());
+        return Start::Rescued;
     }
-    // Only the newest: an older one was taken over by the repair that kept the next.
-    if (!isEmpty || kept.empty()) return std::nullopt;
-    values = readKept(kept.front());
-    if (values.empty()) return std::nullopt;
-    fault_ = fmt::format("{}: {}, beside {}; the {} settings that could be read of it are written anew",
-                         path_, entry.kind == FolderEntry::Kind::Missing ? "missing" : "empty", kept.front(),
-                         values.size());
-    return Finding::Rescued;
+    hasUnreadKeptFiles = true;
+    logFault("{}: {}, and nothing could be read of the files kept aside beside it ({}); a new store is started",
+             path_, state, fmt::join(kept, ", "));
+    return std::nullopt;
 }
 
 // Nothing waits for a lock at a save, but the start does: a game that is closing, or a program that reads the
 // file for a moment, lets go soon.
-SettingsDatabase::Finding SettingsDatabase::take(Values& values, double secondsToWait) {
+SettingsDatabase::Start SettingsDatabase::take(Values& values, double secondsToWait,
+                                               const KeepWaiting& keepWaiting) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(secondsToWait);
     int code = connectAndTake();
     while (isBusy(code) && std::chrono::steady_clock::now() < deadline) {
         letGo();
+        if (keepWaiting && !keepWaiting()) {
+            values.clear();
+            fault_ = fmt::format("{}: the game was closed while another program held it", path_);
+            return Start::Abandoned;
+        }
         std::this_thread::sleep_for(kTakingInterval);
         code = connectAndTake();
     }
-    if (code == SQLITE_OK) code = makeOwnShape();
     Values held;
     if (code == SQLITE_OK) code = readRows(connection_.get(), held);
     // What stands at the path later must be this file.
@@ -347,17 +466,19 @@ SettingsDatabase::Finding SettingsDatabase::take(Values& values, double secondsT
     if (code == SQLITE_OK) {
         values = std::move(held);
         log_ = identityOf(path_ + "-wal");
-        return Finding::Taken;
+        return Start::Held;
     }
     fault_ = fmt::format("{}: {}", path_, sqlite3_errstr(code));
     letGo();
-    if (!isBusy(code)) return Finding::NotTaken;
+    if (!isBusy(code)) return Start::NotHeld;
     // Another program may be writing it.
     values.clear();
     fault_ = fmt::format("{}: another program held it for {} s", path_, secondsToWait);
-    return Finding::HeldElsewhere;
+    return Start::HeldElsewhere;
 }
 
+// However the store comes to be held, at the start or at a later save, it is held in the same way and its
+// table has the game's shape before anything is read or written.
 int SettingsDatabase::connectAndTake() {
     sqlite3* opened = nullptr;
     const int code = sqlite3_open_v2(path_.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
@@ -365,13 +486,14 @@ int SettingsDatabase::connectAndTake() {
     if (code != SQLITE_OK) return code;
     // The locking mode comes before the log is first used: then the file stays locked until the game ends,
     // and the log's index is kept in this process's memory instead of a file beside it. Taking the lock
-    // writes nothing.
+    // writes nothing, but for a save that was cut short, which is put back.
     if (const int taking = execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT")) return taking;
     // A file that can't be written keeps the mode it has.
     if (text(connection_.get(), "PRAGMA journal_mode = WAL") != "wal") return SQLITE_READONLY;
     const std::string setUp =
         fmt::format("PRAGMA synchronous = FULL; CREATE TABLE IF NOT EXISTS settings {}", kColumns);
-    return execute(setUp.c_str());
+    if (const int settingUp = execute(setUp.c_str())) return settingUp;
+    return makeOwnShape();
 }
 
 // What keeps the table from being the game's own, or nothing.
@@ -418,8 +540,6 @@ int SettingsDatabase::makeOwnShape() {
 
 SettingsDatabase::Outcome SettingsDatabase::write(const Values& values, const std::set<std::string>& keys) {
     if (!isStillAtPath()) return leaveReplacedFile();
-    // Nothing has been made yet.
-    if (!file_) return writeAll(values);
     int code = connection_ ? SQLITE_OK : connectAndTake();
     // What SQLite holds in memory is read anew from the disk and checked, or damage done behind its back
     // would go unseen, and every later save would be lost with the file.
@@ -465,7 +585,8 @@ SettingsDatabase::Outcome SettingsDatabase::verify() {
 // either the file that stood there, kept aside or not, or the new one.
 SettingsDatabase::Outcome SettingsDatabase::putInPlace(const std::string& image) {
     std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
+    std::filesystem::create_directories(folderOf(path_), ignored);
+    if (!guardFolder()) return Outcome::Busy;
     {
         // Closed before the file is taken: closing any of its descriptors would let go of the process's
         // locks.
@@ -486,9 +607,26 @@ SettingsDatabase::Outcome SettingsDatabase::putInPlace(const std::string& image)
     return Outcome::Done;
 }
 
+// A data folder that was removed or moved while the game ran, and made again, is locked before anything is
+// written into it, as the first one was before the start: so no second game starts on it.
+bool SettingsDatabase::guardFolder() {
+    const std::string folder = folderOf(path_);
+    const auto identity = identityOf(folder);
+    if (!identity || identity == folder_) return true;
+    folderMadeAgain_.reset();
+    folderMadeAgain_.emplace(folder);
+    if (folderMadeAgain_->state() == InstanceLock::State::HeldElsewhere) {
+        folderMadeAgain_.reset();
+        fault_ = fmt::format("{}: another copy of the game runs on the folder made in its place", path_);
+        return false;
+    }
+    folder_ = identity;
+    return true;
+}
+
 // Keeps aside what stands at the path, if it may hold something of worth, and removes the files beside it: a
 // log of the game's own that outlived its file, or another file's, would be read as a part of the one put
-// there next.
+// there next. A store of the game's that was put there while it ran gives way to all of the game.
 bool SettingsDatabase::clearPath() {
     const std::string log = path_ + "-wal";
     const FolderEntry there = entryAt(path_);
@@ -500,16 +638,14 @@ bool SettingsDatabase::clearPath() {
     const char* keptAs = nullptr;
     if (isHeldFile) {
         keptAs = kDamagedEnding;
-    } else if (there.kind == FolderEntry::Kind::Other || there.kind == FolderEntry::Kind::Unknown) {
-        keptAs = kForeignEnding;
-    } else if (there.kind == FolderEntry::Kind::File) {
-        const auto& kept = filesKeptAside(path_, kDamagedEnding);
-        const bool isKeptAlready = std::ranges::any_of(
-            kept, [&](const std::string& name) { return identityOf(name) == there.identity; });
-        const Reading::Kind kind =
-            isKeptAlready || oddCompanionOf(path_) ? Reading::Kind::Sound : inspect(path_).kind;
-        if (kind == Reading::Kind::Damaged) keptAs = kDamagedEnding;
-        if (kind == Reading::Kind::NotTheGames || kind == Reading::Kind::Unreadable) keptAs = kForeignEnding;
+    } else if (there.kind != FolderEntry::Kind::Missing && !keptNameOf(path_, there.identity)) {
+        switch (examine(path_).what) {
+            case Found::Nothing:
+            case Found::Store: break;
+            case Found::DamagedStore: keptAs = kDamagedEnding; break;
+            case Found::OthersFile:
+            case Found::Unopenable: keptAs = kForeignEnding; break;
+        }
     }
     if (keptAs) {
         const auto aside = moveAside(path_, keptAs, isHeldFile ? std::nullopt : log_, LeftAtPath::File);

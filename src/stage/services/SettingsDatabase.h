@@ -1,17 +1,20 @@
 // The SQLite file behind the settings store: one table of texts, in WAL mode and fully synced.
 //
-// At the start the file is read and checked without a write, and only a file that is the game's is taken. The
-// running game then holds it alone, to the end, and keeps the index of its log in its own memory. A file that
-// must be made anew is written whole and synced under a temporary name, and only then put in place, with what
-// stood there kept aside as it was found.
+// What stands at the path is decided in one place, `examine`, for the start and for every save alike, and
+// always by reading without a write. Only a file that is the game's is taken; the running game then holds it
+// alone, to the end, and keeps the index of its log in its own memory. A file that must be made anew is
+// written whole and synced under a temporary name, and only then put in place, with what stood there kept
+// aside as it was found.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 
+#include "stage/services/InstanceLock.h"
 #include "stage/services/StoreFolder.h"
 
 struct sqlite3;
@@ -22,38 +25,64 @@ class SettingsDatabase {
 public:
     using Values = std::map<std::string, std::string, std::less<>>;
 
-    // What the start found at the path.
-    enum class Finding {
-        // The game's file, read and held; or none yet.
-        Taken,
-        // The game's file, read, but not taken yet: a full disk or a read-only folder. Saves will try again.
-        NotTaken,
+    // What a file at the path is.
+    enum class Found {
+        Nothing,
+        // The game's: its `settings` table reads as keys and values, whatever else the file holds. It may
+        // have no rows.
+        Store,
+        // The game's, or nothing else's, but damaged.
+        DamagedStore,
+        // Another program's database, or a link to a file that holds tables besides the game's. It is never
+        // changed.
+        OthersFile,
+        // Not a plain file, or beside one, or a file that can't be read. It is never opened.
+        Unopenable,
+    };
+
+    // What the start found and did.
+    enum class Start {
+        // The game's store, read and held to the end.
+        Held,
+        // The game's store, read but not held yet: a full disk or a read-only folder. A save takes it.
+        NotHeld,
+        // No store yet: the first save makes one.
+        Missing,
         // Nothing has been changed yet; the values are what could still be read of it.
         Damaged,
-        // There was no store, or an empty one, beside a damaged file that an earlier start kept aside: the
-        // values are what could be read of that one.
+        // The store was missing or empty beside a file that an earlier repair kept aside, whose values these
+        // are. Nothing has been changed yet.
         Rescued,
-        // It holds tables besides the game's own: it has been moved aside as it was, and the store starts
-        // anew.
+        // Another program's file stood at the path: it has been moved aside as it was, and no store is made
+        // until the first save.
         SetAside,
-        // Not a regular file, or one that can't be read: it is left alone.
-        Unreadable,
-        // Another program held it for all the time that the start waited.
+        // It is left alone, and nothing may be saved.
+        Unopenable,
+        // Another program held the store for all the time that the start waited: the game must end.
         HeldElsewhere,
+        // The player asked to quit while the start waited: the game must end.
+        Abandoned,
+    };
+    struct Opening {
+        Start start = Start::Missing;
+        // There was no store, or an empty one, beside files kept aside by earlier repairs that gave nothing.
+        bool hasUnreadKeptFiles = false;
     };
     // `Failed` may pass (a full disk); so may `Busy`, a lock that another program holds. `Damaged` won't.
     // `Replaced`: the file that was held is no longer at the path, which holds another file or none.
     enum class Outcome { Done, Failed, Busy, Damaged, Replaced };
+    // Asked again and again while the start waits for another program's lock; false ends the wait.
+    using KeepWaiting = std::function<bool()>;
 
     explicit SettingsDatabase(std::string path);
 
     // Decides what the file at the path is, and takes it if it is the game's, waiting that long for another
     // program to let go of it.
-    Finding open(Values& values, double secondsToWait);
+    Opening open(Values& values, double secondsToWait, const KeepWaiting& keepWaiting = {});
     // The file as it stands, read without taking it or changing anything. A missing file has no values.
     Outcome read(Values& values);
-    // Those keys of the values, all or none, into the file that the game holds; where none has been made yet,
-    // a new one of all the values. Into a file that is not the one that was held, nothing.
+    // Those keys of the values into the store that the game has read. Into a file that is not the one that
+    // was read, nothing.
     Outcome write(const Values& values, const std::set<std::string>& keys);
     // A new file that holds exactly these values, in place of whatever stands at the path.
     Outcome writeAll(const Values& values);
@@ -67,16 +96,15 @@ private:
         void operator()(sqlite3* connection) const;
     };
     using Connection = std::unique_ptr<sqlite3, Closer>;
-    struct Reading;
 
-    Reading inspect(const std::string& file) const;
-    std::optional<Finding> rescueFromKeptAside(const FolderEntry& entry, bool isEmpty, Values& values);
-    Finding take(Values& values, double secondsToWait);
+    std::optional<Start> rescue(Values& values, bool isMissing, bool& hasUnreadKeptFiles);
+    Start take(Values& values, double secondsToWait, const KeepWaiting& keepWaiting);
     int connectAndTake();
     int makeOwnShape();
     std::string shapeFaults();
 
     Outcome putInPlace(const std::string& image);
+    bool guardFolder();
     bool clearPath();
     bool isStillAtPath() const;
     Outcome leaveReplacedFile();
@@ -87,9 +115,14 @@ private:
 
     std::string path_;
     Connection connection_;
-    // The file that the game holds, or held until a failure let it go; and its log, since the last save.
+    // The file that the game read or holds, or held until a failure let it go; and its log, since the last
+    // save.
     std::optional<FileIdentity> file_;
     std::optional<FileIdentity> log_;
+    // The data folder that was locked before the start; and the lock of another one, made in its place while
+    // the game ran.
+    std::optional<FileIdentity> folder_;
+    std::optional<InstanceLock> folderMadeAgain_;
     std::string fault_;
 };
 

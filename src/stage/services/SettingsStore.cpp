@@ -12,7 +12,7 @@
 namespace vaultlark {
 namespace {
 
-using Finding = SettingsDatabase::Finding;
+using Start = SettingsDatabase::Start;
 using Outcome = SettingsDatabase::Outcome;
 
 // A lock that another program holds, or a full disk, may pass without the player doing anything.
@@ -29,35 +29,44 @@ Number numberIn(const std::string* text, Number fallback) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::string path, double secondsToWaitForFile)
+SettingsStore::SettingsStore(std::string path, double secondsToWaitForFile,
+                             SettingsDatabase::KeepWaiting keepWaiting)
     : database_(std::make_unique<SettingsDatabase>(std::move(path))) {
-    switch (database_->open(values_, secondsToWaitForFile)) {
-        case Finding::Taken:
-        case Finding::NotTaken: break;
-        case Finding::Damaged:
+    const auto [start, hasUnreadKeptFiles] = database_->open(values_, secondsToWaitForFile, keepWaiting);
+    if (hasUnreadKeptFiles) tellPlayer(StoreTrouble::KeptUnread);
+    switch (start) {
+        case Start::Held:
+        case Start::NotHeld: break;
+        case Start::Missing: hasStore_ = false; break;
+        case Start::Damaged:
             logFault(
                 "{}; the {} settings that could still be read go into a new file, and the damaged one is kept "
                 "aside",
                 database_->fault(), values_.size());
             writeAllAtOnce(values_.empty() ? StoreTrouble::Unreadable : StoreTrouble::Salvaged);
             break;
-        case Finding::Rescued:
+        case Start::Rescued:
             logFault("{}", database_->fault());
             writeAllAtOnce(StoreTrouble::Rescued);
             break;
-        case Finding::SetAside:
+        case Start::SetAside:
             logFault("{}, and a new store is started", database_->fault());
+            hasStore_ = false;
             tellPlayer(StoreTrouble::NotTheGames);
             break;
-        case Finding::Unreadable:
+        case Start::Unopenable:
             logFault("{}; the settings could not be read, and nothing will be saved", database_->fault());
             access_ = Access::Unread;
             tellPlayer(StoreTrouble::NotRead);
             break;
-        case Finding::HeldElsewhere:
+        case Start::HeldElsewhere:
             logFault("{}; the game ends without touching it", database_->fault());
             access_ = Access::HeldElsewhere;
             tellPlayer(StoreTrouble::HeldElsewhere);
+            break;
+        case Start::Abandoned:
+            logTrace("{}; the game ends without touching it", database_->fault());
+            access_ = Access::Abandoned;
             break;
     }
 }
@@ -141,7 +150,8 @@ void SettingsStore::writeAllAtOnce(StoreTrouble notice) {
 }
 
 bool SettingsStore::save() {
-    return settle(mustWriteAll_ ? database_->writeAll(values_) : database_->write(values_, unsavedKeys_));
+    const bool isWhole = mustWriteAll_ || !hasStore_;
+    return settle(isWhole ? database_->writeAll(values_) : database_->write(values_, unsavedKeys_));
 }
 
 // All that the file held is still known, and no other copy of the game can have saved since, so what broke or
@@ -158,6 +168,7 @@ bool SettingsStore::settle(Outcome outcome) {
     if (outcome != Outcome::Done) return false;
     unsavedKeys_.clear();
     mustWriteAll_ = false;
+    hasStore_ = true;
     if (dueNotice_) tellPlayer(*std::exchange(dueNotice_, std::nullopt));
     return true;
 }

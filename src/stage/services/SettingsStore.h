@@ -19,14 +19,15 @@ public:
     // read of a damaged one, or of one that an earlier repair kept aside, is written into a new file at once,
     // and the player is told. One that can't be read is never written to: the game would start afresh, and
     // save that over the games in the file. One that another program holds for that long is neither read nor
-    // written: the game must not run.
-    SettingsStore(std::string path, double secondsToWaitForFile);
+    // written: the game must not run. Nor must it when the wait was ended, by the player closing the game.
+    SettingsStore(std::string path, double secondsToWaitForFile, SettingsDatabase::KeepWaiting keepWaiting = {});
     // Writes what is unsaved, flushed or not, and checks the file as a save does: one that was damaged,
     // replaced or removed is written anew with all that the game holds.
     ~SettingsStore();
 
-    // Then the game must end at once.
+    // Then the game must end at once: the player has been told why, or asked for it.
     bool isHeldElsewhere() const { return access_ == Access::HeldElsewhere; }
+    bool wasAbandoned() const { return access_ == Access::Abandoned; }
 
     bool getBool(std::string_view key, bool fallback = false) const;
     int getInt(std::string_view key, int fallback = 0) const;
@@ -49,7 +50,7 @@ public:
 
 private:
     using Outcome = SettingsDatabase::Outcome;
-    enum class Access { Open, Unread, HeldElsewhere };
+    enum class Access { Open, Unread, HeldElsewhere, Abandoned };
 
     const std::string* lookUp(std::string_view key) const;
     void writeAllAtOnce(StoreTrouble notice);
@@ -62,6 +63,8 @@ private:
     Access access_ = Access::Open;
     // The file may lack earlier saves, or hold other values, until all of them are written anew.
     bool mustWriteAll_ = false;
+    // Until the first save makes one, whole, there is no store that saves could go into.
+    bool hasStore_ = true;
     // Told once the file holds exactly the game's values.
     std::optional<StoreTrouble> dueNotice_;
     std::optional<double> retryTime_;

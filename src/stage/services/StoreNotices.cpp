@@ -35,6 +35,17 @@ constexpr FixedText kRescued{
         "저장 파일이 없거나 비어 있었지만, 다른 이름으로 보관해 둔 손상된 파일에 진행 상황이 남아 있었습니다. 읽을 수 있는 "
         "내용을 다시 저장했습니다."};
 
+constexpr FixedText kKeptUnread{
+    .en =
+        "The save file was missing or empty, and the damaged files kept under other names could not be read. A new "
+        "save file has been started.",
+    .zh = "存档文件不见了或是空的，改名保留的损坏文件也都无法读取。已新建存档。",
+    .ja =
+        "セーブファイルが見つからないか空で、別の名前で保管していた壊れたファイルも読み込めませんでした。新しいセーブファイルを作成しました。",
+    .ko =
+        "저장 파일이 없거나 비어 있었고, 다른 이름으로 보관해 둔 손상된 파일도 읽을 수 없었습니다. 새 저장 파일을 "
+        "만들었습니다."};
+
 constexpr FixedText kNotTheGames{
     .en =
         "The file in the save file's place belongs to another program. It has been left as it was under another "
@@ -112,6 +123,7 @@ const FixedText& textOf(StoreTrouble trouble) {
         case StoreTrouble::Salvaged: return kSalvaged;
         case StoreTrouble::Unreadable: return kUnreadable;
         case StoreTrouble::Rescued: return kRescued;
+        case StoreTrouble::KeptUnread: return kKeptUnread;
         case StoreTrouble::NotTheGames: return kNotTheGames;
         case StoreTrouble::NotRead: return kNotRead;
         case StoreTrouble::HeldElsewhere: return kHeldElsewhere;
@@ -130,7 +142,8 @@ FixedNotice noticeOf(StoreTrouble trouble) {
 }
 
 void tellPlayer(StoreTrouble trouble) {
-    showMessageBox(noticeOf(trouble));
+    const FixedNotice notice = noticeOf(trouble);
+    showMessageBox(byLanguage(notice.text), byLanguage(notice.title));
 }
 
 }  // namespace vaultlark

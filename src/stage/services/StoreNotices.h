@@ -11,6 +11,8 @@ enum class StoreTrouble {
     Unreadable,
     // At the start: the store was missing or empty, and a damaged file kept aside earlier gave what it could.
     Rescued,
+    // At the start: the store was missing or empty, and no file kept aside earlier gave anything.
+    KeptUnread,
     // At the start: another program's file stood in the store's place.
     NotTheGames,
     // At the start: nothing will be saved, or the game must end.
