@@ -19,9 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr std::string_view kSalvaged = "What could be read of it has been saved in a new file";
 constexpr std::string_view kRescued = "still held your progress";
@@ -247,18 +250,15 @@ TEST_F(SettingsStoreAtTheStart, AnotherProgramsFileInTheStoresPlaceIsLeftAsItWas
     } cases[] = {
         {"a link to another program's database",
          [&](const std::string& file) { fs::create_symlink(theirs, file); }, "a link to "},
-        {"the game's table and another",
+        {"another program's table alone",
          [](const std::string& file) {
-             queryIn(file,
-                     "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
-                     "INSERT INTO settings VALUES ('state', '1'); CREATE TABLE notes (body)");
+             queryIn(file, "CREATE TABLE notes (body); INSERT INTO notes VALUES ('state')");
          },
          "SQLite"},
-        {"a view over a table of its own",
+        {"a settings table of other columns",
          [](const std::string& file) {
              queryIn(file,
-                     "CREATE TABLE saved (key, value); INSERT INTO saved VALUES ('state', '1');"
-                     "CREATE VIEW settings AS SELECT * FROM saved");
+                     "CREATE TABLE settings (id INTEGER, theme TEXT); INSERT INTO settings VALUES (1, 'dark')");
          },
          "SQLite"},
     };
@@ -281,12 +281,86 @@ TEST_F(SettingsStoreAtTheStart, AnotherProgramsFileInTheStoresPlaceIsLeftAsItWas
         EXPECT_EQ(store().getInt("state"), 2);
         context.reset();
 
-        const auto entries = everythingIn(folder);
+        auto entries = everythingIn(folder);
         EXPECT_EQ(entries.size(), 2);
-        EXPECT_TRUE(entries.at("settings.db.foreign") == found);
-        EXPECT_THAT(entries.at("settings.db.foreign"), testing::StartsWith(keptAs));
+        EXPECT_TRUE(entries["settings.db.foreign"] == found);
+        EXPECT_THAT(entries["settings.db.foreign"], testing::StartsWith(keptAs));
         EXPECT_EQ(everythingIn(elsewhere.path()).size(), 1);
         EXPECT_TRUE(elsewhere.read("notes.db") == before);
+    }
+}
+
+// Whatever a tool added to the player's store, and whatever SQLite keeps in it of its own, the rows are the
+// player's. They are kept where they are, and so is all of the file that is not the game's table.
+TEST_F(SettingsStoreAtTheStart, ThePlayersStoreStaysTheirsWhateverElseItHolds) {
+    const std::string players =
+        "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
+        "INSERT INTO settings VALUES ('state', '1');";
+    const TempFolder elsewhere;
+    const std::string analysed = elsewhere.path("analysed.db");
+    queryIn(analysed, players + "ANALYZE");
+    ASSERT_EQ(queryIn(analysed, "SELECT group_concat(name) FROM sqlite_schema WHERE name <> 'settings'"),
+              "sqlite_stat1");
+    const struct {
+        const char* added;
+        std::function<void(const std::string& file)> put;
+        bool hasNotes;
+    } cases[] = {
+        {"a table of a tool's own",
+         [&](const std::string& file) {
+             queryIn(file, players + "CREATE TABLE notes (body); INSERT INTO notes VALUES ('theirs')");
+         },
+         true},
+        {"a table that counts its rows in SQLite's own",
+         [&](const std::string& file) {
+             queryIn(file, players +
+                               "CREATE TABLE notes (id INTEGER PRIMARY KEY AUTOINCREMENT, body);"
+                               "INSERT INTO notes (body) VALUES ('theirs')");
+         },
+         true},
+        {"SQLite's analysis beside a tool's table",
+         [&](const std::string& file) {
+             queryIn(file, players +
+                               "CREATE TABLE notes (body); CREATE INDEX bodies ON notes (body);"
+                               "INSERT INTO notes VALUES ('theirs'); ANALYZE");
+         },
+         true},
+        // Then the table is made the game's.
+        {"a view over a tool's table",
+         [](const std::string& file) {
+             queryIn(file,
+                     "CREATE TABLE notes (key, value, body); INSERT INTO notes VALUES ('state', '1', 'theirs');"
+                     "CREATE VIEW settings AS SELECT key, value FROM notes");
+         },
+         true},
+        {"a link to the player's store, analysed",
+         [&](const std::string& file) { fs::create_symlink(analysed, file); }, false},
+    };
+    for (const auto& [added, put, hasNotes] : cases) {
+        SCOPED_TRACE(added);
+        const std::string folder = writable.path(added);
+        const std::string file = folder + "/settings.db";
+        fs::create_directories(folder);
+        put(file);
+        const fs::path real = fs::canonical(file);
+        options.writablePath = folder;
+        messages.clear();
+        log.clear();
+        restart();
+        EXPECT_EQ(store().getInt("state", -1), 1);
+        saveFrame("door", 2);
+        restart();
+        EXPECT_EQ((std::vector{store().getInt("state", -1), store().getInt("door", -1)}), (std::vector{1, 2}));
+        EXPECT_THAT(messages, IsEmpty());
+        EXPECT_THAT(log.faults(), Each(AllOf(Not(HasSubstr("another program")), Not(HasSubstr(".foreign")))));
+        context.reset();
+
+        EXPECT_FALSE(everythingIn(folder).contains("settings.db.foreign"));
+        EXPECT_EQ(fs::canonical(file), real);
+        EXPECT_EQ(savedIn(file, "door"), 2);
+        if (hasNotes) {
+            EXPECT_EQ(queryIn(file, "SELECT group_concat(body) FROM notes"), "theirs");
+        }
     }
 }
 
