@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing::AllOf;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -51,6 +52,16 @@ void overwritePage(const std::string& file, int page, char byte = '\x55') {
     std::fstream(file, std::ios::in | std::ios::out | std::ios::binary)
             .seekp(std::streamoff{page} * kPageBytes)
         << std::string(kPageBytes, byte);
+}
+
+// A line that names the file itself, and not only another whose name begins with its name.
+testing::Matcher<const std::string&> naming(const std::string& file) {
+    return testing::Truly([file](const std::string& line) {
+        for (auto at = line.find(file); at != std::string::npos; at = line.find(file, at + 1)) {
+            if (at + file.size() == line.size() || line[at + file.size()] != '-') return true;
+        }
+        return false;
+    });
 }
 
 class SettingsStoreAtTheStart : public StoreFixture {
@@ -173,53 +184,91 @@ TEST_F(SettingsStoreAtTheStart, ARepairCutShortAtAnyMomentLosesNothingOfWhatItRe
     }
 }
 
-// As a full disk, a kill, or an older game left it: the rows were never taken over.
-TEST_F(SettingsStoreAtTheStart, AStoreMissingOrEmptyBesideAKeptAsideFileIsRescuedFromIt) {
+// As a full disk, a kill, or an older game left it: the rows were never taken over. A newer kept file that
+// yields none is passed over for an older one that does.
+TEST_F(SettingsStoreAtTheStart, AStoreMissingOrEmptyIsRescuedFromTheNewestKeptFileThatHoldsRows) {
     const std::string kept = writable.path("kept");
     makeDamagedStore(kept);
     const Values repaired = repairedCopyOf(kept);
     const struct {
         const char* left;
         std::function<void(const std::string& file)> leave;
-    } cases[] = {
+    } stores[] = {
         {"missing", [](const std::string&) {}},
         {"empty", [](const std::string& file) { std::ofstream{file}; }},
         {"without rows",
          [](const std::string& file) { queryIn(file, "CREATE TABLE settings (key, value)"); }},
     };
-    for (const auto& [left, leave] : cases) {
-        SCOPED_TRACE(left);
-        const std::string folder = writable.path(left);
-        fs::create_directories(folder);
-        fs::copy_file(kept + "/settings.db", folder + "/settings.db.damaged");
-        fs::copy_file(kept + "/settings.db-wal", folder + "/settings.db.damaged-wal");
-        leave(folder + "/settings.db");
-        options.writablePath = folder;
-        messages.clear();
-        restart();
-        EXPECT_THAT(messages, ElementsAre(HasSubstr(kRescued)));
-        EXPECT_EQ(store().getInt("late"), 2);
-        context.reset();
-        EXPECT_EQ(savedIn(folder + "/settings.db"), repaired);
-        // Once taken over, they are not read again.
-        messages.clear();
-        restart();
-        saveFrame("state", 7);
-        restart();
-        EXPECT_EQ(store().getInt("state"), 7);
-        EXPECT_THAT(messages, IsEmpty());
+    // Of the game's, where it could be read.
+    const std::string rows =
+        "PRAGMA journal_mode = WAL; CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
+        "INSERT INTO settings VALUES ('state', '9')";
+    const struct {
+        const char* newer;
+        std::function<void(const std::string& file)> keep;
+    } newerOnes[] = {
+        {"none newer", [](const std::string&) {}},
+        {"a newer one of garbage",
+         [](const std::string& file) { std::ofstream(file) << "nothing could be read of it"; }},
+        {"a newer one of another program's",
+         [](const std::string& file) {
+             queryIn(file, "CREATE TABLE notes (body); INSERT INTO notes VALUES ('theirs')");
+         }},
+        {"a newer one whose log is a pipe",
+         [&](const std::string& file) {
+             queryIn(file, rows);
+             ASSERT_EQ(mkfifo((file + "-wal").c_str(), 0600), 0);
+         }},
+        {"a newer one whose log is a folder",
+         [&](const std::string& file) {
+             queryIn(file, rows);
+             ASSERT_EQ(mkdir((file + "-wal").c_str(), 0700), 0);
+         }},
+    };
+    for (const auto& [left, leave] : stores) {
+        for (const auto& [newer, keep] : newerOnes) {
+            SCOPED_TRACE(fmt::format("{}, {}", left, newer));
+            const std::string folder = writable.path(fmt::format("{}, {}", left, newer));
+            const std::string older = folder + "/settings.db.damaged";
+            fs::create_directories(folder);
+            fs::copy_file(kept + "/settings.db", older);
+            fs::copy_file(kept + "/settings.db-wal", older + "-wal");
+            // Newer by the time that its name was given.
+            std::this_thread::sleep_for(20ms);
+            keep(folder + "/settings.db.damaged-2");
+            leave(folder + "/settings.db");
+            options.writablePath = folder;
+            messages.clear();
+            log.clear();
+            restart();
+            EXPECT_THAT(messages, ElementsAre(HasSubstr(kRescued)));
+            EXPECT_THAT(log.faults(), Contains(naming(older)));
+            EXPECT_EQ(store().getInt("late"), 2);
+            context.reset();
+            EXPECT_TRUE(savedIn(folder + "/settings.db") == repaired);
+            // Once taken over, they are not read again.
+            messages.clear();
+            restart();
+            saveFrame("state", 7);
+            restart();
+            EXPECT_EQ(store().getInt("state"), 7);
+            EXPECT_THAT(messages, IsEmpty());
+        }
     }
+}
 
-    // Nor is an older one, which the repair that kept the next took over.
-    options.writablePath = writable.path("older");
-    fs::create_directories(options.writablePath);
-    fs::copy_file(kept + "/settings.db", options.writablePath + "/settings.db.damaged");
-    fs::copy_file(kept + "/settings.db-wal", options.writablePath + "/settings.db.damaged-wal");
-    std::ofstream(options.writablePath + "/settings.db.damaged-2") << "nothing could be read of it";
-    messages.clear();
+TEST_F(SettingsStoreAtTheStart, AStoreMissingBesideKeptFilesOfWhichNoneCanBeReadIsStartedAnewAndThePlayerTold) {
+    const std::string first = writable.path("settings.db.damaged");
+    const std::string second = writable.path("settings.db.damaged-2");
+    std::ofstream(first) << "nothing could be read of it";
+    queryIn(second, "CREATE TABLE notes (body); INSERT INTO notes VALUES ('theirs')");
     restart();
-    EXPECT_THAT(messages, IsEmpty());
-    EXPECT_EQ(store().getInt("late", -1), -1);
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("kept under other names could not be read")));
+    EXPECT_THAT(log.faults(), Contains(AllOf(naming(first), HasSubstr(second))));
+    saveFrame("state", 3);
+    restart();
+    EXPECT_EQ(store().getInt("state"), 3);
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("kept under other names could not be read")));
 }
 
 TEST_F(SettingsStoreAtTheStart, ADamagedStoreInTheOlderRollbackModeIsKeptAsideAsItWasFound) {
