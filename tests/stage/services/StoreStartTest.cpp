@@ -287,6 +287,62 @@ TEST_F(SettingsStoreAtTheStart, ADamagedStoreInTheOlderRollbackModeIsKeptAsideAs
     EXPECT_GT(savedIn(path()).size(), 200);
 }
 
+// A writer killed in mid-commit leaves pages of the file overwritten, and what they held in the journal beside
+// it. That is no damage: every committed row is still there, once the journal is rolled back.
+TEST_F(SettingsStoreAtTheStart, AStoreLeftInMidCommitInTheOlderRollbackModeKeepsEveryCommittedRow) {
+    constexpr int kRows = 3000;
+    const std::string value(100, 'v');
+    Values committed;
+    for (int key = 0; key < kRows; ++key) {
+        committed.emplace(fmt::format("k{:04}", key), value);
+        store().setString(fmt::format("k{:04}", key), value);
+    }
+    context.reset();
+    EXPECT_EQ(query("PRAGMA journal_mode = DELETE"), "delete");
+    const std::string before = writable.read("settings.db");
+    const pid_t writer = fork();
+    if (writer == 0) {
+        sqlite3* connection = nullptr;
+        sqlite3_open(path().c_str(), &connection);
+        // So small a cache writes the changed pages into the file long before the commit.
+        sqlite3_exec(connection,
+                     "PRAGMA cache_size = 1; BEGIN; UPDATE settings SET value = value || value || value;"
+                     "INSERT INTO settings SELECT key || '+', value FROM settings",
+                     nullptr, nullptr, nullptr);
+        raise(SIGKILL);
+    }
+    awaitKill(writer);
+    ASSERT_TRUE(writable.has("settings.db-journal"));
+    ASSERT_GT(fs::file_size(path() + "-journal"), 0);
+    ASSERT_FALSE(writable.read("settings.db") == before);
+    const std::string found = writable.read("settings.db");
+    const std::string journal = writable.read("settings.db-journal");
+    {
+        const TempFolder elsewhere;
+        fs::copy_file(path(), elsewhere.path("settings.db"));
+        fs::copy_file(path() + "-journal", elsewhere.path("settings.db-journal"));
+        ASSERT_EQ(queryIn(elsewhere.path("settings.db"),
+                          fmt::format("SELECT count(*) || ' of ' || sum(value = '{}') FROM settings", value)),
+                  "3000 of 3000")
+            << "as any program that writes it reads it";
+    }
+
+    // Read before it is taken, it stays as it was.
+    EXPECT_TRUE(savedIn(path()) == committed);
+    EXPECT_TRUE(writable.read("settings.db") == found);
+    EXPECT_TRUE(writable.read("settings.db-journal") == journal);
+
+    restart();
+    EXPECT_THAT(messages, IsEmpty());
+    EXPECT_EQ(std::ranges::count_if(committed,
+                                    [](const auto& row) { return store().getString(row.first) != row.second; }),
+              0);
+    context.reset();
+    EXPECT_FALSE(writable.has("settings.db-journal"));
+    EXPECT_FALSE(writable.has("settings.db.damaged"));
+    EXPECT_TRUE(savedIn(path()) == committed);
+}
+
 // A link is set aside, never what it leads to; a file is set aside as it was. Nothing is made beside either.
 TEST_F(SettingsStoreAtTheStart, AnotherProgramsFileInTheStoresPlaceIsLeftAsItWas) {
     const TempFolder elsewhere;
