@@ -184,6 +184,26 @@ TEST_F(SettingsStoreAtTheStart, ARepairCutShortAtAnyMomentLosesNothingOfWhatItRe
     }
 }
 
+// The repair removes only a leftover of its own: a file of the user's named as one is none of the game's, even
+// one that ends in digits as the game's own do.
+TEST_F(SettingsStoreAtTheStart, AFileOfTheUsersNamedLikeTheRepairsOwnIsLeftAsItWas) {
+    const std::string folder = writable.path("damaged");
+    makeDamagedStore(folder);
+    struct stat status {};
+    ASSERT_EQ(stat(folder.c_str(), &status), 0);
+    const std::map<std::string, std::string> users{
+        {"settings.db.part-Ab12Cd", "a note of the user's"},
+        // The number of another entry, which no file of the game's can have.
+        {fmt::format("settings.db.part-{}", status.st_ino), "another note of the user's"}};
+    for (const auto& [name, contents] : users) std::ofstream(folder + "/" + name) << contents;
+    messages.clear();
+    restart();
+    EXPECT_THAT(messages, ElementsAre(HasSubstr(kSalvaged)));
+    context.reset();
+    auto entries = everythingIn(folder);
+    for (const auto& [name, contents] : users) EXPECT_TRUE(entries[name] == contents) << name;
+}
+
 // As a full disk, a kill, or an older game left it: the rows were never taken over. A newer kept file that
 // yields none is passed over for an older one that does.
 TEST_F(SettingsStoreAtTheStart, AStoreMissingOrEmptyIsRescuedFromTheNewestKeptFileThatHoldsRows) {
