@@ -460,8 +460,9 @@ TEST_F(SettingsStoreTest, ATableOfAnotherShapeIsMadeAnewAtTheStartWithItsValues)
 TEST_F(SettingsStoreTest, ATableOfAnotherShapeReadButNotTakenAtTheStartIsMadeAnewByTheSaveThatTakesIt) {
     saveFrame("bag", 1);
     context.reset();
-    query("CREATE TRIGGER wipe_new AFTER INSERT ON settings BEGIN DELETE FROM settings; END;"
-          "CREATE TRIGGER wipe_change AFTER UPDATE ON settings BEGIN DELETE FROM settings; END");
+    query(
+        "CREATE TRIGGER wipe_new AFTER INSERT ON settings BEGIN DELETE FROM settings; END;"
+        "CREATE TRIGGER wipe_change AFTER UPDATE ON settings BEGIN DELETE FROM settings; END");
     startUntaken();
     EXPECT_EQ(store().getInt("bag"), 1);
     saveFrame("state", 2);

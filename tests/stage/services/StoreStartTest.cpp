@@ -184,8 +184,8 @@ TEST_F(SettingsStoreAtTheStart, ARepairCutShortAtAnyMomentLosesNothingOfWhatItRe
     }
 }
 
-// The repair removes only a leftover of its own: a file of the user's named as one is none of the game's, even
-// one that ends in digits as the game's own do.
+// The repair removes only a leftover of its own: a file of the user's named as one is none of the game's,
+// even one that ends in digits as the game's own do.
 TEST_F(SettingsStoreAtTheStart, AFileOfTheUsersNamedLikeTheRepairsOwnIsLeftAsItWas) {
     const std::string folder = writable.path("damaged");
     makeDamagedStore(folder);
@@ -277,7 +277,8 @@ TEST_F(SettingsStoreAtTheStart, AStoreMissingOrEmptyIsRescuedFromTheNewestKeptFi
     }
 }
 
-TEST_F(SettingsStoreAtTheStart, AStoreMissingBesideKeptFilesOfWhichNoneCanBeReadIsStartedAnewAndThePlayerTold) {
+TEST_F(SettingsStoreAtTheStart,
+       AStoreMissingBesideKeptFilesOfWhichNoneCanBeReadIsStartedAnewAndThePlayerTold) {
     const std::string first = writable.path("settings.db.damaged");
     const std::string second = writable.path("settings.db.damaged-2");
     std::ofstream(first) << "nothing could be read of it";
@@ -307,8 +308,8 @@ TEST_F(SettingsStoreAtTheStart, ADamagedStoreInTheOlderRollbackModeIsKeptAsideAs
     EXPECT_GT(savedIn(path()).size(), 200);
 }
 
-// A writer killed in mid-commit leaves pages of the file overwritten, and what they held in the journal beside
-// it. That is no damage: every committed row is still there, once the journal is rolled back.
+// A writer killed in mid-commit leaves pages of the file overwritten, and what they held in the journal
+// beside it. That is no damage: every committed row is still there, once the journal is rolled back.
 TEST_F(SettingsStoreAtTheStart, AStoreLeftInMidCommitInTheOlderRollbackModeKeepsEveryCommittedRow) {
     constexpr int kRows = 3000;
     const std::string value(100, 'v');
@@ -354,8 +355,8 @@ TEST_F(SettingsStoreAtTheStart, AStoreLeftInMidCommitInTheOlderRollbackModeKeeps
 
     restart();
     EXPECT_THAT(messages, IsEmpty());
-    EXPECT_EQ(std::ranges::count_if(committed,
-                                    [](const auto& row) { return store().getString(row.first) != row.second; }),
+    EXPECT_EQ(std::ranges::count_if(
+                  committed, [](const auto& row) { return store().getString(row.first) != row.second; }),
               0);
     context.reset();
     EXPECT_FALSE(writable.has("settings.db-journal"));
@@ -382,8 +383,9 @@ TEST_F(SettingsStoreAtTheStart, AnotherProgramsFileInTheStoresPlaceIsLeftAsItWas
          "SQLite"},
         {"a settings table of other columns",
          [](const std::string& file) {
-             queryIn(file,
-                     "CREATE TABLE settings (id INTEGER, theme TEXT); INSERT INTO settings VALUES (1, 'dark')");
+             queryIn(
+                 file,
+                 "CREATE TABLE settings (id INTEGER, theme TEXT); INSERT INTO settings VALUES (1, 'dark')");
          },
          "SQLite"},
     };
@@ -453,9 +455,10 @@ TEST_F(SettingsStoreAtTheStart, ThePlayersStoreStaysTheirsWhateverElseItHolds) {
         // Then the table is made the game's.
         {"a view over a tool's table",
          [](const std::string& file) {
-             queryIn(file,
-                     "CREATE TABLE notes (key, value, body); INSERT INTO notes VALUES ('state', '1', 'theirs');"
-                     "CREATE VIEW settings AS SELECT key, value FROM notes");
+             queryIn(
+                 file,
+                 "CREATE TABLE notes (key, value, body); INSERT INTO notes VALUES ('state', '1', 'theirs');"
+                 "CREATE VIEW settings AS SELECT key, value FROM notes");
          },
          true},
         {"a link to the player's store, analysed",
@@ -475,7 +478,8 @@ TEST_F(SettingsStoreAtTheStart, ThePlayersStoreStaysTheirsWhateverElseItHolds) {
         EXPECT_EQ(store().getInt("state", -1), 1);
         saveFrame("door", 2);
         restart();
-        EXPECT_EQ((std::vector{store().getInt("state", -1), store().getInt("door", -1)}), (std::vector{1, 2}));
+        EXPECT_EQ((std::vector{store().getInt("state", -1), store().getInt("door", -1)}),
+                  (std::vector{1, 2}));
         EXPECT_THAT(messages, IsEmpty());
         EXPECT_THAT(log.faults(), Each(AllOf(Not(HasSubstr("another program")), Not(HasSubstr(".foreign")))));
         context.reset();
@@ -483,6 +487,8 @@ TEST_F(SettingsStoreAtTheStart, ThePlayersStoreStaysTheirsWhateverElseItHolds) {
         EXPECT_FALSE(everythingIn(folder).contains("settings.db.foreign"));
         EXPECT_EQ(fs::canonical(file), real);
         EXPECT_EQ(savedIn(file, "door"), 2);
+        EXPECT_EQ(queryIn(file, "SELECT group_concat(type) FROM sqlite_schema WHERE name = 'settings'"),
+                  "table");
         if (hasNotes) {
             EXPECT_EQ(queryIn(file, "SELECT group_concat(body) FROM notes"), "theirs");
         }
