@@ -456,6 +456,24 @@ TEST_F(SettingsStoreTest, ATableOfAnotherShapeIsMadeAnewAtTheStartWithItsValues)
     }
 }
 
+// The start could read the file but not take it, so the first save that takes it mends it.
+TEST_F(SettingsStoreTest, ATableOfAnotherShapeReadButNotTakenAtTheStartIsMadeAnewByTheSaveThatTakesIt) {
+    saveFrame("bag", 1);
+    context.reset();
+    query(
+        "CREATE TRIGGER wipe_new AFTER INSERT ON settings BEGIN DELETE FROM settings; END;"
+        "CREATE TRIGGER wipe_change AFTER UPDATE ON settings BEGIN DELETE FROM settings; END");
+    startUntaken();
+    EXPECT_EQ(store().getInt("bag"), 1);
+    saveFrame("state", 2);
+    saveFrame("door", 2);
+    EXPECT_THAT(log.faults(), ElementsAre(AllOf(HasSubstr(path()), HasSubstr("made anew"))));
+    restart();
+    EXPECT_EQ((std::vector{store().getInt("bag"), store().getInt("state"), store().getInt("door")}),
+              (std::vector{1, 2, 2}));
+    EXPECT_THAT(messages, IsEmpty());
+}
+
 // What another program's lock holds back, where the game had not taken the file, is saved on a later frame,
 // without another move. No save waits for the lock: this one is let go a moment after the game met it.
 TEST_F(SettingsStoreTest, AStoreLockedByAnotherProgramInPlayIsSavedOnceItIsLetGo) {

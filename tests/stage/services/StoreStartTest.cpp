@@ -19,9 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr std::string_view kSalvaged = "What could be read of it has been saved in a new file";
 constexpr std::string_view kRescued = "still held your progress";
@@ -48,6 +52,16 @@ void overwritePage(const std::string& file, int page, char byte = '\x55') {
     std::fstream(file, std::ios::in | std::ios::out | std::ios::binary)
             .seekp(std::streamoff{page} * kPageBytes)
         << std::string(kPageBytes, byte);
+}
+
+// A line that names the file itself, and not only another whose name begins with its name.
+testing::Matcher<const std::string&> naming(const std::string& file) {
+    return testing::Truly([file](const std::string& line) {
+        for (auto at = line.find(file); at != std::string::npos; at = line.find(file, at + 1)) {
+            if (at + file.size() == line.size() || line[at + file.size()] != '-') return true;
+        }
+        return false;
+    });
 }
 
 class SettingsStoreAtTheStart : public StoreFixture {
@@ -170,53 +184,112 @@ TEST_F(SettingsStoreAtTheStart, ARepairCutShortAtAnyMomentLosesNothingOfWhatItRe
     }
 }
 
-// As a full disk, a kill, or an older game left it: the rows were never taken over.
-TEST_F(SettingsStoreAtTheStart, AStoreMissingOrEmptyBesideAKeptAsideFileIsRescuedFromIt) {
+// The repair removes only a leftover of its own: a file of the user's named as one is none of the game's,
+// even one that ends in digits as the game's own do.
+TEST_F(SettingsStoreAtTheStart, AFileOfTheUsersNamedLikeTheRepairsOwnIsLeftAsItWas) {
+    const std::string folder = writable.path("damaged");
+    makeDamagedStore(folder);
+    struct stat status {};
+    ASSERT_EQ(stat(folder.c_str(), &status), 0);
+    const std::map<std::string, std::string> users{
+        {"settings.db.part-Ab12Cd", "a note of the user's"},
+        // The number of another entry, which no file of the game's can have.
+        {fmt::format("settings.db.part-{}", status.st_ino), "another note of the user's"}};
+    for (const auto& [name, contents] : users) std::ofstream(folder + "/" + name) << contents;
+    messages.clear();
+    restart();
+    EXPECT_THAT(messages, ElementsAre(HasSubstr(kSalvaged)));
+    context.reset();
+    auto entries = everythingIn(folder);
+    for (const auto& [name, contents] : users) EXPECT_TRUE(entries[name] == contents) << name;
+}
+
+// As a full disk, a kill, or an older game left it: the rows were never taken over. A newer kept file that
+// yields none is passed over for an older one that does.
+TEST_F(SettingsStoreAtTheStart, AStoreMissingOrEmptyIsRescuedFromTheNewestKeptFileThatHoldsRows) {
     const std::string kept = writable.path("kept");
     makeDamagedStore(kept);
     const Values repaired = repairedCopyOf(kept);
     const struct {
         const char* left;
         std::function<void(const std::string& file)> leave;
-    } cases[] = {
+    } stores[] = {
         {"missing", [](const std::string&) {}},
         {"empty", [](const std::string& file) { std::ofstream{file}; }},
         {"without rows",
          [](const std::string& file) { queryIn(file, "CREATE TABLE settings (key, value)"); }},
     };
-    for (const auto& [left, leave] : cases) {
-        SCOPED_TRACE(left);
-        const std::string folder = writable.path(left);
-        fs::create_directories(folder);
-        fs::copy_file(kept + "/settings.db", folder + "/settings.db.damaged");
-        fs::copy_file(kept + "/settings.db-wal", folder + "/settings.db.damaged-wal");
-        leave(folder + "/settings.db");
-        options.writablePath = folder;
-        messages.clear();
-        restart();
-        EXPECT_THAT(messages, ElementsAre(HasSubstr(kRescued)));
-        EXPECT_EQ(store().getInt("late"), 2);
-        context.reset();
-        EXPECT_EQ(savedIn(folder + "/settings.db"), repaired);
-        // Once taken over, they are not read again.
-        messages.clear();
-        restart();
-        saveFrame("state", 7);
-        restart();
-        EXPECT_EQ(store().getInt("state"), 7);
-        EXPECT_THAT(messages, IsEmpty());
+    // Of the game's, where it could be read.
+    const std::string rows =
+        "PRAGMA journal_mode = WAL; CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
+        "INSERT INTO settings VALUES ('state', '9')";
+    const struct {
+        const char* newer;
+        std::function<void(const std::string& file)> keep;
+    } newerOnes[] = {
+        {"none newer", [](const std::string&) {}},
+        {"a newer one of garbage",
+         [](const std::string& file) { std::ofstream(file) << "nothing could be read of it"; }},
+        {"a newer one of another program's",
+         [](const std::string& file) {
+             queryIn(file, "CREATE TABLE notes (body); INSERT INTO notes VALUES ('theirs')");
+         }},
+        {"a newer one whose log is a pipe",
+         [&](const std::string& file) {
+             queryIn(file, rows);
+             ASSERT_EQ(mkfifo((file + "-wal").c_str(), 0600), 0);
+         }},
+        {"a newer one whose log is a folder",
+         [&](const std::string& file) {
+             queryIn(file, rows);
+             ASSERT_EQ(mkdir((file + "-wal").c_str(), 0700), 0);
+         }},
+    };
+    for (const auto& [left, leave] : stores) {
+        for (const auto& [newer, keep] : newerOnes) {
+            SCOPED_TRACE(fmt::format("{}, {}", left, newer));
+            const std::string folder = writable.path(fmt::format("{}, {}", left, newer));
+            const std::string older = folder + "/settings.db.damaged";
+            fs::create_directories(folder);
+            fs::copy_file(kept + "/settings.db", older);
+            fs::copy_file(kept + "/settings.db-wal", older + "-wal");
+            // Newer by the time that its name was given.
+            std::this_thread::sleep_for(20ms);
+            keep(folder + "/settings.db.damaged-2");
+            leave(folder + "/settings.db");
+            options.writablePath = folder;
+            messages.clear();
+            log.clear();
+            restart();
+            EXPECT_THAT(messages, ElementsAre(HasSubstr(kRescued)));
+            EXPECT_THAT(log.faults(), Contains(naming(older)));
+            EXPECT_EQ(store().getInt("late"), 2);
+            context.reset();
+            EXPECT_TRUE(savedIn(folder + "/settings.db") == repaired);
+            // Once taken over, they are not read again.
+            messages.clear();
+            restart();
+            saveFrame("state", 7);
+            restart();
+            EXPECT_EQ(store().getInt("state"), 7);
+            EXPECT_THAT(messages, IsEmpty());
+        }
     }
+}
 
-    // Nor is an older one, which the repair that kept the next took over.
-    options.writablePath = writable.path("older");
-    fs::create_directories(options.writablePath);
-    fs::copy_file(kept + "/settings.db", options.writablePath + "/settings.db.damaged");
-    fs::copy_file(kept + "/settings.db-wal", options.writablePath + "/settings.db.damaged-wal");
-    std::ofstream(options.writablePath + "/settings.db.damaged-2") << "nothing could be read of it";
-    messages.clear();
+TEST_F(SettingsStoreAtTheStart,
+       AStoreMissingBesideKeptFilesOfWhichNoneCanBeReadIsStartedAnewAndThePlayerTold) {
+    const std::string first = writable.path("settings.db.damaged");
+    const std::string second = writable.path("settings.db.damaged-2");
+    std::ofstream(first) << "nothing could be read of it";
+    queryIn(second, "CREATE TABLE notes (body); INSERT INTO notes VALUES ('theirs')");
     restart();
-    EXPECT_THAT(messages, IsEmpty());
-    EXPECT_EQ(store().getInt("late", -1), -1);
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("kept under other names could not be read")));
+    EXPECT_THAT(log.faults(), Contains(AllOf(naming(first), HasSubstr(second))));
+    saveFrame("state", 3);
+    restart();
+    EXPECT_EQ(store().getInt("state"), 3);
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("kept under other names could not be read")));
 }
 
 TEST_F(SettingsStoreAtTheStart, ADamagedStoreInTheOlderRollbackModeIsKeptAsideAsItWasFound) {
@@ -235,6 +308,62 @@ TEST_F(SettingsStoreAtTheStart, ADamagedStoreInTheOlderRollbackModeIsKeptAsideAs
     EXPECT_GT(savedIn(path()).size(), 200);
 }
 
+// A writer killed in mid-commit leaves pages of the file overwritten, and what they held in the journal
+// beside it. That is no damage: every committed row is still there, once the journal is rolled back.
+TEST_F(SettingsStoreAtTheStart, AStoreLeftInMidCommitInTheOlderRollbackModeKeepsEveryCommittedRow) {
+    constexpr int kRows = 3000;
+    const std::string value(100, 'v');
+    Values committed;
+    for (int key = 0; key < kRows; ++key) {
+        committed.emplace(fmt::format("k{:04}", key), value);
+        store().setString(fmt::format("k{:04}", key), value);
+    }
+    context.reset();
+    EXPECT_EQ(query("PRAGMA journal_mode = DELETE"), "delete");
+    const std::string before = writable.read("settings.db");
+    const pid_t writer = fork();
+    if (writer == 0) {
+        sqlite3* connection = nullptr;
+        sqlite3_open(path().c_str(), &connection);
+        // So small a cache writes the changed pages into the file long before the commit.
+        sqlite3_exec(connection,
+                     "PRAGMA cache_size = 1; BEGIN; UPDATE settings SET value = value || value || value;"
+                     "INSERT INTO settings SELECT key || '+', value FROM settings",
+                     nullptr, nullptr, nullptr);
+        raise(SIGKILL);
+    }
+    awaitKill(writer);
+    ASSERT_TRUE(writable.has("settings.db-journal"));
+    ASSERT_GT(fs::file_size(path() + "-journal"), 0);
+    ASSERT_FALSE(writable.read("settings.db") == before);
+    const std::string found = writable.read("settings.db");
+    const std::string journal = writable.read("settings.db-journal");
+    {
+        const TempFolder elsewhere;
+        fs::copy_file(path(), elsewhere.path("settings.db"));
+        fs::copy_file(path() + "-journal", elsewhere.path("settings.db-journal"));
+        ASSERT_EQ(queryIn(elsewhere.path("settings.db"),
+                          fmt::format("SELECT count(*) || ' of ' || sum(value = '{}') FROM settings", value)),
+                  "3000 of 3000")
+            << "as any program that writes it reads it";
+    }
+
+    // Read before it is taken, it stays as it was.
+    EXPECT_TRUE(savedIn(path()) == committed);
+    EXPECT_TRUE(writable.read("settings.db") == found);
+    EXPECT_TRUE(writable.read("settings.db-journal") == journal);
+
+    restart();
+    EXPECT_THAT(messages, IsEmpty());
+    EXPECT_EQ(std::ranges::count_if(
+                  committed, [](const auto& row) { return store().getString(row.first) != row.second; }),
+              0);
+    context.reset();
+    EXPECT_FALSE(writable.has("settings.db-journal"));
+    EXPECT_FALSE(writable.has("settings.db.damaged"));
+    EXPECT_TRUE(savedIn(path()) == committed);
+}
+
 // A link is set aside, never what it leads to; a file is set aside as it was. Nothing is made beside either.
 TEST_F(SettingsStoreAtTheStart, AnotherProgramsFileInTheStoresPlaceIsLeftAsItWas) {
     const TempFolder elsewhere;
@@ -247,18 +376,16 @@ TEST_F(SettingsStoreAtTheStart, AnotherProgramsFileInTheStoresPlaceIsLeftAsItWas
     } cases[] = {
         {"a link to another program's database",
          [&](const std::string& file) { fs::create_symlink(theirs, file); }, "a link to "},
-        {"the game's table and another",
+        {"another program's table alone",
          [](const std::string& file) {
-             queryIn(file,
-                     "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
-                     "INSERT INTO settings VALUES ('state', '1'); CREATE TABLE notes (body)");
+             queryIn(file, "CREATE TABLE notes (body); INSERT INTO notes VALUES ('state')");
          },
          "SQLite"},
-        {"a view over a table of its own",
+        {"a settings table of other columns",
          [](const std::string& file) {
-             queryIn(file,
-                     "CREATE TABLE saved (key, value); INSERT INTO saved VALUES ('state', '1');"
-                     "CREATE VIEW settings AS SELECT * FROM saved");
+             queryIn(
+                 file,
+                 "CREATE TABLE settings (id INTEGER, theme TEXT); INSERT INTO settings VALUES (1, 'dark')");
          },
          "SQLite"},
     };
@@ -281,12 +408,90 @@ TEST_F(SettingsStoreAtTheStart, AnotherProgramsFileInTheStoresPlaceIsLeftAsItWas
         EXPECT_EQ(store().getInt("state"), 2);
         context.reset();
 
-        const auto entries = everythingIn(folder);
+        auto entries = everythingIn(folder);
         EXPECT_EQ(entries.size(), 2);
-        EXPECT_TRUE(entries.at("settings.db.foreign") == found);
-        EXPECT_THAT(entries.at("settings.db.foreign"), testing::StartsWith(keptAs));
+        EXPECT_TRUE(entries["settings.db.foreign"] == found);
+        EXPECT_THAT(entries["settings.db.foreign"], testing::StartsWith(keptAs));
         EXPECT_EQ(everythingIn(elsewhere.path()).size(), 1);
         EXPECT_TRUE(elsewhere.read("notes.db") == before);
+    }
+}
+
+// Whatever a tool added to the player's store, and whatever SQLite keeps in it of its own, the rows are the
+// player's. They are kept where they are, and so is all of the file that is not the game's table.
+TEST_F(SettingsStoreAtTheStart, ThePlayersStoreStaysTheirsWhateverElseItHolds) {
+    const std::string players =
+        "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
+        "INSERT INTO settings VALUES ('state', '1');";
+    const TempFolder elsewhere;
+    const std::string analysed = elsewhere.path("analysed.db");
+    queryIn(analysed, players + "ANALYZE");
+    ASSERT_EQ(queryIn(analysed, "SELECT group_concat(name) FROM sqlite_schema WHERE name <> 'settings'"),
+              "sqlite_stat1");
+    const struct {
+        const char* added;
+        std::function<void(const std::string& file)> put;
+        bool hasNotes;
+    } cases[] = {
+        {"a table of a tool's own",
+         [&](const std::string& file) {
+             queryIn(file, players + "CREATE TABLE notes (body); INSERT INTO notes VALUES ('theirs')");
+         },
+         true},
+        {"a table that counts its rows in SQLite's own",
+         [&](const std::string& file) {
+             queryIn(file, players +
+                               "CREATE TABLE notes (id INTEGER PRIMARY KEY AUTOINCREMENT, body);"
+                               "INSERT INTO notes (body) VALUES ('theirs')");
+         },
+         true},
+        {"SQLite's analysis beside a tool's table",
+         [&](const std::string& file) {
+             queryIn(file, players +
+                               "CREATE TABLE notes (body); CREATE INDEX bodies ON notes (body);"
+                               "INSERT INTO notes VALUES ('theirs'); ANALYZE");
+         },
+         true},
+        // Then the table is made the game's.
+        {"a view over a tool's table",
+         [](const std::string& file) {
+             queryIn(
+                 file,
+                 "CREATE TABLE notes (key, value, body); INSERT INTO notes VALUES ('state', '1', 'theirs');"
+                 "CREATE VIEW settings AS SELECT key, value FROM notes");
+         },
+         true},
+        {"a link to the player's store, analysed",
+         [&](const std::string& file) { fs::create_symlink(analysed, file); }, false},
+    };
+    for (const auto& [added, put, hasNotes] : cases) {
+        SCOPED_TRACE(added);
+        const std::string folder = writable.path(added);
+        const std::string file = folder + "/settings.db";
+        fs::create_directories(folder);
+        put(file);
+        const fs::path real = fs::canonical(file);
+        options.writablePath = folder;
+        messages.clear();
+        log.clear();
+        restart();
+        EXPECT_EQ(store().getInt("state", -1), 1);
+        saveFrame("door", 2);
+        restart();
+        EXPECT_EQ((std::vector{store().getInt("state", -1), store().getInt("door", -1)}),
+                  (std::vector{1, 2}));
+        EXPECT_THAT(messages, IsEmpty());
+        EXPECT_THAT(log.faults(), Each(AllOf(Not(HasSubstr("another program")), Not(HasSubstr(".foreign")))));
+        context.reset();
+
+        EXPECT_FALSE(everythingIn(folder).contains("settings.db.foreign"));
+        EXPECT_EQ(fs::canonical(file), real);
+        EXPECT_EQ(savedIn(file, "door"), 2);
+        EXPECT_EQ(queryIn(file, "SELECT group_concat(type) FROM sqlite_schema WHERE name = 'settings'"),
+                  "table");
+        if (hasNotes) {
+            EXPECT_EQ(queryIn(file, "SELECT group_concat(body) FROM notes"), "theirs");
+        }
     }
 }
 
