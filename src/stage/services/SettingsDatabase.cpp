@@ -308,8 +308,8 @@ Finding inspect(const std::string& file) {
         code = prepare(connection, "SELECT key, value FROM settings", probe);
         if (code == SQLITE_ERROR) {
             return {.what = Found::OthersFile,
-                    .fault = fmt::format("{}: its settings table is not the game's, so it is another program's",
-                                         file)};
+                    .fault = fmt::format(
+                        "{}: its settings table is not the game's, so it is another program's", file)};
         }
     }
     if (code == SQLITE_OK && others > 0 && (settings == 0 || isLink(file))) {
@@ -438,8 +438,9 @@ std::optional<SettingsDatabase::Start> SettingsDatabase::rescue(Values& values, 
         return Start::Rescued;
     }
     hasUnreadKeptFiles = true;
-    logFault("{}: {}, and nothing could be read of the files kept aside beside it ({}); a new store is started",
-             path_, state, fmt::join(kept, ", "));
+    logFault(
+        "{}: {}, and nothing could be read of the files kept aside beside it ({}); a new store is started",
+        path_, state, fmt::join(kept, ", "));
     return std::nullopt;
 }
 
