@@ -9,18 +9,29 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
+#include <set>
+#include <sstream>
 #include <thread>
 
 #include "lobby/AppEntry.h"
 #include "stage/desktop/Headless.h"
 #include "stage/desktop/MessageBoxes.h"
 #include "stage/desktop/Viewport.h"
+#include "stage/services/SettingsDatabase.h"
 #include "stage/services/SettingsStore.h"
 #include "stage/services/StoreNotices.h"
+#include "support/GameWindow.h"
+#include "support/LobbyRoad.h"
+#include "support/Patience.h"
 #include "support/Player.h"
 #include "support/VirtualDisplay.h"
 
@@ -28,6 +39,8 @@ namespace vaultlark {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -39,6 +52,14 @@ constexpr int kMargin = 100;
 constexpr double kTolerance = 0.01;
 // Traced once the lobby shows.
 constexpr std::string_view kLobbyShown = "checkAndroidUpdate";
+// What a start kept out by the save file's own lock says.
+constexpr std::string_view kStoreHeld = "another program held it";
+constexpr std::string_view kWindowTitle = "Vaultlark_Xmas";
+// How long a start waits for a save file that another program holds.
+constexpr auto kStoreWait = 3s;
+// SQLite's, which the store keeps.
+constexpr int kPageBytes = 4096;
+constexpr int kRows = 300;
 
 // Every file in the folder, with the time it was last changed and its size and contents in short.
 std::map<std::string, std::string> everythingIn(const TempFolder& folder) {
@@ -61,6 +82,63 @@ std::string lineWithOneOf(const ChildProcess& program, const std::vector<std::st
             return line;
     }
     return {};
+}
+
+// The names in the folder but the game's lock, which a start may make.
+std::set<std::string> namesIn(const TempFolder& folder) {
+    std::set<std::string> names;
+    for (const auto& [name, state] : everythingIn(folder)) names.insert(name);
+    names.erase("running.lock");
+    return names;
+}
+
+SettingsDatabase::Values valuesIn(const std::string& file) {
+    SettingsDatabase::Values values;
+    EXPECT_EQ(SettingsDatabase(file).read(values), SettingsDatabase::Outcome::Done) << file;
+    return values;
+}
+
+// A player's store of a few hundred rows, as the game leaves it.
+void makeStoreOfRows(const std::string& file) {
+    SettingsStore store(file, 0);
+    for (int key = 0; key < kRows; ++key) store.setString(fmt::format("k{:03}", key), std::string(100, 'v'));
+}
+
+// One of the pages of rows, away from the ends of the table, wiped out.
+void damage(const std::string& file) {
+    const auto page = static_cast<std::streamoff>(fs::file_size(file) / kPageBytes / 2);
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(page * kPageBytes)
+        << std::string(kPageBytes, '\x55');
+}
+
+bool isOnThePath(const std::string& program) {
+    std::istringstream folders(std::getenv("PATH") ? std::getenv("PATH") : "");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        if (access((fs::path(folder) / program).c_str(), X_OK) == 0) return true;
+    }
+    return false;
+}
+
+// What runs the game as a player, for whom a file's permissions hold: where the tests run as root, without
+// its power to read and write past them.
+std::optional<std::vector<std::string>> asAPlayer() {
+    if (geteuid() != 0) return std::vector<std::string>{};
+    if (!isOnThePath("setpriv")) return std::nullopt;
+    return std::vector<std::string>{"setpriv", "--bounding-set=-dac_override,-dac_read_search"};
+}
+
+// The moment the program is seen to have ended, without taking its status; none when it still runs after that
+// long.
+std::optional<Clock::time_point> endOf(const ChildProcess& program, Clock::duration patience) {
+    const auto last = Clock::now() + patience;
+    for (;;) {
+        siginfo_t ended{};
+        if (waitid(P_PID, program.id(), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+            ended.si_pid == program.id())
+            return Clock::now();
+        if (Clock::now() > last) return std::nullopt;
+        std::this_thread::sleep_for(5ms);
+    }
 }
 
 struct DrawnNotice {
@@ -133,13 +211,15 @@ protected:
             .setString("Detect2024bagItemsString", "[\"s01_key_i.png\"]");
     }
 
-    // Traced, to tell when the lobby shows. The environment's settings come first.
+    // Traced, to tell when the lobby shows. Before the program come settings of its environment, and then
+    // maybe a command that runs it.
     ChildProcess start(const TempFolder& data, const std::vector<std::string>& options = {},
-                       std::vector<std::string> command = {}) const {
+                       const std::vector<std::string>& before = {}) const {
+        std::vector<std::string> command{"VAULTLARK_TRACE=1"};
         const std::vector<std::string> program{
-            "VAULTLARK_TRACE=1", "sh",     "-c",       R"(exec "$0" "$@" 2>&1)",
-            VAULTLARK_PROGRAM,   "--size", "750x1334", "--data-dir",
-            data.path()};
+            "sh",         "-c",       R"(exec "$0" "$@" 2>&1)", VAULTLARK_PROGRAM, "--size", "750x1334",
+            "--data-dir", data.path()};
+        command.insert(command.end(), before.begin(), before.end());
         command.insert(command.end(), program.begin(), program.end());
         command.insert(command.end(), options.begin(), options.end());
         return display_.start(command);
@@ -152,10 +232,16 @@ protected:
     }
 
     // Of the folder, but the game's own lock, which a start makes.
-    std::map<std::string, std::string> storeFiles() const {
-        auto files = everythingIn(data_);
+    std::map<std::string, std::string> storeFiles(const TempFolder& folder) const {
+        auto files = everythingIn(folder);
         files.erase("running.lock");
         return files;
+    }
+    std::map<std::string, std::string> storeFiles() const { return storeFiles(data_); }
+
+    // The first line that tells whether the start plays, is kept out as a second game, or by the save file.
+    static std::string outcomeOf(const ChildProcess& program) {
+        return lineWithOneOf(program, {kAlreadyRunning.text.in(Language::English), kLobbyShown, kStoreHeld});
     }
 
     // Until the picture shows; then the player closes it, and the program must end by itself.
@@ -243,17 +329,154 @@ TEST_F(OneGamePerDataFolder, AStartOnASaveFileThatAnotherProgramHoldsSaysSoAndEn
     EXPECT_EQ(storeFiles(), before);
 }
 
-// Where the game's own lock can't be kept, the save file's lock keeps a second game out.
-TEST_F(OneGamePerDataFolder, ASecondStartWhereTheLockCantBeKeptIsKeptOutByTheSaveFile) {
-    fs::create_directory(data_.path("running.lock"));
-    ChildProcess first = startToLobby(data_);
-    const DrawnNotice notice = noticeAsDrawn(Language::English, noticeOf(StoreTrouble::HeldElsewhere));
-    ChildProcess second = start(data_);
-    EXPECT_THAT(lineWithOneOf(second, {"another program held it", kLobbyShown}), HasSubstr("held it"));
-    EXPECT_EQ(readAndClose(second, notice), EXIT_FAILURE);
-    EXPECT_EQ(first.stop(SIGTERM), 0);
-    EXPECT_EQ(SettingsStore(data_.path("settings.db"), 0).getString("Detect2024bagItemsString"),
-              "[\"s01_key_i.png\"]");
+// The folder itself is the game's lock: nothing that stands, or doesn't, where the game once kept its lock
+// lets a second game in, on a folder that has no save file yet as well as on one that has.
+TEST_F(OneGamePerDataFolder, ASecondStartIsKeptOutWhateverStandsAtTheLockFile) {
+    enum class AtTheLock { Folder, Pipe, UnreadableFile, RemovedInPlay };
+    const struct {
+        const char* what;
+        AtTheLock atTheLock;
+        bool holdsASave;
+    } cases[] = {{"a folder, beside a save", AtTheLock::Folder, true},
+                 {"a folder", AtTheLock::Folder, false},
+                 {"a pipe", AtTheLock::Pipe, false},
+                 {"an unreadable file", AtTheLock::UnreadableFile, false},
+                 {"the file removed while the first game runs", AtTheLock::RemovedInPlay, false}};
+    const std::string text(kAlreadyRunning.text.in(Language::English));
+    const DrawnNotice notice = noticeAsDrawn(Language::English);
+    for (const auto& [what, atTheLock, holdsASave] : cases) {
+        SCOPED_TRACE(what);
+        const std::optional<std::vector<std::string>> player =
+            atTheLock == AtTheLock::UnreadableFile ? asAPlayer() : std::vector<std::string>{};
+        if (!player) {
+            fmt::print(
+                "Skipped \"{}\": the tests run as root, and setpriv isn't there to run the game without "
+                "root's power to read any file\n",
+                what);
+            continue;
+        }
+        const TempFolder fresh;
+        const TempFolder& data = holdsASave ? data_ : fresh;
+        const std::string lock = data.path("running.lock");
+        if (atTheLock == AtTheLock::Folder) fs::create_directory(lock);
+        if (atTheLock == AtTheLock::Pipe) {
+            ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0);
+        }
+        if (atTheLock == AtTheLock::UnreadableFile) {
+            data.write("running.lock", "");
+            fs::permissions(lock, fs::perms::none);
+        }
+        ChildProcess first = start(data, {}, *player);
+        ASSERT_THAT(outcomeOf(first), HasSubstr(kLobbyShown));
+        if (atTheLock == AtTheLock::RemovedInPlay) fs::remove(lock);
+        const auto before = storeFiles(data);
+
+        ChildProcess second = start(data, {}, *player);
+        const std::string said = outcomeOf(second);
+        EXPECT_THAT(said, HasSubstr(text));
+        if (said.find(text) != std::string::npos) {
+            EXPECT_EQ(readAndClose(second, notice), EXIT_FAILURE);
+        } else {
+            EXPECT_EQ(second.stop(SIGTERM), EXIT_FAILURE);
+        }
+        EXPECT_EQ(storeFiles(data), before);
+        EXPECT_EQ(first.stop(SIGTERM), 0);
+        if (holdsASave) {
+            EXPECT_EQ(SettingsStore(data.path("settings.db"), 0).getString("Detect2024bagItemsString"),
+                      "[\"s01_key_i.png\"]");
+        }
+    }
+}
+
+// A double click, or a burst of them, on a folder whose save file the start mends, where the lock file can't
+// be kept: one game mends it and plays, the others are told that it is open, and the folder holds what a
+// single start would have made of it.
+TEST_F(OneGamePerDataFolder, OfABurstOfStartsOnASaveFileToMendOneMendsItAndPlays) {
+    constexpr int kStarts = 6;
+    const struct {
+        const char* what;
+        std::function<void(const TempFolder&)> make;
+    } cases[] = {{"a damaged save file",
+                  [](const TempFolder& data) {
+                      makeStoreOfRows(data.path("settings.db"));
+                      damage(data.path("settings.db"));
+                  }},
+                 {"none, beside one that an earlier repair kept aside", [](const TempFolder& data) {
+                      makeStoreOfRows(data.path("settings.db"));
+                      fs::rename(data.path("settings.db"), data.path("settings.db.damaged"));
+                  }}};
+    const std::string text(kAlreadyRunning.text.in(Language::English));
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        const TempFolder data;
+        make(data);
+        fs::create_directory(data.path("running.lock"));
+        const TempFolder alone;
+        fs::copy(data.path(), alone.path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+
+        std::vector<ChildProcess> starts;
+        starts.reserve(kStarts);
+        for (int i = 0; i < kStarts; ++i) starts.push_back(start(data));
+        std::vector<std::string> said;
+        for (const ChildProcess& program : starts) said.push_back(outcomeOf(program));
+        int playing = 0;
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            if (said[i].find(kLobbyShown) != std::string::npos) {
+                ++playing;
+                EXPECT_EQ(starts[i].stop(SIGTERM), 0);
+                continue;
+            }
+            EXPECT_THAT(said[i], HasSubstr(text));
+            EXPECT_EQ(starts[i].stop(SIGTERM), EXIT_FAILURE);
+        }
+        EXPECT_EQ(playing, 1);
+
+        ChildProcess single = startToLobby(alone);
+        EXPECT_EQ(single.stop(SIGTERM), 0);
+        EXPECT_EQ(namesIn(data), namesIn(alone));
+        const auto mended = valuesIn(data.path("settings.db"));
+        EXPECT_EQ(mended, valuesIn(alone.path("settings.db")));
+        EXPECT_GT(mended.size(), kRows / 2);
+    }
+}
+
+// The folder taken away while the game plays, and made again by its next save: that folder is the game's
+// from then on.
+TEST_F(OneGamePerDataFolder, ASecondStartOnTheFolderThatTheGameMadeAgainInPlayIsKeptOut) {
+    const TempFolder elsewhere;
+    const struct {
+        const char* what;
+        std::function<void(const TempFolder&)> takeAway;
+    } cases[] = {{"removed", [](const TempFolder& data) { fs::remove_all(data.path()); }},
+                 {"moved away", [&](const TempFolder& data) {
+                      fs::rename(fs::path(data.path()).parent_path(), elsewhere.path("moved"));
+                  }}};
+    for (const auto& [what, takeAway] : cases) {
+        SCOPED_TRACE(what);
+        const TempFolder data;
+        SettingsStore(data.path("settings.db"), 0)
+            .setString("Detect2024bagItemsString", "[\"s01_key_i.png\"]");
+        ChildProcess first = start(data, {"--language", "en"});
+        ASSERT_THAT(outcomeOf(first), HasSubstr(kLobbyShown));
+        {
+            // Choosing a room saves where the list was scrolled to.
+            Player player(std::make_shared<LobbyRoad>(), {.beforeTap = [this](Vec2 world) {
+                              EXPECT_TRUE(display_.comesToShow(GameWindow::headlessPicture(), 0.02));
+                              click(world);
+                          }});
+            takeAway(data);
+            player.open("Detect2024");
+        }
+        EXPECT_TRUE(eventually([&] { return fs::exists(data.path("settings.db")); }));
+
+        ChildProcess second = start(data);
+        EXPECT_THAT(outcomeOf(second), HasSubstr(kAlreadyRunning.text.in(Language::English)));
+        EXPECT_EQ(second.stop(SIGTERM), EXIT_FAILURE);
+        EXPECT_EQ(first.stop(SIGTERM), 0);
+        EXPECT_EQ(valuesIn(data.path("settings.db")).count("Detect2024bagItemsString"), 1);
+        fs::remove_all(elsewhere.path("moved"));
+    }
 }
 
 // The start may wait for the save file, but a signal ends it at once, without a trace in the folder.
@@ -263,6 +486,23 @@ TEST_F(OneGamePerDataFolder, AStartThatWaitsForTheSaveFileEndsAtOnceWhenAsked) {
     ChildProcess program = start(data_);
     std::this_thread::sleep_for(std::chrono::seconds(1));
     EXPECT_EQ(program.stop(SIGTERM), -1);
+    EXPECT_EQ(storeFiles(), before);
+}
+
+// So does closing the window: the player gives up on the start, which must not wait on for the save file.
+TEST_F(OneGamePerDataFolder, AStartThatWaitsForTheSaveFileEndsAtOnceWhenTheWindowIsClosed) {
+    const StoreHolder other(data_.path("settings.db"));
+    const auto before = storeFiles();
+    ChildProcess program = start(data_);
+    display_.askToClose(kWindowTitle);
+    const auto closed = Clock::now();
+    // The wait begins once the window shows, and would last until well after this.
+    const auto ended = endOf(program, kStoreWait + 2s);
+    ASSERT_TRUE(ended.has_value()) << "The program still ran " << (kStoreWait + 2s).count()
+                                   << " s after the window was closed";
+    EXPECT_LT(*ended - closed, 1s) << "ended " << std::chrono::duration<double>(*ended - closed).count()
+                                   << " s after the window was closed";
+    EXPECT_EQ(program.wait(), 0);
     EXPECT_EQ(storeFiles(), before);
 }
 

@@ -7,10 +7,40 @@
 
 #include "support/Patience.h"
 
+// Last, for its macros.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 namespace vaultlark {
 namespace {
 
 constexpr int kVisibleDifference = 30;
+
+// A window may go while it is looked at; the default handler would end the tests.
+int ignoreErrors(Display* /*display*/, XErrorEvent* /*error*/) {
+    return 0;
+}
+
+// The shown window of that title, or 0.
+::Window shownWindow(Display* display, ::Window parent, std::string_view title) {
+    ::Window root = 0;
+    ::Window parentOfParent = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, parent, &root, &parentOfParent, &children, &count)) return 0;
+    ::Window found = 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        char* name = nullptr;
+        XWindowAttributes attributes{};
+        if (XFetchName(display, children[i], &name) && name && title == name &&
+            XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
+            found = children[i];
+        if (name) XFree(name);
+        if (!found) found = shownWindow(display, children[i], title);
+    }
+    if (children) XFree(children);
+    return found;
+}
 
 }  // namespace
 
@@ -32,6 +62,29 @@ ChildProcess VirtualDisplay::start(const std::vector<std::string>& command) cons
 void VirtualDisplay::xdotool(const std::string& commands) const {
     if (start({"sh", "-c", "xdotool " + commands}).wait() != 0)
         throw std::runtime_error("xdotool " + commands);
+}
+
+void VirtualDisplay::askToClose(std::string_view title) const {
+    const std::string name = variable_.substr(variable_.find('=') + 1);
+    Display* display = XOpenDisplay(name.c_str());
+    if (!display) throw std::runtime_error("can't open the display " + name);
+    const auto handler = XSetErrorHandler(ignoreErrors);
+    ::Window window = 0;
+    eventually([&] { return (window = shownWindow(display, DefaultRootWindow(display), title)) != 0; });
+    if (window) {
+        XEvent close{};
+        close.xclient.type = ClientMessage;
+        close.xclient.window = window;
+        close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+        close.xclient.format = 32;
+        close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+        close.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, window, False, NoEventMask, &close);
+        XFlush(display);
+    }
+    XCloseDisplay(display);
+    XSetErrorHandler(handler);
+    if (!window) throw std::runtime_error(fmt::format("no window \"{}\" showed", title));
 }
 
 double VirtualDisplay::differenceFrom(const Bitmap& expected) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "stage/render/Bitmap.h"
@@ -18,6 +19,9 @@ public:
     ChildProcess start(const std::vector<std::string>& command) const;
     // Throws when it fails.
     void xdotool(const std::string& commands) const;
+    // What a window manager sends when the player closes the window of that title: the program is asked, and
+    // must end by itself. Throws when no such window shows within a minute.
+    void askToClose(std::string_view title) const;
 
     // The share of the picture's pixels that differ visibly from the middle of the screen, where windows
     // open.
