@@ -30,7 +30,7 @@ Number numberIn(const std::string* text, Number fallback) {
 }  // namespace
 
 SettingsStore::SettingsStore(std::string path, double secondsToWaitForFile,
-                             SettingsDatabase::KeepWaiting keepWaiting)
+                             const SettingsDatabase::KeepWaiting& keepWaiting)
     : database_(std::make_unique<SettingsDatabase>(std::move(path))) {
     const auto [start, hasUnreadKeptFiles] = database_->open(values_, secondsToWaitForFile, keepWaiting);
     if (hasUnreadKeptFiles) tellPlayer(StoreTrouble::KeptUnread);
