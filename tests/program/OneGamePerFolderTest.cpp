@@ -452,6 +452,7 @@ TEST_F(OneGamePerDataFolder, ASecondStartOnTheFolderThatTheGameMadeAgainInPlayIs
                  {"moved away", [&](const TempFolder& data) {
                       fs::rename(fs::path(data.path()).parent_path(), elsewhere.path("moved"));
                   }}};
+    const DrawnNotice notice = noticeAsDrawn(Language::English);
     for (const auto& [what, takeAway] : cases) {
         SCOPED_TRACE(what);
         const TempFolder data;
@@ -472,7 +473,7 @@ TEST_F(OneGamePerDataFolder, ASecondStartOnTheFolderThatTheGameMadeAgainInPlayIs
 
         ChildProcess second = start(data);
         EXPECT_THAT(outcomeOf(second), HasSubstr(kAlreadyRunning.text.in(Language::English)));
-        EXPECT_EQ(second.stop(SIGTERM), EXIT_FAILURE);
+        EXPECT_EQ(readAndClose(second, notice), EXIT_FAILURE);
         EXPECT_EQ(first.stop(SIGTERM), 0);
         EXPECT_EQ(valuesIn(data.path("settings.db")).count("Detect2024bagItemsString"), 1);
         fs::remove_all(elsewhere.path("moved"));
