@@ -61,10 +61,19 @@ TEST_F(FilesTest, ReplacingLeavesTheWholeFileOrNothing) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(writable.path()), {}), 2);
 }
 
-TEST_F(FilesTest, WritingClearsAwayAnAbandonedAttemptButNotALiveOne) {
-    writable.write("note.part-killed", "half");
+// What a killed program left is named after its own inode; a file of anyone else's of a like name stays.
+TEST_F(FilesTest, WritingClearsAwayAnAbandonedAttemptButNotALiveOneNorAFileOfALikeName) {
+    const std::string half = writable.write("note.part-half", "half");
+    struct stat status {};
+    ASSERT_EQ(stat(half.c_str(), &status), 0);
+    const std::string abandoned = fmt::format("note.part-{}", status.st_ino);
+    std::filesystem::rename(half, writable.path(abandoned));
+    writable.write("note.part-killed", "someone's");
+    writable.write("note.part-123", "someone's");
     PendingFile other(writable.path("note"));
-    EXPECT_FALSE(writable.has("note.part-killed"));
+    EXPECT_FALSE(writable.has(abandoned));
+    EXPECT_EQ(writable.read("note.part-killed"), "someone's");
+    EXPECT_EQ(writable.read("note.part-123"), "someone's");
 
     EXPECT_TRUE(replaceFile(writable.path("note"), "first"));
     EXPECT_TRUE(other.append("second") && other.publish());
