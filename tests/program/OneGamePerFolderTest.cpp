@@ -422,15 +422,18 @@ TEST_F(OneGamePerDataFolder, OfABurstOfStartsOnASaveFileToMendOneMendsItAndPlays
         for (const ChildProcess& program : starts) said.push_back(outcomeOf(program));
         int playing = 0;
         for (std::size_t i = 0; i < starts.size(); ++i) {
-            if (said[i].find(kLobbyShown) != std::string::npos) {
-                ++playing;
-                EXPECT_EQ(starts[i].stop(SIGTERM), 0);
-                continue;
-            }
-            EXPECT_THAT(said[i], HasSubstr(text));
-            EXPECT_EQ(starts[i].stop(SIGTERM), EXIT_FAILURE);
+            if (said[i].find(kLobbyShown) == std::string::npos) continue;
+            ++playing;
+            EXPECT_EQ(starts[i].stop(SIGTERM), 0);
         }
         EXPECT_EQ(playing, 1);
+        // Each of the others has said so; the signal may come before its notice's window is up, and end it
+        // at once.
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            if (said[i].find(kLobbyShown) != std::string::npos) continue;
+            EXPECT_THAT(said[i], HasSubstr(text));
+            EXPECT_NE(starts[i].stop(SIGTERM), EXIT_SUCCESS);
+        }
 
         ChildProcess single = startToLobby(alone);
         EXPECT_EQ(single.stop(SIGTERM), 0);
