@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "StoreFixture.h"
@@ -234,6 +236,37 @@ TEST_F(SettingsStoreTest, AStoreReplacedOrRemovedInPlayIsWrittenAnewInFull) {
         EXPECT_TRUE(store().getString("long") == longText) << event;
         EXPECT_EQ(store().getInt("theirs", -1), -1) << event;
     }
+}
+
+// Put in the store's place while the game runs, with a pipe where its log would be: neither is opened, and
+// both are kept as they were found, since whatever stands at the path is judged as the start judges it.
+TEST_F(SettingsStoreTest, AFileWithAPipeBesideItPutInPlaceInPlayIsKeptAsideUnopened) {
+    namespace fs = std::filesystem;
+    const std::string other = writable.path("other.db");
+    queryIn(other,
+            "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
+            "INSERT INTO settings VALUES ('theirs', '7')");
+    const std::string found = writable.read("other.db");
+    context.reset();
+    const auto ended = inAProcessOfItsOwn(
+        [&] {
+            restart();
+            saveFrame("old", 1);
+            fs::rename(other, path());
+            fs::remove(path() + "-wal");
+            mkfifo((path() + "-wal").c_str(), 0600);
+            saveFrame("new", 2);
+            context.reset();
+        },
+        std::chrono::seconds(10));
+    ASSERT_EQ(ended, std::nullopt);
+
+    const auto entries = everythingIn(writable.path());
+    ASSERT_TRUE(entries.contains("settings.db.foreign"));
+    EXPECT_TRUE(entries.at("settings.db.foreign") == found);
+    EXPECT_EQ(fs::symlink_status(path() + ".foreign-wal").type(), fs::file_type::fifo);
+    EXPECT_EQ((std::vector{savedIn(path(), "old"), savedIn(path(), "new"), savedIn(path(), "theirs")}),
+              (std::vector{1, 2, -1}));
 }
 
 // Each failed save lets go of the file, and the next takes it again; all the while the game's log must be
