@@ -207,15 +207,18 @@ public:
         std::string folder = (std::filesystem::temp_directory_path(ignored_) / "vaultlark-XXXXXX").string();
         if (!mkdtemp(folder.data())) {
             code_ = SQLITE_CANTOPEN;
+            fault_ = fmt::format("{}: can't be copied to be read: {}", file, std::strerror(errno));
             return;
         }
         copyFolder_ = folder;
         const std::string copy = folder + "/settings.db";
         for (const char* ending : {"", "-journal", "-wal"}) {
             if (entryAt(real + ending).kind == FolderEntry::Kind::Missing) continue;
-            std::filesystem::copy_file(real + ending, copy + ending, ignored_);
-            if (ignored_) {
-                code_ = SQLITE_IOERR;
+            std::error_code error;
+            std::filesystem::copy_file(real + ending, copy + ending, error);
+            if (error) {
+                code_ = SQLITE_CANTOPEN;
+                fault_ = fmt::format("{}: can't be copied to be read: {}", real + ending, error.message());
                 return;
             }
         }
@@ -229,8 +232,9 @@ public:
     Snapshot& operator=(const Snapshot&) = delete;
 
     sqlite3* connection() const { return connection_.get(); }
-    // Of opening it.
+    // Of opening it; and why, where it could not be copied.
     int code() const { return code_; }
+    const std::string& fault() const { return fault_; }
 
 private:
     int open(const std::string& uri, int mode) {
@@ -244,6 +248,7 @@ private:
     std::string copyFolder_;
     std::unique_ptr<sqlite3, SnapshotCloser> connection_;
     int code_ = SQLITE_OK;
+    std::string fault_;
 };
 
 // Anything but a plain file beside the database would be opened by SQLite, and a pipe would hold it for good.
@@ -322,7 +327,8 @@ Finding inspect(const std::string& file) {
     if (code == SQLITE_OK) return {.what = Found::Store, .rows = std::move(rows)};
 
     const int detail = connection ? sqlite3_extended_errcode(connection) : code;
-    const std::string fault = fmt::format("{}: {}", file, sqlite3_errstr(code));
+    const std::string fault =
+        snapshot.fault().empty() ? fmt::format("{}: {}", file, sqlite3_errstr(code)) : snapshot.fault();
     if (!meansDamage(code, detail)) return {.what = Found::Unopenable, .fault = fault};
     return {.what = Found::DamagedStore, .rows = salvageRows(connection), .fault = fault};
 }
