@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <utility>
 
 #include "stage/services/Log.h"
 
@@ -56,42 +55,38 @@ int openLockFile(const std::string& path) {
 InstanceLock::InstanceLock(const std::string& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor_ < 0) {
+    const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0) {
         logFault("{}: the data folder can't be opened to be locked: {}", folder, std::strerror(errno));
         return;
     }
-    if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
-        state_ = State::Held;
-        return;
-    }
-    if (errno == EWOULDBLOCK) {
-        close(std::exchange(descriptor_, -1));
-        state_ = State::HeldElsewhere;
-        return;
-    }
+    if (take(opened)) return;
     // Some network file systems lock only files that are open for writing.
-    close(std::exchange(descriptor_, -1));
     const std::string path = (std::filesystem::path(folder) / kLockFile).string();
-    descriptor_ = openLockFile(path);
-    if (descriptor_ < 0) {
+    const int lockFile = openLockFile(path);
+    if (lockFile < 0) {
         logFault(
             "{}: neither the data folder nor the game's lock file can be locked: {}; the save file's own lock "
             "keeps another copy of the game out",
             path, errno == EINVAL ? "not a regular file" : std::strerror(errno));
         return;
     }
-    if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
+    if (!take(lockFile)) logFault("{}: the game's lock can't be taken: {}", path, std::strerror(errno));
+}
+
+// Keeps the descriptor where it is locked. False, with errno set, where the lock can't be had at all.
+bool InstanceLock::take(int descriptor) {
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+        descriptor_ = descriptor;
         state_ = State::Held;
-        return;
+        return true;
     }
     const int reason = errno;
-    close(std::exchange(descriptor_, -1));
-    if (reason == EWOULDBLOCK) {
-        state_ = State::HeldElsewhere;
-        return;
-    }
-    logFault("{}: the game's lock can't be taken: {}", path, std::strerror(reason));
+    close(descriptor);
+    errno = reason;
+    if (reason != EWOULDBLOCK) return false;
+    state_ = State::HeldElsewhere;
+    return true;
 }
 
 InstanceLock::~InstanceLock() {

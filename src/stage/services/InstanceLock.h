@@ -28,6 +28,8 @@ public:
     State state() const { return state_; }
 
 private:
+    bool take(int descriptor);
+
     int descriptor_ = -1;
     State state_ = State::Unavailable;
 };
