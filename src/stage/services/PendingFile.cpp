@@ -26,78 +26,86 @@ std::string prefixOf(const std::string& path) {
     return path + ".part-";
 }
 
-// A temporary file is named after its own inode, so that no file of anyone else's can pass for one.
-std::string temporaryNameOf(const std::string& path, int descriptor) {
+bool isNumber(const std::string& text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Locked before it takes its name, so the sweep never finds it unheld. Made without a name, it is linked
+// under its own at once, so a kill leaves nothing of another name; else it has a passing name for a moment.
+int makeNamedPart(const std::string& path, bool isNameless, std::string& partPath) {
+    const std::string folder = fs::path(path).parent_path().string();
+    std::string passing = prefixOf(path) + "new-XXXXXX";
+    const int descriptor =
+        isNameless ? open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, kFileMode)
+                   : mkostemp(passing.data(), O_CLOEXEC);
+    if (descriptor < 0) return -1;
     struct stat status {};
-    if (fstat(descriptor, &status) != 0) return {};
-    return prefixOf(path) + std::to_string(status.st_ino);
-}
-
-// A killed program leaves its temporary file behind. One that is still being written is locked. Anything else
-// of a like name is none of ours: opening it doesn't wait, and it stays.
-void removeAbandoned(const std::string& path) {
-    const fs::path prefix(prefixOf(path));
-    std::error_code error;
-    for (fs::directory_iterator entry(prefix.parent_path(), error), end; entry != end;
-         entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        const std::string number = name.substr(std::min(name.size(), prefix.filename().string().size()));
-        if (!name.starts_with(prefix.filename().string()) || number.empty() ||
-            !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }))
-            continue;
-        const int descriptor = open(entry->path().c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-        if (descriptor < 0) continue;
-        struct stat status {};
-        const bool isOurs = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-                            std::to_string(status.st_ino) == number;
-        if (isOurs && flock(descriptor, LOCK_EX | LOCK_NB) == 0) unlink(entry->path().c_str());
-        close(descriptor);
-    }
-}
-
-// A file without a name is named through its descriptor's entry in /proc.
-bool canNameLater() {
-    return access("/proc/self/fd", X_OK) == 0;
+    partPath = fstat(descriptor, &status) == 0 ? prefixOf(path) + std::to_string(status.st_ino) : "";
+    const std::string entry = fmt::format("/proc/self/fd/{}", descriptor);
+    const bool isNamed =
+        !partPath.empty() && flock(descriptor, LOCK_EX) == 0 &&
+        (isNameless ? linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, partPath.c_str(), AT_SYMLINK_FOLLOW)
+                    : std::rename(passing.c_str(), partPath.c_str())) == 0;
+    if (isNamed) return descriptor;
+    const int reason = errno;
+    close(descriptor);
+    if (!isNameless) unlink(passing.c_str());
+    partPath.clear();
+    errno = reason;
+    return -1;
 }
 
 }  // namespace
 
-// The file has no name until it is whole, so that a killed program leaves nothing of it. Where the file
-// system can't make such a file, it is named at once.
-PendingFile::PendingFile(std::string path) : path_(std::move(path)) {
-    removeAbandoned(path_);
-    const fs::path folder = fs::path(path_).parent_path();
-    if (canNameLater())
-        descriptor_ = open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, kFileMode);
-    if (descriptor_ < 0) {
-        std::string unique = prefixOf(path_) + "new-XXXXXX";
-        descriptor_ = mkostemp(unique.data(), O_CLOEXEC);
-        if (descriptor_ < 0) {
-            failWithSystemError();
-            return;
-        }
-        temporaryPath_ = temporaryNameOf(path_, descriptor_);
-        if (temporaryPath_.empty() || std::rename(unique.c_str(), temporaryPath_.c_str()) != 0) {
-            unlink(unique.c_str());
-            temporaryPath_.clear();
-            failWithSystemError();
-            return;
-        }
+int makePart(const std::string& path, std::string& partPath) {
+    const int descriptor = makeNamedPart(path, true, partPath);
+    // Some file systems can't make a file without a name, and some sandboxes can't link one.
+    return descriptor >= 0 ? descriptor : makeNamedPart(path, false, partPath);
+}
+
+// Anything else of a like name is none of ours: opening it doesn't wait, and it stays. What SQLite kept
+// beside a copy goes first, so none outlives it.
+void sweepParts(const std::string& path) {
+    const std::string prefix = fs::path(prefixOf(path)).filename().string();
+    std::error_code error;
+    for (fs::directory_iterator entry(fs::path(path).parent_path(), error), end; entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(prefix) || !isNumber(name.substr(prefix.size()))) continue;
+        const int descriptor = open(entry->path().c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (descriptor < 0) continue;
+        struct stat status {};
+        const bool isOurs = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+                            prefix + std::to_string(status.st_ino) == name;
+        if (isOurs && flock(descriptor, LOCK_EX | LOCK_NB) == 0) removePart(entry->path().string());
+        close(descriptor);
     }
-    flock(descriptor_, LOCK_EX);
+}
+
+void removePart(const std::string& partPath) {
+    for (const char* ending : {"-journal", "-wal", "-shm"}) unlink((partPath + ending).c_str());
+    unlink(partPath.c_str());
+}
+
+PendingFile::PendingFile(std::string path) : path_(std::move(path)) {
+    sweepParts(path_);
+    descriptor_ = makePart(path_, temporaryPath_);
+    if (descriptor_ < 0) failWithSystemError();
 }
 
 PendingFile::~PendingFile() {
     if (descriptor_ < 0) return;
     close(descriptor_);
-    if (!published_ && !temporaryPath_.empty()) unlink(temporaryPath_.c_str());
+    if (!published_) removePart(temporaryPath_);
 }
 
 bool PendingFile::append(std::string_view bytes) {
     if (!fault_.empty()) return false;
     while (!bytes.empty()) {
         const ssize_t written = write(descriptor_, bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) return failWithSystemError();
+        // Some file systems take nothing and report no error: that would never end.
+        if (written == 0) errno = EIO;
+        if (written == 0 || (written < 0 && errno != EINTR)) return failWithSystemError();
         if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
@@ -110,20 +118,10 @@ bool PendingFile::sync() {
 }
 
 bool PendingFile::publish() {
-    if (!sync() || !name()) return false;
+    if (!sync()) return false;
     published_ = std::rename(temporaryPath_.c_str(), path_.c_str()) == 0;
     if (!published_) return failWithSystemError();
     syncFolderOf(path_);
-    return true;
-}
-
-bool PendingFile::name() {
-    if (!temporaryPath_.empty()) return true;
-    const std::string name = temporaryNameOf(path_, descriptor_);
-    const std::string entry = fmt::format("/proc/self/fd/{}", descriptor_);
-    if (name.empty() || linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) != 0)
-        return failWithSystemError();
-    temporaryPath_ = name;
     return true;
 }
 

@@ -1,4 +1,9 @@
 // A file that is written under a temporary name and only takes its own once it is whole and on the disk.
+//
+// Whatever the game makes beside a file for a while, a temporary file or a private copy, is a part of the
+// game's own: named "<path>.part-<its own inode>", so that nothing of anyone else's can pass for one, and
+// locked while it is used. A part that a killed program left is swept away by the next writer, or the next
+// start.
 #pragma once
 
 #include <string>
@@ -6,9 +11,16 @@
 
 namespace vaultlark {
 
+// A new, empty, locked part beside the path: its descriptor, or -1 with errno set.
+int makePart(const std::string& path, std::string& partPath);
+// Removes the parts beside the path that nobody holds.
+void sweepParts(const std::string& path);
+// A part, with what SQLite keeps beside a database.
+void removePart(const std::string& partPath);
+
 class PendingFile {
 public:
-    // Also removes what a killed program left of an earlier one of that path.
+    // Also sweeps away what a killed program left of an earlier one of that path.
     explicit PendingFile(std::string path);
     // Removes what was written, unless it was published.
     ~PendingFile();
@@ -26,11 +38,9 @@ public:
     const std::string& fault() const { return fault_; }
 
 private:
-    bool name();
     bool failWithSystemError();
 
     std::string path_;
-    // Empty while the file has no name in the folder.
     std::string temporaryPath_;
     int descriptor_ = -1;
     bool synced_ = false;

@@ -36,9 +36,7 @@ constexpr const char* kTablesOfOthers =
 constexpr const char* kHasSettings =
     "SELECT count(*) FROM sqlite_schema WHERE type IN ('table', 'view') AND name = 'settings' COLLATE NOCASE";
 
-// The endings of the names that a file is kept under: one that was damaged, and one that was not the game's.
-constexpr const char* kDamagedEnding = ".damaged";
-constexpr const char* kForeignEnding = ".foreign";
+constexpr const char* kCheckOfTable = "PRAGMA quick_check(settings)";
 
 constexpr auto kTakingInterval = std::chrono::milliseconds(50);
 
@@ -81,7 +79,8 @@ std::string text(sqlite3* connection, const char* sql) {
     return textAt(query, 0);
 }
 
-// With "PRAGMA integrity_check(1)" or the quicker "PRAGMA quick_check(1)".
+// With "PRAGMA integrity_check(1)", or the quicker check of the one table that a save reads and writes, which
+// costs the same whatever else the file holds.
 int checkIntegrity(sqlite3* connection, const char* pragma) {
     Statement check;
     if (const int code = prepare(connection, pragma, check)) return code;
@@ -194,39 +193,36 @@ struct SnapshotCloser {
 
 // A database as it stands, to be read and changed by nobody. A rollback journal beside it holds what a save
 // that was cut short overwrote, and only a write puts that back, as SQLite does at the next open: such a file
-// is read from a copy of its own, made outside the data folder.
+// is read from a copy of its own, a part of the game's beside the store.
 class Snapshot {
 public:
-    explicit Snapshot(const std::string& file) {
+    Snapshot(const std::string& file, const std::string& store) {
         const std::string real = realPathOf(file);
-        const FolderEntry journal = entryAt(real + "-journal");
-        if (journal.kind == FolderEntry::Kind::Missing) {
+        if (entryAt(real + "-journal").kind == FolderEntry::Kind::Missing) {
             code_ = open(snapshotUri(file), SQLITE_OPEN_READONLY);
             return;
         }
-        std::string folder = (std::filesystem::temp_directory_path(ignored_) / "vaultlark-XXXXXX").string();
-        if (!mkdtemp(folder.data())) {
+        part_ = makePart(store, copy_);
+        std::string copied = part_ < 0 ? std::strerror(errno) : "";
+        for (const char* ending : {"", "-journal", "-wal"}) {
+            if (!copied.empty() || entryAt(real + ending).kind == FolderEntry::Kind::Missing) continue;
+            std::error_code error;
+            std::filesystem::copy_file(real + ending, copy_ + ending,
+                                       std::filesystem::copy_options::overwrite_existing, error);
+            if (error) copied = error.message();
+        }
+        if (!copied.empty()) {
             code_ = SQLITE_CANTOPEN;
-            fault_ = fmt::format("{}: can't be copied to be read: {}", file, std::strerror(errno));
+            fault_ = fmt::format("{}: can't be copied to be read: {}", file, copied);
             return;
         }
-        copyFolder_ = folder;
-        const std::string copy = folder + "/settings.db";
-        for (const char* ending : {"", "-journal", "-wal"}) {
-            if (entryAt(real + ending).kind == FolderEntry::Kind::Missing) continue;
-            std::error_code error;
-            std::filesystem::copy_file(real + ending, copy + ending, error);
-            if (error) {
-                code_ = SQLITE_CANTOPEN;
-                fault_ = fmt::format("{}: can't be copied to be read: {}", real + ending, error.message());
-                return;
-            }
-        }
-        code_ = open(uriOf(copy), SQLITE_OPEN_READWRITE);
+        code_ = open(uriOf(copy_), SQLITE_OPEN_READWRITE);
     }
     ~Snapshot() {
         connection_.reset();
-        if (!copyFolder_.empty()) std::filesystem::remove_all(copyFolder_, ignored_);
+        if (part_ < 0) return;
+        removePart(copy_);
+        close(part_);
     }
     Snapshot(const Snapshot&) = delete;
     Snapshot& operator=(const Snapshot&) = delete;
@@ -244,8 +240,8 @@ private:
         return code;
     }
 
-    std::error_code ignored_;
-    std::string copyFolder_;
+    int part_ = -1;
+    std::string copy_;
     std::unique_ptr<sqlite3, SnapshotCloser> connection_;
     int code_ = SQLITE_OK;
     std::string fault_;
@@ -287,7 +283,7 @@ int imageOf(const SettingsDatabase::Values& values, std::string& image) {
 using Found = SettingsDatabase::Found;
 
 // What a file is, read without writing.
-struct Finding {
+struct Verdict {
     Found what = Found::Nothing;
     // All of a store's, and what could still be read of a damaged one.
     SettingsDatabase::Values rows = {};
@@ -297,8 +293,8 @@ struct Finding {
 // A file whose `settings` reads as keys and values is the game's, whatever else a tool has added to it; only
 // a link may lead to another program's database that happens to hold such a table. A file without one is the
 // game's only while it holds nothing else. SQLite's own tables belong to any file.
-Finding inspect(const std::string& file) {
-    const Snapshot snapshot(file);
+Verdict inspect(const std::string& file, const std::string& store) {
+    const Snapshot snapshot(file, store);
     sqlite3* connection = snapshot.connection();
     int code = snapshot.code();
     // The locking mode keeps the index of the log in memory.
@@ -333,8 +329,9 @@ Finding inspect(const std::string& file) {
     return {.what = Found::DamagedStore, .rows = salvageRows(connection), .fault = fault};
 }
 
-// What stands at a path. Only a plain file, with nothing but plain files beside it, is opened.
-Finding examine(const std::string& file) {
+// What stands at a path. Only a plain file, with nothing but plain files beside it, is opened; a copy that
+// it needs is made beside the store.
+Verdict examine(const std::string& file, const std::string& store) {
     const FolderEntry entry = entryAt(file);
     switch (entry.kind) {
         case FolderEntry::Kind::Missing: return {};
@@ -347,20 +344,7 @@ Finding examine(const std::string& file) {
     }
     if (const auto odd = oddCompanionOf(file))
         return {.what = Found::Unopenable, .fault = fmt::format("{}: not a regular file", *odd)};
-    return inspect(file);
-}
-
-// The name under which an earlier repair kept aside the file of that identity, if one did.
-std::optional<std::string> keptNameOf(const std::string& database, const std::optional<FileIdentity>& file,
-                                      std::initializer_list<const char*> endings = {kDamagedEnding,
-                                                                                    kForeignEnding}) {
-    if (!file) return std::nullopt;
-    for (const char* ending : endings) {
-        for (const std::string& name : filesKeptAside(database, ending)) {
-            if (identityOf(name) == file) return name;
-        }
-    }
-    return std::nullopt;
+    return inspect(file, store);
 }
 
 std::string folderOf(const std::string& path) {
@@ -381,41 +365,42 @@ SettingsDatabase::Opening SettingsDatabase::open(Values& values, double secondsT
     values.clear();
     letGo();
     folder_ = identityOf(folderOf(path_));
-    // A repair that was cut short leaves the damaged file under both names, and its log under the kept one.
-    if (const auto kept = keptNameOf(path_, identityOf(path_), {kDamagedEnding})) {
-        values = examine(*kept).rows;
-        fault_ = fmt::format("{}: its repair was cut short, and {} holds the damaged file and its log", path_,
-                             *kept);
-        return {.start = Start::Damaged};
+    sweepParts(path_);
+    // A repair that was cut short leaves the damaged file under both names, and its log under the kept one. A
+    // kept name that is the sound store itself is only another name of it.
+    if (const auto kept = keptNameOf(path_)) {
+        if (Verdict cut = examine(*kept, path_); cut.what == Found::DamagedStore) {
+            values = std::move(cut.rows);
+            fault_ = fmt::format("{}: its repair was cut short, and {} holds the damaged file and its log",
+                                 path_, *kept);
+            return {.start = Start::Damaged};
+        }
     }
-    Finding found = examine(path_);
+    Verdict found = examine(path_, path_);
     fault_ = found.fault;
     Opening opening;
-    const bool isEmpty = found.what == Found::Nothing || (found.what == Found::Store && found.rows.empty());
-    if (isEmpty) {
-        if (const auto rescued = rescue(values, found.what == Found::Nothing, opening.hasUnreadKeptFiles))
-            return {.start = *rescued};
-    }
+    // A store that yields nothing is filled from the newest kept file that does.
+    Values rescued;
+    if (found.rows.empty() && found.what != Found::OthersFile && found.what != Found::Unopenable)
+        opening.isRescued = rescue(rescued, found.what, opening.hasUnreadKeptFiles);
     switch (found.what) {
-        case Found::Nothing: opening.start = Start::Missing; return opening;
-        case Found::Store:
-            values = std::move(found.rows);
-            opening.start = take(values, secondsToWait, keepWaiting);
-            return opening;
-        case Found::DamagedStore: values = std::move(found.rows); return {.start = Start::Damaged};
-        case Found::Unopenable: return {.start = Start::Unopenable};
-        case Found::OthersFile: break;
+        case Found::Nothing: opening.start = Start::Missing; break;
+        // The player's own, which is taken, never replaced: a tool's tables in it stay.
+        case Found::Store: opening.start = take(found.rows, secondsToWait, keepWaiting); break;
+        case Found::DamagedStore: opening.start = Start::Damaged; break;
+        case Found::Unopenable: opening.start = Start::Unopenable; break;
+        // Kept aside as it was by the new store that takes its place.
+        case Found::OthersFile: opening.start = Start::OthersFile; break;
     }
-    const auto aside = moveAside(path_, kForeignEnding, std::nullopt, LeftAtPath::Nothing);
-    if (!aside) return {.start = Start::Unopenable};
-    syncFolderOf(path_);
-    fault_ += fmt::format("; it is kept as it was as {}", *aside);
-    return {.start = Start::SetAside};
+    opening.isRescued =
+        opening.isRescued && opening.start != Start::HeldElsewhere && opening.start != Start::Abandoned;
+    values = std::move(opening.isRescued ? rescued : found.rows);
+    return opening;
 }
 
 SettingsDatabase::Outcome SettingsDatabase::read(Values& values) {
     values.clear();
-    Finding found = examine(path_);
+    Verdict found = examine(path_, path_);
     fault_ = found.fault;
     switch (found.what) {
         case Found::Nothing: return Outcome::Done;
@@ -427,27 +412,28 @@ SettingsDatabase::Outcome SettingsDatabase::read(Values& values) {
     return Outcome::Failed;
 }
 
-// Such a store may be what a kill or a full disk left of a repair, or what an older game left; each kept file
-// may itself be damaged past reading, or not the game's. The newest that gives anything is the player's
-// latest progress.
-std::optional<SettingsDatabase::Start> SettingsDatabase::rescue(Values& values, bool isMissing,
-                                                                bool& hasUnreadKeptFiles) {
+// Such a store may be what a kill or a full disk left of a repair, what an older game left, or damaged past
+// reading; each kept file may itself be damaged past reading, or not the game's. The newest that gives
+// anything is the player's latest progress.
+bool SettingsDatabase::rescue(Values& values, Found found, bool& hasUnreadKeptFiles) {
     const std::vector<std::string> kept = filesKeptAside(path_, kDamagedEnding);
-    if (kept.empty()) return std::nullopt;
-    const char* state = isMissing ? "missing" : "empty";
+    const auto store = identityOf(path_);
+    const char* state = found == Found::Nothing ? "missing" : found == Found::Store ? "empty" : "unreadable";
     for (const std::string& name : kept) {
-        Finding found = examine(name);
-        if (found.rows.empty()) continue;
-        values = std::move(found.rows);
+        if (store && identityOf(name) == store) continue;
+        Verdict verdict = examine(name, path_);
+        if (verdict.rows.empty()) continue;
+        values = std::move(verdict.rows);
         fault_ = fmt::format("{}: {}, beside {}; the {} settings that could be read of it are written anew",
                              path_, state, name, values.size());
-        return Start::Rescued;
+        return true;
     }
-    hasUnreadKeptFiles = true;
-    logFault(
-        "{}: {}, and nothing could be read of the files kept aside beside it ({}); a new store is started",
-        path_, state, fmt::join(kept, ", "));
-    return std::nullopt;
+    if (kept.empty()) return false;
+    // A damaged store's own notice says that nothing could be read.
+    hasUnreadKeptFiles = found != Found::DamagedStore;
+    logFault("{}: {}, and nothing could be read of the files kept aside beside it ({})", path_, state,
+             fmt::join(kept, ", "));
+    return false;
 }
 
 // Nothing waits for a lock at a save, but the start does: a game that is closing, or a program that reads the
@@ -554,7 +540,7 @@ SettingsDatabase::Outcome SettingsDatabase::write(const Values& values, const st
         sqlite3_db_release_memory(connection_.get());
         code = execute("BEGIN IMMEDIATE");
     }
-    if (code == SQLITE_OK) code = checkIntegrity(connection_.get(), "PRAGMA quick_check(1)");
+    if (code == SQLITE_OK) code = checkIntegrity(connection_.get(), kCheckOfTable);
     Statement replace;
     if (code == SQLITE_OK)
         code =
@@ -583,7 +569,7 @@ SettingsDatabase::Outcome SettingsDatabase::verify() {
     if (!connection_) return Outcome::Done;
     sqlite3_db_release_memory(connection_.get());
     int code = execute("BEGIN");
-    if (code == SQLITE_OK) code = checkIntegrity(connection_.get(), "PRAGMA quick_check(1)");
+    if (code == SQLITE_OK) code = checkIntegrity(connection_.get(), kCheckOfTable);
     if (code == SQLITE_OK) code = execute("COMMIT");
     return conclude(code);
 }
@@ -631,36 +617,28 @@ bool SettingsDatabase::guardFolder() {
     return true;
 }
 
-// Keeps aside what stands at the path, if it may hold something of worth, and removes the files beside it: a
-// log of the game's own that outlived its file, or another file's, would be read as a part of the one put
-// there next. A store of the game's that was put there while it ran gives way to all of the game.
+// Whatever stands at the path and is not the game's own file is kept aside as it was found, and so is the
+// game's own, which is only ever replaced when it is damaged; then the files beside it go: a log of the
+// game's that outlived its file, or another file's, would be read as a part of the one put there next.
 bool SettingsDatabase::clearPath() {
     const std::string log = path_ + "-wal";
     const FolderEntry there = entryAt(path_);
-    const bool isHeldFile = file_ && there.identity == file_;
-    if (!isHeldFile && log_ && identityOf(log) == log_ && !removePath(log)) {
+    const bool isOwnFile = file_ && there.identity == file_;
+    keptAside_.clear();
+    if (!isOwnFile && log_ && identityOf(log) == log_ && !removePath(log)) {
         fault_ = fmt::format("{}: the game's own log can't be removed", log);
         return false;
     }
-    const char* keptAs = nullptr;
-    if (isHeldFile) {
-        keptAs = kDamagedEnding;
-    } else if (there.kind != FolderEntry::Kind::Missing && !keptNameOf(path_, there.identity)) {
-        switch (examine(path_).what) {
-            case Found::Nothing:
-            case Found::Store: break;
-            case Found::DamagedStore: keptAs = kDamagedEnding; break;
-            case Found::OthersFile:
-            case Found::Unopenable: keptAs = kForeignEnding; break;
-        }
-    }
-    if (keptAs) {
-        const auto aside = moveAside(path_, keptAs, isHeldFile ? std::nullopt : log_, LeftAtPath::File);
+    if (there.kind != FolderEntry::Kind::Missing) {
+        const bool isDamaged = isOwnFile || examine(path_, path_).what == Found::DamagedStore;
+        const auto aside =
+            moveAside(path_, isDamaged ? kDamagedEnding : kForeignEnding, isOwnFile ? std::nullopt : log_);
         if (!aside) {
             fault_ = fmt::format("{}: can't be kept aside", path_);
             return false;
         }
-        logTrace("{}: what stood there is kept as it was as {}", path_, *aside);
+        keptAside_ = *aside;
+        logFault("{}: what stood there is kept as it was as {}", path_, *aside);
     }
     if (removeCompanions(path_)) return true;
     fault_ = fmt::format("{}: the files beside it can't be removed", path_);

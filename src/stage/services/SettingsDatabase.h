@@ -1,10 +1,11 @@
 // The SQLite file behind the settings store: one table of texts, in WAL mode and fully synced.
 //
 // What stands at the path is decided in one place, `examine`, for the start and for every save alike, and
-// always by reading without a write. Only a file that is the game's is taken; the running game then holds it
-// alone, to the end, and keeps the index of its log in its own memory. A file that must be made anew is
-// written whole and synced under a temporary name, and only then put in place, with what stood there kept
-// aside as it was found.
+// always by reading without a write. The game changes only a file that it wrote itself: the one it holds, or
+// the one it made last. Only a file that is the game's is taken; the running game then holds it alone, to the
+// end, and keeps the index of its log in its own memory. A file that must be made anew is written whole and
+// synced under a temporary name, and only then put in place, with whatever else stood there kept aside as it
+// was found, under a name that the game numbers.
 #pragma once
 
 #include <functional>
@@ -50,12 +51,8 @@ public:
         Missing,
         // Nothing has been changed yet; the values are what could still be read of it.
         Damaged,
-        // The store was missing or empty beside a file that an earlier repair kept aside, whose values these
-        // are. Nothing has been changed yet.
-        Rescued,
-        // Another program's file stood at the path: it has been moved aside as it was, and no store is made
-        // until the first save.
-        SetAside,
+        // Another program's file stands at the path, to be kept aside as it is by the new store.
+        OthersFile,
         // It is left alone, and nothing may be saved.
         Unopenable,
         // Another program held the store for all the time that the start waited: the game must end.
@@ -65,7 +62,10 @@ public:
     };
     struct Opening {
         Start start = Start::Missing;
-        // There was no store, or an empty one, beside files kept aside by earlier repairs that gave nothing.
+        // The store gave nothing, and the values are those of the newest file that an earlier repair kept
+        // aside that gave any; they are not in the store yet.
+        bool isRescued = false;
+        // The store gave nothing, and neither did any of the files kept aside by earlier repairs.
         bool hasUnreadKeptFiles = false;
     };
     // `Failed` may pass (a full disk); so may `Busy`, a lock that another program holds. `Damaged` won't.
@@ -90,6 +90,8 @@ public:
     Outcome verify();
     // The file and the reason of the last outcome that was not `Done`.
     const std::string& fault() const { return fault_; }
+    // Where the last new file put in place kept what had stood there, if anything did.
+    const std::string& keptAside() const { return keptAside_; }
 
 private:
     struct Closer {
@@ -97,7 +99,7 @@ private:
     };
     using Connection = std::unique_ptr<sqlite3, Closer>;
 
-    std::optional<Start> rescue(Values& values, bool isMissing, bool& hasUnreadKeptFiles);
+    bool rescue(Values& values, Found found, bool& hasUnreadKeptFiles);
     Start take(Values& values, double secondsToWait, const KeepWaiting& keepWaiting);
     int connectAndTake();
     int makeOwnShape();
@@ -124,6 +126,7 @@ private:
     std::optional<FileIdentity> folder_;
     std::optional<InstanceLock> folderMadeAgain_;
     std::string fault_;
+    std::string keptAside_;
 };
 
 }  // namespace vaultlark

@@ -32,27 +32,26 @@ Number numberIn(const std::string* text, Number fallback) {
 SettingsStore::SettingsStore(std::string path, double secondsToWaitForFile,
                              const SettingsDatabase::KeepWaiting& keepWaiting)
     : database_(std::make_unique<SettingsDatabase>(std::move(path))) {
-    const auto [start, hasUnreadKeptFiles] = database_->open(values_, secondsToWaitForFile, keepWaiting);
+    const auto [start, isRescued, hasUnreadKeptFiles] =
+        database_->open(values_, secondsToWaitForFile, keepWaiting);
     if (hasUnreadKeptFiles) tellPlayer(StoreTrouble::KeptUnread);
     switch (start) {
         case Start::Held:
         case Start::NotHeld: break;
         case Start::Missing: hasStore_ = false; break;
         case Start::Damaged:
+            mustWriteAll_ = true;
+            if (isRescued) break;
             logFault(
                 "{}; the {} settings that could still be read go into a new file, and the damaged one is kept "
                 "aside",
                 database_->fault(), values_.size());
-            writeAllAtOnce(values_.empty() ? StoreTrouble::Unreadable : StoreTrouble::Salvaged);
+            dueNotice_ = values_.empty() ? StoreTrouble::Unreadable : StoreTrouble::Salvaged;
             break;
-        case Start::Rescued:
-            logFault("{}", database_->fault());
-            writeAllAtOnce(StoreTrouble::Rescued);
-            break;
-        case Start::SetAside:
+        case Start::OthersFile:
             logFault("{}, and a new store is started", database_->fault());
-            hasStore_ = false;
-            tellPlayer(StoreTrouble::NotTheGames);
+            mustWriteAll_ = true;
+            dueNotice_ = StoreTrouble::NotTheGames;
             break;
         case Start::Unopenable:
             logFault("{}; the settings could not be read, and nothing will be saved", database_->fault());
@@ -68,6 +67,16 @@ SettingsStore::SettingsStore(std::string path, double secondsToWaitForFile,
             logTrace("{}; the game ends without touching it", database_->fault());
             access_ = Access::Abandoned;
             break;
+    }
+    if (isRescued) {
+        logFault("{}", database_->fault());
+        dueNotice_ = start == Start::Damaged ? StoreTrouble::RescuedPastDamage : StoreTrouble::Rescued;
+        for (const auto& [key, value] : values_) unsavedKeys_.insert(key);
+    }
+    // So that a kill loses none of it; what fails is tried again.
+    if (dueNotice_) {
+        flush();
+        commit(0);
     }
 }
 
@@ -141,14 +150,6 @@ const std::string* SettingsStore::lookUp(std::string_view key) const {
     return entry == values_.end() ? nullptr : &entry->second;
 }
 
-// So that a kill loses none of it; what fails is tried again.
-void SettingsStore::writeAllAtOnce(StoreTrouble notice) {
-    mustWriteAll_ = true;
-    dueNotice_ = notice;
-    flush();
-    commit(0);
-}
-
 bool SettingsStore::save() {
     const bool isWhole = mustWriteAll_ || !hasStore_;
     return settle(isWhole ? database_->writeAll(values_) : database_->write(values_, unsavedKeys_));
@@ -169,6 +170,8 @@ bool SettingsStore::settle(Outcome outcome) {
     unsavedKeys_.clear();
     mustWriteAll_ = false;
     hasStore_ = true;
+    if (dueNotice_ == StoreTrouble::Replaced && !database_->keptAside().empty())
+        dueNotice_ = StoreTrouble::ReplacedKept;
     if (dueNotice_) tellPlayer(*std::exchange(dueNotice_, std::nullopt));
     return true;
 }

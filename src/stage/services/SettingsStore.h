@@ -54,7 +54,6 @@ private:
     enum class Access { Open, Unread, HeldElsewhere, Abandoned };
 
     const std::string* lookUp(std::string_view key) const;
-    void writeAllAtOnce(StoreTrouble notice);
     bool save();
     bool settle(Outcome outcome);
 

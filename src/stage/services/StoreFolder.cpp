@@ -7,16 +7,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <functional>
-#include <tuple>
 
 #include "stage/services/Log.h"
 
 namespace vaultlark {
 namespace {
-
-namespace fs = std::filesystem;
 
 const std::vector<std::string> kCompanionEndings{"-wal", "-shm", "-journal"};
 
@@ -39,6 +34,18 @@ bool canTake(const std::string& name, const std::optional<struct stat>& from) {
 
 std::string nameWith(const std::string& database, const std::string& ending, int number) {
     return number == 1 ? database + ending : fmt::format("{}{}-{}", database, ending, number);
+}
+
+// Every name with that ending that stands in the folder, with its number, in order. Numbers are given one
+// after another, so none lies far past a gap.
+std::vector<std::pair<int, std::string>> keptNames(const std::string& database, const std::string& ending) {
+    constexpr int kWidestGap = 64;
+    std::vector<std::pair<int, std::string>> names;
+    for (int number = 1; number <= (names.empty() ? 0 : names.back().first) + kWidestGap; ++number) {
+        std::string name = nameWith(database, ending, number);
+        if (linkStatus(name)) names.emplace_back(number, std::move(name));
+    }
+    return names;
 }
 
 // A second name for the entry, or where the file system has none, the entry renamed. False, logged, when
@@ -93,30 +100,28 @@ std::vector<std::string> companionsOf(const std::string& database) {
 }
 
 std::vector<std::string> filesKeptAside(const std::string& database, const std::string& ending) {
-    const fs::path path(database);
-    const std::string first = path.filename().string() + ending;
-    // When each was given its name, and the name.
-    std::vector<std::tuple<time_t, long, std::string>> found;
-    std::error_code error;
-    for (fs::directory_iterator entry(path.parent_path(), error), end; entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        const std::string number = name.starts_with(first + "-") ? name.substr(first.size() + 1) : "";
-        const bool isNumbered =
-            !number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
-        if (name != first && !isNumbered) continue;
-        const auto status = linkStatus(entry->path().string());
-        if (status && S_ISREG(status->st_mode))
-            found.emplace_back(status->st_ctim.tv_sec, status->st_ctim.tv_nsec, entry->path().string());
+    std::vector<std::string> files;
+    for (const auto& [number, name] : keptNames(database, ending)) {
+        const auto status = linkStatus(name);
+        if (status && S_ISREG(status->st_mode)) files.push_back(name);
     }
-    std::ranges::sort(found, std::greater());
-    std::vector<std::string> names;
-    names.reserve(found.size());
-    for (auto& entry : found) names.push_back(std::move(std::get<std::string>(entry)));
-    return names;
+    std::ranges::reverse(files);
+    return files;
+}
+
+std::optional<std::string> keptNameOf(const std::string& database) {
+    const auto status = linkStatus(database);
+    for (const char* ending : {kDamagedEnding, kForeignEnding}) {
+        for (const auto& [number, name] : keptNames(database, ending)) {
+            const auto kept = linkStatus(name);
+            if (status && kept && isSameEntry(*status, *kept)) return name;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> moveAside(const std::string& database, const std::string& ending,
-                                     const std::optional<FileIdentity>& gamesLog, LeftAtPath left) {
+                                     const std::optional<FileIdentity>& gamesLog) {
     std::vector<std::string> companions;
     for (const std::string& companion : kCompanionEndings) {
         const std::string path = database + companion;
@@ -125,8 +130,9 @@ std::optional<std::string> moveAside(const std::string& database, const std::str
         if (linkStatus(path) && !isGamesLog) companions.push_back(companion);
     }
     const auto fileStatus = linkStatus(database);
-    std::string aside;
-    for (int number = 1; aside.empty(); ++number) {
+    std::string aside = keptNameOf(database).value_or("");
+    const auto names = keptNames(database, ending);
+    for (int number = names.empty() ? 1 : names.back().first + 1; aside.empty(); ++number) {
         const std::string name = nameWith(database, ending, number);
         const bool isFree =
             canTake(name, fileStatus) && std::ranges::all_of(companions, [&](const auto& companion) {
@@ -143,7 +149,6 @@ std::optional<std::string> moveAside(const std::string& database, const std::str
     }
     bool isRenamed = false;
     if (!giveName(database, aside, isRenamed)) return std::nullopt;
-    if (!isRenamed && left == LeftAtPath::Nothing) named.push_back(database);
     for (const std::string& path : named) {
         if (!removeName(path)) return std::nullopt;
     }

@@ -41,21 +41,24 @@ bool hasMoved(const std::string& path, const FileIdentity& known);
 // The paths of its log, the log's index and its rollback journal, which belong to the database beside them.
 std::vector<std::string> companionsOf(const std::string& database);
 
-// The files that earlier repairs kept aside under the name with that ending ("settings.db.damaged",
-// "settings.db.damaged-2", ...), newest first.
+// The endings of the names that a file is kept aside under: one that was damaged, and one that was not the
+// game's own.
+inline constexpr const char* kDamagedEnding = ".damaged";
+inline constexpr const char* kForeignEnding = ".foreign";
+
+// The files kept aside under the name with that ending ("settings.db.damaged", "settings.db.damaged-2", ...),
+// newest first. The game numbers them as it keeps them, so the order is the game's own, whatever their times;
+// they are looked up by name, so a folder that can't be listed still yields them.
 std::vector<std::string> filesKeptAside(const std::string& database, const std::string& ending);
+// The kept name that is already a second name of what stands at the path, if one is.
+std::optional<std::string> keptNameOf(const std::string& database);
 
-// What is left at the path once its file has been moved aside.
-enum class LeftAtPath {
-    // The file itself, under both names, until something else is put there: so the path is never left empty.
-    File,
-    Nothing,
-};
-
-// Moves what stands at the path to the first free name with that ending, with the files beside it, and gives
-// that name; none, logged, when it can't. A log that is the game's own is not the other file's, and stays.
+// Gives what stands at the path, with the files beside it, a kept name with that ending, newer than all
+// others, or the one that it already has, and gives that name; none, logged, when it can't. The file stays at
+// the path too until another is put there, so the path is never left empty; the files beside it go, but for a
+// log of the game's own, which is not the other file's.
 std::optional<std::string> moveAside(const std::string& database, const std::string& ending,
-                                     const std::optional<FileIdentity>& gamesLog, LeftAtPath left);
+                                     const std::optional<FileIdentity>& gamesLog);
 
 // Removes the log, its index and the journal beside the path, which would be read as a part of any file put
 // there.

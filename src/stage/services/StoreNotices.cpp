@@ -35,6 +35,17 @@ constexpr FixedText kRescued{
         "저장 파일이 없거나 비어 있었지만, 다른 이름으로 보관해 둔 손상된 파일에 진행 상황이 남아 있었습니다. 읽을 수 있는 "
         "내용을 다시 저장했습니다."};
 
+constexpr FixedText kRescuedPastDamage{
+    .en =
+        "The save file was damaged, and none of it could be read. It has been kept under another name, and your "
+        "progress has been restored from the newest file kept earlier.",
+    .zh = "存档文件已损坏，其中的内容都无法读取。该文件已改名保留，您的进度已从之前保留的最新文件中恢复。",
+    .ja =
+        "セーブファイルが壊れていて、内容を読み込めませんでした。別の名前で保管し、以前に保管した最も新しいファイルから進行状況を復元しました。",
+    .ko =
+        "저장 파일이 손상되어 내용을 읽을 수 없었습니다. 다른 이름으로 보관하고, 이전에 보관해 둔 가장 최근 파일에서 진행 "
+        "상황을 복원했습니다."};
+
 constexpr FixedText kKeptUnread{
     .en =
         "The save file was missing or empty, and the damaged files kept under other names could not be read. A new "
@@ -97,6 +108,17 @@ constexpr FixedText kReplaced{
     .ko =
         "게임 실행 중에 저장 파일이 바뀌거나 삭제되었습니다. 지금까지의 진행 상황을 모두 다시 저장했습니다."};
 
+constexpr FixedText kReplacedKept{
+    .en =
+        "The save file was replaced or removed while the game was running. The file found in its place has been "
+        "kept as it was under another name, and all of your progress has been saved again.",
+    .zh = "游戏运行期间，存档文件被替换或删除。在原处发现的文件已原样改名保留，您的全部进度已重新保存。",
+    .ja =
+        "ゲームの実行中にセーブファイルが置き換えられたか、削除されました。その場所にあったファイルはそのまま別の名前で保管し、これまでの進行状況はすべて保存し直しました。",
+    .ko =
+        "게임 실행 중에 저장 파일이 바뀌거나 삭제되었습니다. 그 자리에 있던 파일은 그대로 다른 이름으로 보관하고, 지금까지의 "
+        "진행 상황을 모두 다시 저장했습니다."};
+
 constexpr FixedText kNotSaved{
     .en =
         "Your progress could not be saved. Please check that the disk has free space and can be written to. The "
@@ -123,12 +145,14 @@ const FixedText& textOf(StoreTrouble trouble) {
         case StoreTrouble::Salvaged: return kSalvaged;
         case StoreTrouble::Unreadable: return kUnreadable;
         case StoreTrouble::Rescued: return kRescued;
+        case StoreTrouble::RescuedPastDamage: return kRescuedPastDamage;
         case StoreTrouble::KeptUnread: return kKeptUnread;
         case StoreTrouble::NotTheGames: return kNotTheGames;
         case StoreTrouble::NotRead: return kNotRead;
         case StoreTrouble::HeldElsewhere: return kHeldElsewhere;
         case StoreTrouble::DamagedInPlay: return kDamagedInPlay;
         case StoreTrouble::Replaced: return kReplaced;
+        case StoreTrouble::ReplacedKept: return kReplacedKept;
         case StoreTrouble::NotSaved: return kNotSaved;
         case StoreTrouble::InUse: return kInUse;
     }

@@ -9,8 +9,10 @@ enum class StoreTrouble {
     // At the start: what could be read of a damaged file, or none of it, went into a new one.
     Salvaged,
     Unreadable,
-    // At the start: the store was missing or empty, and a damaged file kept aside earlier gave what it could.
+    // At the start: the store was missing or empty, or damaged past reading and kept aside, and a damaged
+    // file kept aside earlier gave what it could.
     Rescued,
+    RescuedPastDamage,
     // At the start: the store was missing or empty, and no file kept aside earlier gave anything.
     KeptUnread,
     // At the start: another program's file stood in the store's place.
@@ -18,9 +20,10 @@ enum class StoreTrouble {
     // At the start: nothing will be saved, or the game must end.
     NotRead,
     HeldElsewhere,
-    // In play: all that the game holds was written again.
+    // In play: all that the game holds was written again; what stood in the store's place was kept aside.
     DamagedInPlay,
     Replaced,
+    ReplacedKept,
     // In play: a save failed, and will be tried again.
     NotSaved,
     InUse,

@@ -71,7 +71,8 @@ TEST_F(FilesTest, WritingClearsAwayAnAbandonedAttemptButNotALiveOneNorAFileOfALi
     writable.write("note.part-killed", "someone's");
     writable.write("note.part-123", "someone's");
     PendingFile other(writable.path("note"));
-    EXPECT_FALSE(writable.has(abandoned));
+    // Its inode may already be the new attempt's, under the same name.
+    EXPECT_FALSE(writable.has(abandoned) && writable.read(abandoned) == "half");
     EXPECT_EQ(writable.read("note.part-killed"), "someone's");
     EXPECT_EQ(writable.read("note.part-123"), "someone's");
 

@@ -8,6 +8,7 @@ namespace vaultlark {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -130,7 +131,9 @@ TEST_F(SettingsStoreTest, EachDamagedStoreIsKeptAsideAndThePlayerIsTold) {
         if (aside == std::string("settings.db.damaged")) {
             EXPECT_THAT(messages, ElementsAre(HasSubstr("内容を読み込めませんでした")));
         }
-        EXPECT_THAT(log.faults(), ElementsAre(HasSubstr("settings.db")));
+        EXPECT_THAT(log.faults(),
+                    AllOf(Each(HasSubstr("settings.db")),
+                          Contains(HasSubstr(fmt::format("kept as it was as {}", writable.path(aside))))));
     }
 }
 
@@ -382,7 +385,7 @@ TEST_F(SettingsStoreTest, AnOlderCopyPutInPlaceInPlayGetsAllOfTheGame) {
         fs::rename(file + ".new", file);
         sqlite3_close(other);
         saveFrame("bag", 1);
-        EXPECT_THAT(messages, testing::Contains(HasSubstr("replaced or removed"))) << isLocked;
+        EXPECT_THAT(messages, Contains(HasSubstr("replaced or removed"))) << isLocked;
         restart();
         EXPECT_EQ((std::vector{store().getInt("scene"), store().getInt("door"), store().getInt("bag")}),
                   (std::vector{2, 2, 1}))
@@ -578,7 +581,9 @@ TEST_F(SettingsStoreTest, AStoreDamagedBeforeTheStartKeepsWhatCanBeRead) {
         EXPECT_EQ((std::vector{store().getInt("state"), store().getInt("bag")}), (std::vector{4, 2}))
             << fault;
         EXPECT_THAT(messages, ElementsAre(HasSubstr("could be read of it has been saved"))) << fault;
-        EXPECT_THAT(log.faults(), ElementsAre(HasSubstr(file))) << fault;
+        EXPECT_THAT(log.faults(),
+                    ElementsAre(HasSubstr(file), HasSubstr("kept as it was as " + file + ".damaged")))
+            << fault;
         EXPECT_TRUE(writable.read(std::string(fault) + "/settings.db.damaged") == bytes) << fault;
         // Written at once, so that a kill loses none of it.
         EXPECT_EQ(savedIn(file, "bag"), 2) << fault;
