@@ -401,7 +401,9 @@ TEST_F(SettingsStoreAtTheStart, AnotherProgramsFileInTheStoresPlaceIsLeftAsItWas
         log.clear();
         restart();
         EXPECT_THAT(messages, ElementsAre(HasSubstr(kNotTheGames)));
-        EXPECT_THAT(log.faults(), ElementsAre(HasSubstr(folder + "/settings.db.foreign")));
+        EXPECT_THAT(log.faults(),
+                    ElementsAre(HasSubstr("another program's"),
+                                HasSubstr("kept as it was as " + folder + "/settings.db.foreign")));
         EXPECT_EQ(store().getInt("state", -1), -1);
         saveFrame("state", 2);
         restart();
