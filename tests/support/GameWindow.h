@@ -20,6 +20,8 @@ public:
     // Throws a `PlayError` when more than that share of the window's pixels keeps differing.
     void await(const Bitmap& picture, double tolerance) const;
     void click(const std::vector<Vec2>& worldPoints, std::chrono::milliseconds interval = {}) const;
+    // Under the program, which must end by itself.
+    void endDisplay() { display_.end(); }
 
     // What the window would show of the headless stage.
     static Bitmap headlessPicture();

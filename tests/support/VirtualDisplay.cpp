@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <csignal>
 #include <cstring>
 #include <stdexcept>
 
@@ -85,6 +86,10 @@ void VirtualDisplay::askToClose(std::string_view title) const {
     XCloseDisplay(display);
     XSetErrorHandler(handler);
     if (!window) throw std::runtime_error(fmt::format("no window \"{}\" showed", title));
+}
+
+void VirtualDisplay::end() {
+    server_.stop(SIGTERM);
 }
 
 double VirtualDisplay::differenceFrom(const Bitmap& expected) const {

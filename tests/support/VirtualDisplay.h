@@ -22,6 +22,8 @@ public:
     // What a window manager sends when the player closes the window of that title: the program is asked, and
     // must end by itself. Throws when no such window shows within a minute.
     void askToClose(std::string_view title) const;
+    // The server ends under whatever runs on it, as at a logout or a crash of the desktop.
+    void end();
 
     // The share of the picture's pixels that differ visibly from the middle of the screen, where windows
     // open.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "stage/desktop/DisplayLoss.h"
 #include "stage/desktop/EventLoop.h"
 #include "stage/desktop/QuitSignals.h"
 #include "stage/desktop/Viewport.h"
@@ -81,6 +82,7 @@ int runOnDesktop(Application& application, const ContextOptions& context, const 
         showUntilDismissed(*shown, messages);
         return EXIT_FAILURE;
     }
+    const DisplayLoss displayLoss;
     if (!application.onLaunch()) {
         logFault("the game could not start");
         return EXIT_FAILURE;

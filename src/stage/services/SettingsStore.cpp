@@ -80,8 +80,12 @@ SettingsStore::SettingsStore(std::string path, double secondsToWaitForFile,
     }
 }
 
-// Nothing may be unsaved and yet the file gone, or another in its place.
 SettingsStore::~SettingsStore() {
+    saveLast();
+}
+
+// Nothing may be unsaved and yet the file gone, or another in its place.
+void SettingsStore::saveLast() {
     if (access_ != Access::Open) return;
     const bool isSaved = unsavedKeys_.empty() && !mustWriteAll_ ? settle(database_->verify()) : save();
     if (!isSaved) logFault("{}; the settings could not be saved as the game ended", database_->fault());

@@ -22,9 +22,13 @@ public:
     // written: the game must not run. Nor must it when the wait was ended, by the player closing the game.
     SettingsStore(std::string path, double secondsToWaitForFile,
                   const SettingsDatabase::KeepWaiting& keepWaiting = {});
-    // Writes what is unsaved, flushed or not, and checks the file as a save does: one that was damaged,
-    // replaced or removed is written anew with all that the game holds.
+    // Makes the last save.
     ~SettingsStore();
+
+    // The last save, as the game ends: writes what is unsaved, flushed or not, and checks the file as a save
+    // does: one that was damaged, replaced or removed is written anew with all that the game holds. A second
+    // one writes only what has changed since, and checks the file again.
+    void saveLast();
 
     // Then the game must end at once: the player has been told why, or asked for it.
     bool isHeldElsewhere() const { return access_ == Access::HeldElsewhere; }

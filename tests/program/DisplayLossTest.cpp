@@ -1,0 +1,141 @@
+// The real program, whose display goes away under it as at a logout or a crash of the desktop: it must end by
+// itself as it does on a signal, with every move in the store, also one whose save waits for its retry.
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <optional>
+#include <thread>
+
+#include "stage/services/SettingsDatabase.h"
+#include "support/GameWindow.h"
+#include "support/LobbyRoad.h"
+#include "support/Player.h"
+#include "support/Playthrough.h"
+
+namespace vaultlark {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using State = SettingsDatabase::Values;
+using testing::HasSubstr;
+
+constexpr const char* kRoom = "Detect2024";
+constexpr const char* kBag = "Detect2024bagItemsString";
+// Picked up with the first tap of the walkthrough, in the scene that its first step walks to, and saved at
+// once.
+constexpr const char* kFirstItemNode = "s01_umbrella";
+constexpr const char* kFirstItem = "umbrella_i.png";
+// Said when a save fails, and is held for a retry a second later.
+constexpr std::string_view kHeldForRetry = "will be tried again";
+// A program that ends by itself has done so long before this.
+constexpr auto kPatience = 1min;
+
+State stateIn(const std::string& file) {
+    State state;
+    SettingsDatabase database(file);
+    if (database.read(state) != SettingsDatabase::Outcome::Done) throw PlayError(database.fault());
+    return state;
+}
+
+// The exit code, or -1 when a signal ended it; none when it still runs after that long, and is killed.
+std::optional<int> endOf(ChildProcess& program, Clock::duration patience) {
+    const auto last = Clock::now() + patience;
+    for (;;) {
+        siginfo_t ended{};
+        if (waitid(P_PID, program.id(), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+            ended.si_pid == program.id())
+            return program.wait();
+        if (Clock::now() > last) {
+            program.stop(SIGKILL);
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+}
+
+// While it lives, no file of that process can grow: its saves fail as on a full disk.
+class FullDiskOf {
+public:
+    explicit FullDiskOf(pid_t process) : process_(process) {
+        const rlimit none{0, RLIM_INFINITY};
+        EXPECT_EQ(prlimit(process_, RLIMIT_FSIZE, &none, &limit_), 0);
+    }
+    ~FullDiskOf() { prlimit(process_, RLIMIT_FSIZE, &limit_, nullptr); }
+    FullDiskOf(const FullDiskOf&) = delete;
+    FullDiskOf& operator=(const FullDiskOf&) = delete;
+
+private:
+    pid_t process_;
+    rlimit limit_{};
+};
+
+// The test player plays headless, and the mouse repeats each of its taps in the real window once that shows
+// the same picture.
+class DisplayGoneInPlay : public testing::Test {
+protected:
+    // Leaves room for what moves by itself.
+    static constexpr double kTolerance = 0.02;
+
+    // On a fresh data folder, into the scene of the first item. Its log comes on the standard output, and a
+    // file that can't grow fails a write instead of ending the program.
+    ChildProcess startInRoom() {
+        ChildProcess program = window_.startCommand(
+            {"sh", "-c", R"(trap '' XFSZ; exec "$0" "$@" 2>&1)", VAULTLARK_PROGRAM}, data_);
+        player_.open(kRoom).start().skipOpening();
+        perform(player_, Walkthrough::of(kRoom).steps.front().commands.front());
+        awaitSamePicture();
+        return program;
+    }
+
+    void awaitSamePicture() const { window_.await(GameWindow::headlessPicture(), kTolerance); }
+    State saved() const { return stateIn(data_.path("settings.db")); }
+    State played() const { return stateIn(player_.writableFolder().path("settings.db")); }
+
+    // The program must end by itself as on a signal, and its store hold all that the player's does once that
+    // has quit.
+    void expectAllSavedAfterTheDisplayEnds(ChildProcess& program) {
+        window_.endDisplay();
+        EXPECT_EQ(endOf(program, kPatience), std::optional(0));
+        player_.quit();
+        EXPECT_THAT(saved()[kBag], HasSubstr(kFirstItem));
+        EXPECT_EQ(saved(), played());
+    }
+
+    TempFolder data_;
+    GameWindow window_;
+    Player player_{std::make_shared<LobbyRoad>(), {.beforeTap = [this](Vec2 world) {
+                       awaitSamePicture();
+                       window_.click({world});
+                   }}};
+};
+
+TEST_F(DisplayGoneInPlay, EndsTheGameAsASignalDoesWithAllOfItSaved) {
+    ChildProcess program = startInRoom();
+    player_.tap(kFirstItemNode);
+    awaitSamePicture();
+    ASSERT_THAT(saved()[kBag], HasSubstr(kFirstItem));
+    expectAllSavedAfterTheDisplayEnds(program);
+}
+
+// The display goes before the retry comes: the game's last save writes it.
+TEST_F(DisplayGoneInPlay, EndsTheGameWithTheMoveWhoseSaveWaitedForItsRetry) {
+    ChildProcess program = startInRoom();
+    {
+        const FullDiskOf full(program.id());
+        player_.tap(kFirstItemNode);
+        std::string line;
+        do {
+            line = program.readLine();
+        } while (!line.empty() && line.find(kHeldForRetry) == std::string::npos);
+        ASSERT_THAT(line, HasSubstr(kHeldForRetry));
+    }
+    expectAllSavedAfterTheDisplayEnds(program);
+}
+
+}  // namespace
+}  // namespace vaultlark
