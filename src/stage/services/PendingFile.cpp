@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "stage/services/Files.h"
+#include "stage/services/StoreFolder.h"
 
 namespace vaultlark {
 namespace {
@@ -83,7 +84,7 @@ void sweepParts(const std::string& path) {
 }
 
 void removePart(const std::string& partPath) {
-    for (const char* ending : {"-journal", "-wal", "-shm"}) unlink((partPath + ending).c_str());
+    for (const std::string& companion : companionsOf(partPath)) unlink(companion.c_str());
     unlink(partPath.c_str());
 }
 

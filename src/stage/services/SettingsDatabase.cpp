@@ -564,14 +564,9 @@ SettingsDatabase::Outcome SettingsDatabase::writeAll(const Values& values) {
     return putInPlace(image);
 }
 
+// A write of nothing checks as a save does.
 SettingsDatabase::Outcome SettingsDatabase::verify() {
-    if (!isStillAtPath()) return leaveReplacedFile();
-    if (!connection_) return Outcome::Done;
-    sqlite3_db_release_memory(connection_.get());
-    int code = execute("BEGIN");
-    if (code == SQLITE_OK) code = checkIntegrity(connection_.get(), kCheckOfTable);
-    if (code == SQLITE_OK) code = execute("COMMIT");
-    return conclude(code);
+    return connection_ || !isStillAtPath() ? write({}, {}) : Outcome::Done;
 }
 
 // The new file is whole and on the disk before anything at the path is touched. A kill at any moment leaves
