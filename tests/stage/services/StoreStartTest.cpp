@@ -1,18 +1,22 @@
 // What the store finds at the start, and what it changes: nothing before it has read and checked the file,
 // only a file that is the game's, and a damaged one only by putting a whole new file in its place.
 
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sys/prctl.h>
+#include <dirent.h>
+#include <linux/capability.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 
+#include <array>
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <set>
 
 #include "StoreFixture.h"
+#include "SystemCalls.h"
 
 namespace vaultlark {
 namespace {
@@ -34,34 +38,10 @@ constexpr std::string_view kNotRead = "could not be read";
 constexpr std::string_view kHeldElsewhere = "so the game can't start";
 constexpr int kPageBytes = 4096;
 
-// From here on, the process is killed as it makes the first of these calls.
-void killAtFirst(std::initializer_list<long> calls) {
-    std::vector<sock_filter> filter{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
-    for (const long call : calls) {
-        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(call), 0, 1));
-        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS));
-    }
-    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
-    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
-        prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
-        _exit(2);
-}
-
 void overwritePage(const std::string& file, int page, char byte = '\x55') {
     std::fstream(file, std::ios::in | std::ios::out | std::ios::binary)
             .seekp(std::streamoff{page} * kPageBytes)
         << std::string(kPageBytes, byte);
-}
-
-// A line that names the file itself, and not only another whose name begins with its name.
-testing::Matcher<const std::string&> naming(const std::string& file) {
-    return testing::Truly([file](const std::string& line) {
-        for (auto at = line.find(file); at != std::string::npos; at = line.find(file, at + 1)) {
-            if (at + file.size() == line.size() || line[at + file.size()] != '-') return true;
-        }
-        return false;
-    });
 }
 
 class SettingsStoreAtTheStart : public StoreFixture {
@@ -92,6 +72,43 @@ protected:
         sqlite3* other = connectTo(path());
         EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
         return other;
+    }
+
+    // A store in the older rollback mode, in the context's folder, that a writer killed in mid-commit left
+    // with pages of the file overwritten and what they held in the journal beside it. Gives the committed
+    // rows.
+    Values leaveInMidCommit() {
+        constexpr int kRows = 3000;
+        const std::string file = options.writablePath + "/settings.db";
+        const std::string value(100, 'v');
+        Values committed;
+        for (int key = 0; key < kRows; ++key) {
+            committed.emplace(fmt::format("k{:04}", key), value);
+            store().setString(fmt::format("k{:04}", key), value);
+        }
+        context.reset();
+        EXPECT_EQ(queryIn(file, "PRAGMA journal_mode = DELETE"), "delete");
+        const std::string before = contentsOf(file);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            sqlite3* connection = nullptr;
+            sqlite3_open(file.c_str(), &connection);
+            // So small a cache writes the changed pages into the file long before the commit.
+            sqlite3_exec(connection,
+                         "PRAGMA cache_size = 1; BEGIN; UPDATE settings SET value = value || value || value;"
+                         "INSERT INTO settings SELECT key || '+', value FROM settings",
+                         nullptr, nullptr, nullptr);
+            raise(SIGKILL);
+        }
+        awaitKill(writer);
+        EXPECT_FALSE(contentsOf(file) == before) << "The writer was killed before it overwrote the file";
+        EXPECT_TRUE(fs::exists(file + "-journal"));
+        return committed;
+    }
+
+    static std::string contentsOf(const std::string& file) {
+        std::ifstream stream(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(stream), {}};
     }
 
     // What an undisturbed start makes of a copy of the folder.
@@ -311,31 +328,10 @@ TEST_F(SettingsStoreAtTheStart, ADamagedStoreInTheOlderRollbackModeIsKeptAsideAs
 // A writer killed in mid-commit leaves pages of the file overwritten, and what they held in the journal
 // beside it. That is no damage: every committed row is still there, once the journal is rolled back.
 TEST_F(SettingsStoreAtTheStart, AStoreLeftInMidCommitInTheOlderRollbackModeKeepsEveryCommittedRow) {
-    constexpr int kRows = 3000;
-    const std::string value(100, 'v');
-    Values committed;
-    for (int key = 0; key < kRows; ++key) {
-        committed.emplace(fmt::format("k{:04}", key), value);
-        store().setString(fmt::format("k{:04}", key), value);
-    }
-    context.reset();
-    EXPECT_EQ(query("PRAGMA journal_mode = DELETE"), "delete");
-    const std::string before = writable.read("settings.db");
-    const pid_t writer = fork();
-    if (writer == 0) {
-        sqlite3* connection = nullptr;
-        sqlite3_open(path().c_str(), &connection);
-        // So small a cache writes the changed pages into the file long before the commit.
-        sqlite3_exec(connection,
-                     "PRAGMA cache_size = 1; BEGIN; UPDATE settings SET value = value || value || value;"
-                     "INSERT INTO settings SELECT key || '+', value FROM settings",
-                     nullptr, nullptr, nullptr);
-        raise(SIGKILL);
-    }
-    awaitKill(writer);
+    const Values committed = leaveInMidCommit();
+    const std::string value = committed.begin()->second;
     ASSERT_TRUE(writable.has("settings.db-journal"));
     ASSERT_GT(fs::file_size(path() + "-journal"), 0);
-    ASSERT_FALSE(writable.read("settings.db") == before);
     const std::string found = writable.read("settings.db");
     const std::string journal = writable.read("settings.db-journal");
     {
