@@ -360,11 +360,19 @@ TEST_F(SettingsStoreAtTheStart, AStoreLeftInMidCommitInTheOlderRollbackModeKeeps
     EXPECT_TRUE(savedIn(path()) == committed);
 }
 
-// A link is set aside, never what it leads to; a file is set aside as it was. Nothing is made beside either.
+// A link is set aside, never what it leads to, even where that holds a settings table among its own; a file
+// is set aside as it was. Nothing is made beside either.
 TEST_F(SettingsStoreAtTheStart, AnotherProgramsFileInTheStoresPlaceIsLeftAsItWas) {
     const TempFolder elsewhere;
     const std::string theirs = elsewhere.path("notes.db");
-    queryIn(theirs, "CREATE TABLE notes (body); INSERT INTO notes VALUES ('mine')");
+    const std::string notes = "CREATE TABLE notes (body); INSERT INTO notes VALUES ('mine');";
+    queryIn(theirs, notes);
+    // Each would be remade or turned to the game's mode, if it were taken.
+    const std::string withTheGames = elsewhere.path("with-the-games.db");
+    makeStore(withTheGames, {{"state", "7"}}, notes);
+    const std::string withKeysAndValues = elsewhere.path("with-keys-and-values.db");
+    queryIn(withKeysAndValues,
+            notes + "CREATE TABLE settings (key, value); INSERT INTO settings VALUES ('state', '7')");
     const struct {
         const char* file;
         std::function<void(const std::string& file)> put;
@@ -372,6 +380,10 @@ TEST_F(SettingsStoreAtTheStart, AnotherProgramsFileInTheStoresPlaceIsLeftAsItWas
     } cases[] = {
         {"a link to another program's database",
          [&](const std::string& file) { fs::create_symlink(theirs, file); }, "a link to "},
+        {"a link to another program's file with the game's settings table among its own",
+         [&](const std::string& file) { fs::create_symlink(withTheGames, file); }, "a link to "},
+        {"a link to another program's file with a settings table of keys and values among its own",
+         [&](const std::string& file) { fs::create_symlink(withKeysAndValues, file); }, "a link to "},
         {"another program's table alone",
          [](const std::string& file) {
              queryIn(file, "CREATE TABLE notes (body); INSERT INTO notes VALUES ('state')");
@@ -385,7 +397,7 @@ TEST_F(SettingsStoreAtTheStart, AnotherProgramsFileInTheStoresPlaceIsLeftAsItWas
          },
          "SQLite"},
     };
-    const std::string before = elsewhere.read("notes.db");
+    const auto before = everythingIn(elsewhere.path());
     for (const auto& [file, put, keptAs] : cases) {
         SCOPED_TRACE(file);
         const std::string folder = writable.path(file);
@@ -408,8 +420,7 @@ TEST_F(SettingsStoreAtTheStart, AnotherProgramsFileInTheStoresPlaceIsLeftAsItWas
         EXPECT_EQ(entries.size(), 2);
         EXPECT_TRUE(entries["settings.db.foreign"] == found);
         EXPECT_THAT(entries["settings.db.foreign"], testing::StartsWith(keptAs));
-        EXPECT_EQ(everythingIn(elsewhere.path()).size(), 1);
-        EXPECT_TRUE(elsewhere.read("notes.db") == before);
+        EXPECT_TRUE(everythingIn(elsewhere.path()) == before);
     }
 }
 
