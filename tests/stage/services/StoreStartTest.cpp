@@ -608,5 +608,44 @@ TEST_F(SettingsStoreAtTheStart, RowsPastADamagedPageAreKeptFromTheNewestEnd) {
     EXPECT_GT(kept, kRows * 3 / 4);
 }
 
+// The player's store is taken, never replaced: the rows rescued from a kept file go into it, and the tables
+// that a tool added to it stay.
+TEST_F(SettingsStoreAtTheStart, ARescueOverAnEmptyStoreWritesIntoItAndKeepsAToolsTables) {
+    const std::string tools = "CREATE TABLE notes (body); INSERT INTO notes VALUES ('theirs');";
+    const struct {
+        const char* left;
+        std::function<void(const std::string& file)> leave;
+    } cases[] = {
+        {"the game's table without rows, beside a tool's",
+         [&](const std::string& file) { makeStore(file, {}, tools); }},
+        {"a table of keys and values without rows, beside a tool's",
+         [&](const std::string& file) { queryIn(file, "CREATE TABLE settings (key, value);" + tools); }},
+    };
+    const Values kept{{"bag", "2"}, {"state", "5"}};
+    for (const auto& [left, leave] : cases) {
+        SCOPED_TRACE(left);
+        const std::string folder = writable.path(left);
+        const std::string file = folder + "/settings.db";
+        fs::create_directories(folder);
+        leave(file);
+        makeStore(file + ".damaged", kept);
+        const std::string keptAsFound = contentsOf(file + ".damaged");
+        const auto identity = identityOf(file);
+        context.reset();
+        options.writablePath = folder;
+        messages.clear();
+        restart();
+        EXPECT_THAT(messages, ElementsAre(HasSubstr(kRescued)));
+        EXPECT_EQ(store().getInt("state"), 5);
+        context.reset();
+
+        EXPECT_TRUE(identityOf(file) == identity) << "The player's store was replaced";
+        EXPECT_TRUE(savedIn(file) == kept);
+        EXPECT_EQ(queryIn(file, "SELECT group_concat(body) FROM notes"), "theirs");
+        EXPECT_TRUE(contentsOf(file + ".damaged") == keptAsFound);
+        EXPECT_EQ(namesIn(folder), (std::set<std::string>{"settings.db", "settings.db.damaged"}));
+    }
+}
+
 }  // namespace
 }  // namespace vaultlark
