@@ -647,5 +647,114 @@ TEST_F(SettingsStoreAtTheStart, ARescueOverAnEmptyStoreWritesIntoItAndKeepsATool
     }
 }
 
+// Kept files carry the game's own order, the highest number the newest, whatever has been done to their
+// times.
+TEST_F(SettingsStoreAtTheStart, TheRescueTakesTheKeptFileOfTheHighestNumberWhateverTheirTimes) {
+    const std::vector<std::string> kept{"settings.db.damaged", "settings.db.damaged-2",
+                                        "settings.db.damaged-3"};
+    // Each a moment after the one before, so that the oldest kept file ends with the newest time.
+    const auto newestFirst = [&](const std::string& folder,
+                                 const std::function<void(const std::string&)>& change) {
+        for (auto name = kept.rbegin(); name != kept.rend(); ++name) {
+            std::this_thread::sleep_for(20ms);
+            change(folder + "/" + *name);
+        }
+    };
+    const struct {
+        const char* times;
+        std::function<void(const std::string& folder)> change;
+    } cases[] = {
+        {"as the game kept them", [](const std::string&) {}},
+        {"their modes changed, the newest first",
+         [&](const std::string& folder) {
+             newestFirst(folder, [](const std::string& file) {
+                 fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+             });
+         }},
+        {"touched, the newest first",
+         [&](const std::string& folder) {
+             newestFirst(folder,
+                         [](const std::string& file) { utimensat(AT_FDCWD, file.c_str(), nullptr, 0); });
+         }},
+        {"given a second name for a moment, the newest first",
+         [&](const std::string& folder) {
+             newestFirst(folder, [](const std::string& file) {
+                 fs::create_hard_link(file, file + " linked");
+                 fs::remove(file + " linked");
+             });
+         }},
+        {"restored from a backup, the newest first",
+         [&](const std::string& folder) {
+             const std::string backup = folder + " backup";
+             fs::rename(folder, backup);
+             fs::create_directories(folder);
+             newestFirst(folder, [&](const std::string& file) {
+                 fs::copy_file(backup + "/" + fs::path(file).filename().string(), file);
+             });
+         }},
+    };
+    for (const auto& [times, change] : cases) {
+        SCOPED_TRACE(times);
+        const std::string folder = writable.path(times);
+        fs::create_directories(folder);
+        for (std::size_t number = 1; number <= kept.size(); ++number) {
+            std::this_thread::sleep_for(20ms);
+            makeStore(folder + "/" + kept[number - 1], {{"state", std::to_string(number)}});
+        }
+        change(folder);
+        context.reset();
+        options.writablePath = folder;
+        messages.clear();
+        log.clear();
+        restart();
+        EXPECT_EQ(store().getInt("state"), 3);
+        EXPECT_THAT(messages, ElementsAre(HasSubstr(kRescued)));
+        EXPECT_THAT(log.faults(), Contains(naming(folder + "/settings.db.damaged-3")));
+    }
+}
+
+// A new kept file takes the number after the highest, never a lower free one, which would pass for older.
+TEST_F(SettingsStoreAtTheStart, ANewKeptFileTakesTheNumberAfterTheHighest) {
+    const auto garbage = [](const std::string& file) {
+        std::ofstream(file) << "this is no database, but it is long enough to be taken for one: " << file;
+    };
+    const auto othersFile = [](const std::string& file) {
+        queryIn(file, fmt::format("CREATE TABLE notes (body); INSERT INTO notes VALUES ('{}')",
+                                  fs::path(file).filename().string()));
+    };
+    const struct {
+        const char* found;
+        const char* ending;
+        std::function<void(const std::string& file)> make;
+        bool isInPlay;
+    } cases[] = {
+        {"a damaged store at the start", ".damaged", garbage, false},
+        {"another program's file at the start", ".foreign", othersFile, false},
+        {"another program's file put in place in play", ".foreign", othersFile, true},
+    };
+    for (const auto& [found, ending, make, isInPlay] : cases) {
+        SCOPED_TRACE(found);
+        const std::string folder = writable.path(found);
+        const std::string file = folder + "/settings.db";
+        fs::create_directories(folder);
+        make(file + ending);
+        make(fmt::format("{}{}-3", file, ending));
+        if (isInPlay) startWith(folder, {{"state", 1}});
+        make(file + ".new");
+        const std::string put = contentsOf(file + ".new");
+        fs::rename(file + ".new", file);
+        if (isInPlay) {
+            saveFrame("state", 2);
+        } else {
+            context.reset();
+            options.writablePath = folder;
+            restart();
+        }
+        context.reset();
+        EXPECT_FALSE(fs::exists(fmt::format("{}{}-2", file, ending)));
+        EXPECT_TRUE(contentsOf(fmt::format("{}{}-4", file, ending)) == put);
+    }
+}
+
 }  // namespace
 }  // namespace vaultlark
