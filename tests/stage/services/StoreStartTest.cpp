@@ -36,6 +36,9 @@ constexpr std::string_view kRescued = "still held your progress";
 constexpr std::string_view kNotTheGames = "belongs to another program";
 constexpr std::string_view kNotRead = "could not be read";
 constexpr std::string_view kHeldElsewhere = "so the game can't start";
+constexpr std::string_view kRestoredFromKept =
+    "The save file was damaged, and none of it could be read. It has been kept under another name, and your "
+    "progress has been restored from the newest file kept earlier.";
 constexpr int kPageBytes = 4096;
 
 void overwritePage(const std::string& file, int page, char byte = '\x55') {
@@ -753,6 +756,56 @@ TEST_F(SettingsStoreAtTheStart, ANewKeptFileTakesTheNumberAfterTheHighest) {
         context.reset();
         EXPECT_FALSE(fs::exists(fmt::format("{}{}-2", file, ending)));
         EXPECT_TRUE(contentsOf(fmt::format("{}{}-4", file, ending)) == put);
+    }
+}
+
+// A store of which nothing can be read, beside kept files that hold rows, is rescued at the first start, as a
+// missing one is: the newest kept file that yields rows holds the player's latest progress.
+TEST_F(SettingsStoreAtTheStart, AStoreDamagedPastReadingIsRescuedAtOnceFromTheNewestKeptFileThatHoldsRows) {
+    const struct {
+        const char* newest;
+        std::function<void(const std::string& file)> keep;
+        int state;
+    } cases[] = {
+        {"a newest kept file that holds rows",
+         [](const std::string& file) {
+             makeStore(file, {{"state", "2"}});
+         },
+         2},
+        {"a newest kept file of garbage",
+         [](const std::string& file) { std::ofstream(file) << "nothing could be read of it"; }, 1},
+    };
+    for (const auto& [newest, keep, state] : cases) {
+        SCOPED_TRACE(newest);
+        const std::string folder = writable.path(newest);
+        const std::string file = folder + "/settings.db";
+        fs::create_directories(folder);
+        makeStore(file + ".damaged", {{"state", "1"}});
+        keep(file + ".damaged-2");
+        // The table's pages lost: only the schema is left.
+        makeStore(file, {{"state", "9"}, {"bag", "1"}});
+        for (int page = 1; page < static_cast<int>(fs::file_size(file) / kPageBytes); ++page)
+            overwritePage(file, page);
+        std::string answer;
+        ASSERT_NE(execute(fmt::format("file:{}?immutable=1", file), "SELECT count(*) FROM settings", answer),
+                  SQLITE_OK);
+        const std::string found = contentsOf(file);
+        context.reset();
+        options.writablePath = folder;
+        messages.clear();
+        log.clear();
+        restart();
+        EXPECT_EQ(store().getInt("state"), state);
+        EXPECT_THAT(messages, ElementsAre(kRestoredFromKept));
+        EXPECT_THAT(log.faults(), Contains(naming(file + ".damaged-3")));
+        context.reset();
+
+        EXPECT_TRUE(contentsOf(file + ".damaged-3") == found);
+        EXPECT_TRUE(savedIn(file) == (Values{{"state", std::to_string(state)}}));
+        messages.clear();
+        restart();
+        EXPECT_EQ(store().getInt("state"), state);
+        EXPECT_THAT(messages, IsEmpty());
     }
 }
 
