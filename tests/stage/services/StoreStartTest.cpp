@@ -47,6 +47,20 @@ void overwritePage(const std::string& file, int page, char byte = '\x55') {
         << std::string(kPageBytes, byte);
 }
 
+// As a player, for whom a file's permissions hold: where the tests run as root, without its power to read and
+// write past them. For the rest of the process's life.
+void becomeAPlayer() {
+    if (geteuid() != 0) return;
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> powers{};
+    if (syscall(SYS_capget, &header, powers.data()) != 0) _exit(2);
+    for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+        powers[power / 32].effective &= ~(1U << (power % 32));
+        powers[power / 32].permitted &= ~(1U << (power % 32));
+    }
+    if (syscall(SYS_capset, &header, powers.data()) != 0) _exit(2);
+}
+
 class SettingsStoreAtTheStart : public StoreFixture {
 protected:
     // Rows in the file and more in the log that a killed game left, and the file's second page wiped out.
@@ -806,6 +820,41 @@ TEST_F(SettingsStoreAtTheStart, AStoreDamagedPastReadingIsRescuedAtOnceFromTheNe
         restart();
         EXPECT_EQ(store().getInt("state"), state);
         EXPECT_THAT(messages, IsEmpty());
+    }
+}
+
+// Kept files are looked up by their names, so a data folder that can be entered but not listed still yields
+// them.
+TEST_F(SettingsStoreAtTheStart, AStoreMissingInAFolderThatCannotBeListedIsRescuedFromItsKeptFiles) {
+    const struct {
+        const char* kept;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"one kept file", {"settings.db.damaged"}},
+        {"two kept files", {"settings.db.damaged", "settings.db.damaged-2"}},
+    };
+    for (const auto& [kept, names] : cases) {
+        SCOPED_TRACE(kept);
+        const std::string folder = writable.path(kept);
+        fs::create_directories(folder);
+        for (std::size_t number = 1; number <= names.size(); ++number)
+            makeStore(folder + "/" + names[number - 1], {{"state", std::to_string(number)}});
+        fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
+        context.reset();
+        options.writablePath = folder;
+        messages.clear();
+        checkedInAProcessOfItsOwn(
+            [&] {
+                becomeAPlayer();
+                ASSERT_EQ(opendir(folder.c_str()), nullptr) << "The folder can still be listed";
+                restart();
+                EXPECT_EQ(store().getInt("state"), static_cast<int>(names.size()));
+                EXPECT_THAT(messages, ElementsAre(HasSubstr(kRescued)));
+                context.reset();
+            },
+            30s);
+        fs::permissions(folder, fs::perms::owner_all);
+        EXPECT_TRUE(savedIn(folder + "/settings.db") == (Values{{"state", std::to_string(names.size())}}));
     }
 }
 
