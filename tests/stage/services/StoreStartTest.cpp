@@ -61,6 +61,65 @@ void becomeAPlayer() {
     if (syscall(SYS_capset, &header, powers.data()) != 0) _exit(2);
 }
 
+// While it lives, the process has that temporary folder, and works in that folder.
+class Surroundings {
+public:
+    Surroundings(const std::string& temporary, const std::string& current) : current_(fs::current_path()) {
+        if (const char* old = std::getenv("TMPDIR")) temporary_ = old;
+        setenv("TMPDIR", temporary.c_str(), 1);
+        fs::current_path(current);
+    }
+    ~Surroundings() {
+        fs::current_path(current_);
+        if (temporary_) {
+            setenv("TMPDIR", temporary_->c_str(), 1);
+        } else {
+            unsetenv("TMPDIR");
+        }
+    }
+    Surroundings(const Surroundings&) = delete;
+    Surroundings& operator=(const Surroundings&) = delete;
+
+private:
+    fs::path current_;
+    std::optional<std::string> temporary_;
+};
+
+// What is made in those folders while it lives, by anyone and under any name, however briefly.
+class NewEntries {
+public:
+    explicit NewEntries(const std::vector<std::string>& folders)
+        : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        for (const std::string& folder : folders) {
+            const int watched = inotify_add_watch(watch_, folder.c_str(), IN_CREATE | IN_MOVED_TO);
+            EXPECT_GE(watched, 0) << folder;
+            folders_[watched] = folder;
+        }
+    }
+    ~NewEntries() { close(watch_); }
+    NewEntries(const NewEntries&) = delete;
+    NewEntries& operator=(const NewEntries&) = delete;
+
+    std::vector<std::string> seen() const {
+        std::vector<std::string> paths;
+        alignas(inotify_event) std::array<char, 4096> events{};
+        for (ssize_t size = 0; (size = read(watch_, events.data(), events.size())) > 0;) {
+            for (std::size_t at = 0; at < static_cast<std::size_t>(size);) {
+                inotify_event event{};
+                std::memcpy(&event, events.data() + at, sizeof event);
+                const char* name = events.data() + at + sizeof event;
+                paths.push_back(folders_.at(event.wd) + "/" + (event.len > 0 ? name : ""));
+                at += sizeof event + event.len;
+            }
+        }
+        return paths;
+    }
+
+private:
+    int watch_;
+    std::map<int, std::string> folders_;
+};
+
 class SettingsStoreAtTheStart : public StoreFixture {
 protected:
     // Rows in the file and more in the log that a killed game left, and the file's second page wiped out.
@@ -855,6 +914,92 @@ TEST_F(SettingsStoreAtTheStart, AStoreMissingInAFolderThatCannotBeListedIsRescue
             30s);
         fs::permissions(folder, fs::perms::owner_all);
         EXPECT_TRUE(savedIn(folder + "/settings.db") == (Values{{"state", std::to_string(names.size())}}));
+    }
+}
+
+// However the temporary folder is set, reading a store in mid-commit makes nothing outside the data folder,
+// nor in the folder that the game was started in, and leaves nothing of its own behind.
+TEST_F(SettingsStoreAtTheStart, AStoreLeftInMidCommitIsReadWithoutWritingOutsideTheDataFolder) {
+    const TempFolder outside;
+    const std::string current = outside.path("started in");
+    fs::create_directories(current);
+    const struct {
+        const char* temporary;
+        std::function<void(const std::string& path)> make;
+    } cases[] = {
+        {"an empty folder", [](const std::string& path) { fs::create_directories(path); }},
+        {"a folder that is missing", [](const std::string&) {}},
+        {"a plain file", [](const std::string& path) { std::ofstream(path) << "a note"; }},
+    };
+    for (const auto& [temporary, make] : cases) {
+        SCOPED_TRACE(temporary);
+        context.reset();
+        options.writablePath = writable.path(temporary);
+        restart();
+        const Values committed = leaveInMidCommit();
+        const std::string folder = outside.path(temporary);
+        make(folder);
+        std::vector<std::string> watched{outside.path(), current};
+        if (fs::is_directory(folder)) watched.push_back(folder);
+        messages.clear();
+        {
+            const Surroundings surroundings(folder, current);
+            const NewEntries made(watched);
+            restart();
+            EXPECT_THAT(made.seen(), IsEmpty());
+        }
+        EXPECT_THAT(messages, IsEmpty());
+        EXPECT_EQ(std::ranges::count_if(
+                      committed, [](const auto& row) { return store().getString(row.first) != row.second; }),
+                  0);
+        context.reset();
+        EXPECT_EQ(namesIn(options.writablePath), std::set<std::string>{"settings.db"});
+    }
+}
+
+// A kill while the start read its copy of a store leaves the copy behind, in a folder named after its own
+// inode. The next start sweeps it away, and leaves a folder of the user's of a like name.
+TEST_F(SettingsStoreAtTheStart, ACopyLeftByAKilledStartIsSweptAwayByTheNext) {
+    const struct {
+        const char* left;
+        bool isInMidCommit;
+        bool isTheGames;
+    } cases[] = {
+        {"beside the store still in mid-commit", true, true},
+        {"beside a sound store", false, true},
+        {"a folder of the user's named like one", false, false},
+    };
+    for (const auto& [left, isInMidCommit, isTheGames] : cases) {
+        SCOPED_TRACE(left);
+        context.reset();
+        options.writablePath = writable.path(left);
+        const std::string file = options.writablePath + "/settings.db";
+        restart();
+        Values committed{{"state", "1"}};
+        if (isInMidCommit) {
+            committed = leaveInMidCommit();
+        } else {
+            saveFrame("state", 1);
+            context.reset();
+        }
+        const std::string made = file + ".part-new";
+        fs::create_directories(made);
+        for (const char* part : {"", "-journal"}) {
+            if (fs::exists(file + part)) fs::copy_file(file + part, made + "/settings.db" + part);
+        }
+        struct stat status {};
+        // The number of another entry, which no copy of the game's can have.
+        ASSERT_EQ(stat((isTheGames ? made : options.writablePath).c_str(), &status), 0);
+        const std::string copy = fmt::format("{}.part-{}", file, status.st_ino);
+        fs::rename(made, copy);
+        messages.clear();
+        restart();
+        EXPECT_THAT(messages, IsEmpty());
+        EXPECT_EQ(std::ranges::count_if(
+                      committed, [](const auto& row) { return store().getString(row.first) != row.second; }),
+                  0);
+        context.reset();
+        EXPECT_EQ(fs::exists(copy), !isTheGames);
     }
 }
 
