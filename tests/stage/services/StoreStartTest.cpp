@@ -1003,5 +1003,44 @@ TEST_F(SettingsStoreAtTheStart, ACopyLeftByAKilledStartIsSweptAwayByTheNext) {
     }
 }
 
+// A second name of the live, sound store is no file kept aside: there is nothing to mend or to rescue, and
+// nothing is moved.
+TEST_F(SettingsStoreAtTheStart, AKeptNameThatIsTheSoundStoreItselfIsNoKeptFile) {
+    const struct {
+        const char* name;
+        Values rows;
+    } cases[] = {
+        {"settings.db.damaged", {{"state", "1"}}},
+        {"settings.db.damaged-2", {{"state", "1"}}},
+        {"settings.db.damaged", {}},
+    };
+    for (const auto& [name, rows] : cases) {
+        const std::string store = fmt::format("a store of {} rows named {}", rows.size(), name);
+        SCOPED_TRACE(store);
+        const std::string folder = writable.path(store);
+        const std::string file = folder + "/settings.db";
+        const std::string secondName = folder + "/" + name;
+        fs::create_directories(folder);
+        makeStore(file, rows);
+        fs::create_hard_link(file, secondName);
+        const auto identity = identityOf(file);
+        context.reset();
+        options.writablePath = folder;
+        messages.clear();
+        log.clear();
+        restart();
+        EXPECT_THAT(messages, IsEmpty());
+        EXPECT_THAT(log.faults(), IsEmpty());
+        EXPECT_EQ(vaultlark::store().getInt("state", -1), rows.empty() ? -1 : 1);
+        EXPECT_TRUE(isLockedFromOutside(file));
+        saveFrame("door", 2);
+        context.reset();
+
+        EXPECT_EQ(namesIn(folder), (std::set<std::string>{"settings.db", name}));
+        EXPECT_TRUE(identityOf(file) == identity && identityOf(secondName) == identity);
+        EXPECT_EQ(savedIn(file, "door"), 2);
+    }
+}
+
 }  // namespace
 }  // namespace vaultlark
