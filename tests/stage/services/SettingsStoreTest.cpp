@@ -698,5 +698,39 @@ TEST_F(SettingsStoreTest, WhatStandsInTheStoresPlaceInPlayIsKeptAsItWasFound) {
     EXPECT_TRUE(everythingIn(elsewhere.path()) == before);
 }
 
+// The bytes that this process has read from any file so far, as the system counts them.
+std::size_t bytesReadSoFar() {
+    std::ifstream counters("/proc/self/io");
+    for (std::string name; counters >> name;) {
+        std::size_t bytes = 0;
+        counters >> bytes;
+        if (name == "rchar:") return bytes;
+    }
+    ADD_FAILURE() << "The system counts no bytes read";
+    return 0;
+}
+
+// A save checks what it reads and writes, not the whole file: a big table that a tool keeps in the player's
+// store costs it nothing.
+TEST_F(SettingsStoreTest, ASaveReadsFarLessThanABigStoreHolds) {
+    saveFrame("state", 1);
+    context.reset();
+    query(
+        "CREATE TABLE samples (body);"
+        "WITH RECURSIVE sample(number) AS (SELECT 1 UNION ALL SELECT number + 1 FROM sample WHERE number < 50000)"
+        " INSERT INTO samples SELECT randomblob(1000) FROM sample");
+    const auto size = std::filesystem::file_size(path());
+    ASSERT_GT(size, 50'000'000);
+    restart();
+    saveFrame("state", 2);
+
+    const std::size_t before = bytesReadSoFar();
+    saveFrame("state", 3);
+    const std::size_t read = bytesReadSoFar() - before;
+    EXPECT_LT(read, size / 10);
+    EXPECT_EQ(onDisk("state"), 3);
+    EXPECT_THAT(messages, IsEmpty());
+}
+
 }  // namespace
 }  // namespace vaultlark
