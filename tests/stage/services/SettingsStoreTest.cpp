@@ -732,5 +732,55 @@ TEST_F(SettingsStoreTest, ASaveReadsFarLessThanABigStoreHolds) {
     EXPECT_THAT(messages, IsEmpty());
 }
 
+// A file system that takes none of the bytes of a write, and gives no error, must not hold up the game: the
+// save fails, and is told, and the game plays on.
+TEST_F(SettingsStoreTest, AWholeSaveOntoADiskThatTakesNoBytesFailsAndTheGameGoesOn) {
+    context.reset();
+    checkedInAProcessOfItsOwn(
+        [&] {
+            // Past its own output, every write does nothing.
+            answerFromNowOn(
+                {{.call = SYS_write, .action = SECCOMP_RET_ERRNO, .when = {{.argument = 0, .value = 2}}}});
+            restart();
+            saveFrame("state", 1);
+            step(90);
+            EXPECT_THAT(messages, ElementsAre(HasSubstr("could not be saved")));
+            EXPECT_THAT(log.faults(), Contains(HasSubstr(path())));
+            saveFrame("door", 2);
+            context.reset();
+        },
+        30s);
+    EXPECT_THAT(everythingIn(writable.path()), IsEmpty());
+}
+
+// As in sandboxes where a file without a name can be made but not named through /proc: the whole file is then
+// written under a temporary name of its own.
+TEST_F(SettingsStoreTest, AWholeSaveIsMadeWhereAFileWithoutANameCannotBeNamed) {
+    for (const int error : {ENOENT, EPERM, EXDEV}) {
+        SCOPED_TRACE(std::strerror(error));
+        context.reset();
+        options.writablePath = writable.path(std::strerror(error));
+        const std::string file = options.writablePath + "/settings.db";
+        checkedInAProcessOfItsOwn(
+            [&] {
+                // Only the form that follows the link of /proc/self/fd.
+                answerFromNowOn({{.call = SYS_linkat,
+                                  .action = SECCOMP_RET_ERRNO | static_cast<__u32>(error),
+                                  .when = {{.argument = 4, .value = AT_SYMLINK_FOLLOW, .isBits = true}}}});
+                restart();
+                saveFrame("state", 1);
+                saveFrame("door", 2);
+                EXPECT_THAT(messages, IsEmpty());
+                restart();
+                EXPECT_EQ((std::vector{store().getInt("state"), store().getInt("door")}),
+                          (std::vector{1, 2}));
+                context.reset();
+                EXPECT_TRUE(savedIn(file) == (Values{{"door", "2"}, {"state", "1"}}));
+            },
+            30s);
+        EXPECT_EQ(namesIn(options.writablePath), std::set<std::string>{"settings.db"});
+    }
+}
+
 }  // namespace
 }  // namespace vaultlark
