@@ -416,11 +416,11 @@ SettingsDatabase::Outcome SettingsDatabase::read(Values& values) {
 // reading; each kept file may itself be damaged past reading, or not the game's. The newest that gives
 // anything is the player's latest progress.
 bool SettingsDatabase::rescue(Values& values, Found found, bool& hasUnreadKeptFiles) {
-    const std::vector<std::string> kept = filesKeptAside(path_, kDamagedEnding);
-    const auto store = identityOf(path_);
+    std::vector<std::string> kept = filesKeptAside(path_, kDamagedEnding);
+    std::erase_if(
+        kept, [store = identityOf(path_)](const auto& name) { return store && identityOf(name) == store; });
     const char* state = found == Found::Nothing ? "missing" : found == Found::Store ? "empty" : "unreadable";
     for (const std::string& name : kept) {
-        if (store && identityOf(name) == store) continue;
         Verdict verdict = examine(name, path_);
         if (verdict.rows.empty()) continue;
         values = std::move(verdict.rows);

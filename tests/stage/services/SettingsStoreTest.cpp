@@ -1,12 +1,18 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "StoreFixture.h"
+#include "SystemCalls.h"
 
 namespace vaultlark {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::AllOf;
 using testing::Contains;
 using testing::Each;
@@ -21,6 +27,13 @@ class SettingsStoreTest : public StoreFixture {};
 constexpr const char* kSavedAgainInItsPlace =
     "damaged while the game was running. It has been kept under another name, and all of your progress has been "
     "saved again in its place";
+// And once a file found in the store's place in play has been kept aside, or the file was found gone.
+constexpr const char* kKeptWhatStoodThere =
+    "The save file was replaced or removed while the game was running. The file found in its place has been kept "
+    "as it was under another name, and all of your progress has been saved again.";
+constexpr const char* kSavedAgain =
+    "The save file was replaced or removed while the game was running. All of your progress has been saved "
+    "again.";
 
 TEST_F(SettingsStoreTest, UnflushedValuesOfEveryKindSurviveANormalExit) {
     const std::string odd("'); DROP TABLE settings; \0 灯\xff", 31);
@@ -167,20 +180,21 @@ TEST_F(SettingsStoreTest, AStoreReplacedOrRemovedInPlayIsWrittenAnewInFull) {
         const char* event;
         std::function<void(const std::string& file)> happen;
         const char* message;
-        bool isKeptAside;
+        // What stood there is kept under that ending, or none.
+        std::string_view keptAs;
     } cases[] = {
         {"garbage over the file and its log",
          [&](const std::string& file) {
              overwrite(file);
              overwrite(file + "-wal");
          },
-         kSavedAgainInItsPlace, true},
+         kSavedAgainInItsPlace, ".damaged"},
         {"its log cut short",
          [](const std::string& file) {
              saveFrame("logged", 1);
              fs::resize_file(file + "-wal", 1000);
          },
-         kSavedAgainInItsPlace, true},
+         kSavedAgainInItsPlace, ".damaged"},
         // Over a page that the next save doesn't touch.
         {"garbage over the log of a save since a checkpoint",
          [&](const std::string& file) {
@@ -191,29 +205,29 @@ TEST_F(SettingsStoreTest, AStoreReplacedOrRemovedInPlayIsWrittenAnewInFull) {
              saveFrame("k000", 0);
              overwrite(file + "-wal");
          },
-         kSavedAgainInItsPlace, true},
+         kSavedAgainInItsPlace, ".damaged"},
         {"another file in its place",
          [](const std::string& file) {
              std::ofstream(file + ".new") << std::string(10'000, 'x');
              fs::rename(file + ".new", file);
          },
-         "replaced or removed", true},
+         kKeptWhatStoodThere, ".damaged"},
         {kAnotherStore.data(),
          [&](const std::string& file) {
              putInPlace(file,
                         "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
                         "INSERT INTO settings VALUES ('old', '0'), ('theirs', '7')");
          },
-         "replaced or removed", false},
+         kKeptWhatStoodThere, ".foreign"},
         {"the file removed",
          [](const std::string& file) {
              for (const char* part : {"", "-wal", "-shm"}) fs::remove(file + part);
          },
-         "replaced or removed", false},
+         kSavedAgain, ""},
         {"the folder removed", [](const std::string& file) { fs::remove_all(fs::path(file).parent_path()); },
-         "replaced or removed", false},
+         kSavedAgain, ""},
     };
-    for (const auto& [event, happen, message, isKeptAside] : cases) {
+    for (const auto& [event, happen, message, keptAs] : cases) {
         context.reset();
         options.writablePath = writable.path(event);
         const std::string file = options.writablePath + "/settings.db";
@@ -228,7 +242,8 @@ TEST_F(SettingsStoreTest, AStoreReplacedOrRemovedInPlayIsWrittenAnewInFull) {
         saveFrame("later", 3);
         EXPECT_THAT(messages, ElementsAre(HasSubstr(message))) << event;
         EXPECT_THAT(log.faults(), AllOf(Not(IsEmpty()), Each(HasSubstr(file)))) << event;
-        EXPECT_EQ(fs::exists(file + ".damaged"), isKeptAside) << event;
+        EXPECT_EQ(fs::exists(file + ".damaged"), keptAs == ".damaged") << event;
+        EXPECT_EQ(fs::exists(file + ".foreign"), keptAs == ".foreign") << event;
 
         // What is written anew is held as the first file was.
         EXPECT_TRUE(isLockedFromOutside(file)) << event;
@@ -363,7 +378,8 @@ TEST_F(SettingsStoreTest, AFolderThatCannotBeMadeIsReportedOnceAndRetried) {
 }
 
 // An older copy of the store put back while the game runs keeps none of its older values, also where the game
-// had not taken the file at that moment, and another program had it locked.
+// had not taken the file at that moment, and another program had it locked. It is none of the game's writing,
+// so it is kept as it was found.
 TEST_F(SettingsStoreTest, AnOlderCopyPutInPlaceInPlayGetsAllOfTheGame) {
     namespace fs = std::filesystem;
     for (const bool isLocked : {false, true}) {
@@ -385,15 +401,20 @@ TEST_F(SettingsStoreTest, AnOlderCopyPutInPlaceInPlayGetsAllOfTheGame) {
         fs::rename(file + ".new", file);
         sqlite3_close(other);
         saveFrame("bag", 1);
-        EXPECT_THAT(messages, Contains(HasSubstr("replaced or removed"))) << isLocked;
+        EXPECT_THAT(messages, Contains(kKeptWhatStoodThere)) << isLocked;
         restart();
         EXPECT_EQ((std::vector{store().getInt("scene"), store().getInt("door"), store().getInt("bag")}),
                   (std::vector{2, 2, 1}))
             << isLocked;
+        context.reset();
+        EXPECT_TRUE(fs::exists(file + ".foreign")) << isLocked;
+        EXPECT_TRUE(everythingIn(folder)["settings.db.foreign"] == everythingIn(folder).at("older.db"))
+            << isLocked;
     }
 }
 
-// The game ends without another move: what it holds is all that stands in the folder afterwards.
+// The game ends without another move: what it holds is all that stands at the path afterwards, and what was
+// found there is kept as it was.
 TEST_F(SettingsStoreTest, AStoreReplacedOrRemovedInPlayGetsAllOfTheGameAtExit) {
     namespace fs = std::filesystem;
     const auto putInPlace = [](const std::string& file, const char* sql) {
@@ -403,30 +424,36 @@ TEST_F(SettingsStoreTest, AStoreReplacedOrRemovedInPlayGetsAllOfTheGameAtExit) {
     const struct {
         const char* event;
         std::function<void(const std::string& file)> happen;
+        bool isKept;
     } cases[] = {
-        {"the file removed", [](const std::string& file) { fs::remove(file); }},
+        {"the file removed", [](const std::string& file) { fs::remove(file); }, false},
         {"the file and its log removed",
          [](const std::string& file) {
              for (const char* part : {"", "-wal", "-shm"}) fs::remove(file + part);
-         }},
-        {"the folder removed", [](const std::string& file) { fs::remove_all(fs::path(file).parent_path()); }},
+         },
+         false},
+        {"the folder removed", [](const std::string& file) { fs::remove_all(fs::path(file).parent_path()); },
+         false},
         {"another store in its place",
          [&](const std::string& file) {
              putInPlace(file,
                         "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
                         "INSERT INTO settings VALUES ('old', '0'), ('theirs', '7')");
-         }},
+         },
+         true},
         {"another store of another shape in its place",
          [&](const std::string& file) {
              putInPlace(file,
                         "CREATE TABLE settings (key, value); INSERT INTO settings VALUES ('theirs', '7')");
-         }},
+         },
+         true},
     };
-    for (const auto& [event, happen] : cases) {
+    for (const auto& [event, happen, isKept] : cases) {
         startWith(writable.path(event), {{"old", 1}});
         const std::string file = options.writablePath + "/settings.db";
         saveFrame("new", 2);
         happen(file);
+        const std::string found = isKept ? everythingIn(options.writablePath).at("settings.db") : "";
         restart();
         EXPECT_EQ((std::vector{store().getInt("old"), store().getInt("new"), store().getInt("theirs", -1)}),
                   (std::vector{1, 2, -1}))
@@ -434,8 +461,15 @@ TEST_F(SettingsStoreTest, AStoreReplacedOrRemovedInPlayGetsAllOfTheGameAtExit) {
         EXPECT_THAT(messages, IsEmpty()) << event;
         EXPECT_THAT(log.faults(), AllOf(Not(IsEmpty()), Each(HasSubstr(file)))) << event;
         EXPECT_FALSE(fs::exists(file + ".damaged")) << event;
+        if (isKept) {
+            EXPECT_THAT(log.faults(), Contains(naming(file + ".foreign"))) << event;
+        }
         context.reset();
         EXPECT_EQ(queryIn(file, "SELECT count(*) FROM settings"), "2") << event;
+        EXPECT_EQ(fs::exists(file + ".foreign"), isKept) << event;
+        if (isKept) {
+            EXPECT_TRUE(everythingIn(options.writablePath)["settings.db.foreign"] == found) << event;
+        }
     }
 }
 
@@ -590,6 +624,165 @@ TEST_F(SettingsStoreTest, AStoreDamagedBeforeTheStartKeepsWhatCanBeRead) {
         EXPECT_TRUE(savedIn(file)["long"] == longText) << fault;
         context.reset();
         EXPECT_EQ(queryIn(file, "PRAGMA integrity_check"), "ok") << fault;
+    }
+}
+
+// Nothing that the game did not write is written over, even a file of the game's own shape: whatever stands
+// at the path in play, other than the file the game holds, is kept as it was found, and the file made in its
+// place holds exactly the game's values.
+TEST_F(SettingsStoreTest, WhatStandsInTheStoresPlaceInPlayIsKeptAsItWasFound) {
+    namespace fs = std::filesystem;
+    const TempFolder elsewhere;
+    const std::string tools = "CREATE TABLE notes (body); INSERT INTO notes VALUES ('theirs');";
+    const std::string theirs = elsewhere.path("theirs.db");
+    makeStore(theirs, {{"theirs", "7"}}, tools);
+    const auto before = everythingIn(elsewhere.path());
+    const auto putInPlace = [](const std::string& folder, const Values& rows, const std::string& more) {
+        makeStore(folder + "/settings.db.new", rows, more);
+        fs::rename(folder + "/settings.db.new", folder + "/settings.db");
+    };
+    const struct {
+        const char* event;
+        std::function<void(const std::string& folder)> happen;
+        bool isKept;
+    } cases[] = {
+        {"a tool's file with the game's table and tables of its own",
+         [&](const std::string& folder) {
+             putInPlace(folder, {{"old", "0"}, {"theirs", "7"}}, tools);
+         },
+         true},
+        {"another player's store",
+         [&](const std::string& folder) {
+             putInPlace(folder, {{"old", "5"}, {"theirs", "7"}}, "");
+         },
+         true},
+        {"the data folder swapped for another with a store of its own",
+         [&](const std::string& folder) {
+             fs::rename(folder, folder + " moved");
+             fs::create_directories(folder);
+             putInPlace(folder, {{"old", "5"}, {"theirs", "7"}}, "");
+         },
+         true},
+        {"a link to another program's file with a settings table among its own",
+         [&](const std::string& folder) {
+             fs::create_symlink(theirs, folder + "/settings.db.new");
+             fs::rename(folder + "/settings.db.new", folder + "/settings.db");
+         },
+         true},
+        {"the file removed",
+         [](const std::string& folder) {
+             for (const char* part : {"", "-wal", "-shm"}) fs::remove(folder + "/settings.db" + part);
+         },
+         false},
+        {"the data folder removed", [](const std::string& folder) { fs::remove_all(folder); }, false},
+    };
+    for (const auto& [event, happen, isKept] : cases) {
+        SCOPED_TRACE(event);
+        const std::string folder = writable.path(event);
+        const std::string file = folder + "/settings.db";
+        startWith(folder, {{"old", 1}});
+        saveFrame("new", 2);
+        happen(folder);
+        const std::string found = isKept ? everythingIn(folder).at("settings.db") : "";
+        saveFrame("later", 3);
+        EXPECT_THAT(messages, ElementsAre(isKept ? kKeptWhatStoodThere : kSavedAgain));
+        if (isKept) {
+            EXPECT_THAT(log.faults(), Contains(naming(file + ".foreign")));
+        }
+        context.reset();
+
+        std::set<std::string> kept;
+        for (const std::string& name : namesIn(folder)) {
+            if (name.starts_with("settings.db.")) kept.insert(name);
+        }
+        EXPECT_EQ(kept, isKept ? std::set<std::string>{"settings.db.foreign"} : std::set<std::string>{});
+        EXPECT_TRUE(everythingIn(folder)["settings.db.foreign"] == found);
+        EXPECT_TRUE(savedIn(file) == (Values{{"later", "3"}, {"new", "2"}, {"old", "1"}}));
+    }
+    EXPECT_TRUE(everythingIn(elsewhere.path()) == before);
+}
+
+// The bytes that this process has read from any file so far, as the system counts them.
+std::size_t bytesReadSoFar() {
+    std::ifstream counters("/proc/self/io");
+    for (std::string name; counters >> name;) {
+        std::size_t bytes = 0;
+        counters >> bytes;
+        if (name == "rchar:") return bytes;
+    }
+    ADD_FAILURE() << "The system counts no bytes read";
+    return 0;
+}
+
+// A save checks what it reads and writes, not the whole file: a big table that a tool keeps in the player's
+// store costs it nothing.
+TEST_F(SettingsStoreTest, ASaveReadsFarLessThanABigStoreHolds) {
+    saveFrame("state", 1);
+    context.reset();
+    query(
+        "CREATE TABLE samples (body);"
+        "WITH RECURSIVE sample(number) AS (SELECT 1 UNION ALL SELECT number + 1 FROM sample WHERE number < 50000)"
+        " INSERT INTO samples SELECT randomblob(1000) FROM sample");
+    const auto size = std::filesystem::file_size(path());
+    ASSERT_GT(size, 50'000'000);
+    restart();
+    saveFrame("state", 2);
+
+    const std::size_t before = bytesReadSoFar();
+    saveFrame("state", 3);
+    const std::size_t read = bytesReadSoFar() - before;
+    EXPECT_LT(read, size / 10);
+    EXPECT_EQ(onDisk("state"), 3);
+    EXPECT_THAT(messages, IsEmpty());
+}
+
+// A file system that takes none of the bytes of a write, and gives no error, must not hold up the game: the
+// save fails, and is told, and the game plays on.
+TEST_F(SettingsStoreTest, AWholeSaveOntoADiskThatTakesNoBytesFailsAndTheGameGoesOn) {
+    context.reset();
+    checkedInAProcessOfItsOwn(
+        [&] {
+            // Past its own output, every write does nothing.
+            answerFromNowOn(
+                {{.call = SYS_write, .action = SECCOMP_RET_ERRNO, .when = {{.argument = 0, .value = 2}}}});
+            restart();
+            saveFrame("state", 1);
+            step(90);
+            EXPECT_THAT(messages, ElementsAre(HasSubstr("could not be saved")));
+            EXPECT_THAT(log.faults(), Contains(HasSubstr(path())));
+            saveFrame("door", 2);
+            context.reset();
+        },
+        30s);
+    EXPECT_THAT(everythingIn(writable.path()), IsEmpty());
+}
+
+// As in sandboxes where a file without a name can be made but not named through /proc: the whole file is then
+// written under a temporary name of its own.
+TEST_F(SettingsStoreTest, AWholeSaveIsMadeWhereAFileWithoutANameCannotBeNamed) {
+    for (const int error : {ENOENT, EPERM, EXDEV}) {
+        SCOPED_TRACE(std::strerror(error));
+        context.reset();
+        options.writablePath = writable.path(std::strerror(error));
+        const std::string file = options.writablePath + "/settings.db";
+        checkedInAProcessOfItsOwn(
+            [&] {
+                // Only the form that follows the link of /proc/self/fd.
+                answerFromNowOn({{.call = SYS_linkat,
+                                  .action = SECCOMP_RET_ERRNO | static_cast<__u32>(error),
+                                  .when = {{.argument = 4, .value = AT_SYMLINK_FOLLOW, .isBits = true}}}});
+                restart();
+                saveFrame("state", 1);
+                saveFrame("door", 2);
+                EXPECT_THAT(messages, IsEmpty());
+                restart();
+                EXPECT_EQ((std::vector{store().getInt("state"), store().getInt("door")}),
+                          (std::vector{1, 2}));
+                context.reset();
+                EXPECT_TRUE(savedIn(file) == (Values{{"door", "2"}, {"state", "1"}}));
+            },
+            30s);
+        EXPECT_EQ(namesIn(options.writablePath), std::set<std::string>{"settings.db"});
     }
 }
 

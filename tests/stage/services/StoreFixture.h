@@ -11,7 +11,9 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
 #include <thread>
 
 #include "ServicesFixture.h"
@@ -40,6 +42,16 @@ private:
     rlimit limit_{};
 };
 
+// A line that names the file itself, and not only another whose name begins with its name.
+inline testing::Matcher<const std::string&> naming(const std::string& file) {
+    return testing::Truly([file](const std::string& line) {
+        for (auto at = line.find(file); at != std::string::npos; at = line.find(file, at + 1)) {
+            if (at + file.size() == line.size() || line[at + file.size()] != '-') return true;
+        }
+        return false;
+    });
+}
+
 class StoreFixture : public ServicesFixture {
 protected:
     using Values = SettingsDatabase::Values;
@@ -56,6 +68,15 @@ protected:
         const Values saved = savedIn(file);
         const auto value = saved.find(key);
         return value == saved.end() ? -1 : std::stoi(value->second);
+    }
+
+    // A store of the game's shape with those rows, as another copy of the game left it, and what else the SQL
+    // adds.
+    static void makeStore(const std::string& file, const Values& rows, const std::string& more = {}) {
+        std::string sql = "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;";
+        for (const auto& [key, value] : rows)
+            sql += fmt::format("INSERT INTO settings VALUES ('{}', '{}');", key, value);
+        queryIn(file, sql + more);
     }
 
     // The last value of the answer. While the game holds the file, it can only be read past the lock.
@@ -177,6 +198,27 @@ protected:
         if (WIFSIGNALED(status)) return WTERMSIG(status);
         EXPECT_EQ(WEXITSTATUS(status), 0);
         return std::nullopt;
+    }
+
+    // As inAProcessOfItsOwn, where the work's own expectations count too: the process ends with their
+    // verdict.
+    template <class Work>
+    static void checkedInAProcessOfItsOwn(Work work, std::chrono::seconds limit) {
+        EXPECT_EQ(inAProcessOfItsOwn(
+                      [&] {
+                          work();
+                          _exit(testing::Test::HasFailure() ? 1 : 0);
+                      },
+                      limit),
+                  std::nullopt);
+    }
+
+    // The names of the folder's entries.
+    static std::set<std::string> namesIn(const std::string& folder) {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.insert(entry.path().filename().string());
+        return names;
     }
 
     // Every entry of the folder, with the kind and contents of each.

@@ -1,18 +1,22 @@
 // What the store finds at the start, and what it changes: nothing before it has read and checked the file,
 // only a file that is the game's, and a damaged one only by putting a whole new file in its place.
 
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sys/prctl.h>
+#include <dirent.h>
+#include <linux/capability.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 
+#include <array>
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <set>
 
 #include "StoreFixture.h"
+#include "SystemCalls.h"
 
 namespace vaultlark {
 namespace {
@@ -32,21 +36,10 @@ constexpr std::string_view kRescued = "still held your progress";
 constexpr std::string_view kNotTheGames = "belongs to another program";
 constexpr std::string_view kNotRead = "could not be read";
 constexpr std::string_view kHeldElsewhere = "so the game can't start";
+constexpr std::string_view kRestoredFromKept =
+    "The save file was damaged, and none of it could be read. It has been kept under another name, and your "
+    "progress has been restored from the newest file kept earlier.";
 constexpr int kPageBytes = 4096;
-
-// From here on, the process is killed as it makes the first of these calls.
-void killAtFirst(std::initializer_list<long> calls) {
-    std::vector<sock_filter> filter{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
-    for (const long call : calls) {
-        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(call), 0, 1));
-        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS));
-    }
-    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
-    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
-        prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
-        _exit(2);
-}
 
 void overwritePage(const std::string& file, int page, char byte = '\x55') {
     std::fstream(file, std::ios::in | std::ios::out | std::ios::binary)
@@ -54,15 +47,78 @@ void overwritePage(const std::string& file, int page, char byte = '\x55') {
         << std::string(kPageBytes, byte);
 }
 
-// A line that names the file itself, and not only another whose name begins with its name.
-testing::Matcher<const std::string&> naming(const std::string& file) {
-    return testing::Truly([file](const std::string& line) {
-        for (auto at = line.find(file); at != std::string::npos; at = line.find(file, at + 1)) {
-            if (at + file.size() == line.size() || line[at + file.size()] != '-') return true;
-        }
-        return false;
-    });
+// As a player, for whom a file's permissions hold: where the tests run as root, without its power to read and
+// write past them. For the rest of the process's life.
+void becomeAPlayer() {
+    if (geteuid() != 0) return;
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> powers{};
+    if (syscall(SYS_capget, &header, powers.data()) != 0) _exit(2);
+    for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+        powers[power / 32].effective &= ~(1U << (power % 32));
+        powers[power / 32].permitted &= ~(1U << (power % 32));
+    }
+    if (syscall(SYS_capset, &header, powers.data()) != 0) _exit(2);
 }
+
+// While it lives, the process has that temporary folder, and works in that folder.
+class Surroundings {
+public:
+    Surroundings(const std::string& temporary, const std::string& current) : current_(fs::current_path()) {
+        if (const char* old = std::getenv("TMPDIR")) temporary_ = old;
+        setenv("TMPDIR", temporary.c_str(), 1);
+        fs::current_path(current);
+    }
+    ~Surroundings() {
+        fs::current_path(current_);
+        if (temporary_) {
+            setenv("TMPDIR", temporary_->c_str(), 1);
+        } else {
+            unsetenv("TMPDIR");
+        }
+    }
+    Surroundings(const Surroundings&) = delete;
+    Surroundings& operator=(const Surroundings&) = delete;
+
+private:
+    fs::path current_;
+    std::optional<std::string> temporary_;
+};
+
+// What is made in those folders while it lives, by anyone and under any name, however briefly.
+class NewEntries {
+public:
+    explicit NewEntries(const std::vector<std::string>& folders)
+        : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        for (const std::string& folder : folders) {
+            const int watched = inotify_add_watch(watch_, folder.c_str(), IN_CREATE | IN_MOVED_TO);
+            EXPECT_GE(watched, 0) << folder;
+            folders_[watched] = folder;
+        }
+    }
+    ~NewEntries() { close(watch_); }
+    NewEntries(const NewEntries&) = delete;
+    NewEntries& operator=(const NewEntries&) = delete;
+
+    std::vector<std::string> seen() const {
+        std::vector<std::string> paths;
+        alignas(inotify_event) std::array<char, 4096> events{};
+        for (ssize_t size = 0; (size = read(watch_, events.data(), events.size())) > 0;) {
+            for (std::size_t at = 0; at < static_cast<std::size_t>(size);) {
+                inotify_event event{};
+                std::memcpy(&event, events.data() + at, sizeof event);
+                const char* name = events.data() + at + sizeof event;
+                paths.push_back(folders_.at(event.wd) + "/" + (event.len > 0 ? name : ""));
+                at += sizeof event + event.len;
+            }
+        }
+        return paths;
+    }
+
+private:
+    int watch_;
+    std::map<int, std::string> folders_;
+};
 
 class SettingsStoreAtTheStart : public StoreFixture {
 protected:
@@ -92,6 +148,43 @@ protected:
         sqlite3* other = connectTo(path());
         EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
         return other;
+    }
+
+    // A store in the older rollback mode, in the context's folder, that a writer killed in mid-commit left
+    // with pages of the file overwritten and what they held in the journal beside it. Gives the committed
+    // rows.
+    Values leaveInMidCommit() {
+        constexpr int kRows = 3000;
+        const std::string file = options.writablePath + "/settings.db";
+        const std::string value(100, 'v');
+        Values committed;
+        for (int key = 0; key < kRows; ++key) {
+            committed.emplace(fmt::format("k{:04}", key), value);
+            store().setString(fmt::format("k{:04}", key), value);
+        }
+        context.reset();
+        EXPECT_EQ(queryIn(file, "PRAGMA journal_mode = DELETE"), "delete");
+        const std::string before = contentsOf(file);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            sqlite3* connection = nullptr;
+            sqlite3_open(file.c_str(), &connection);
+            // So small a cache writes the changed pages into the file long before the commit.
+            sqlite3_exec(connection,
+                         "PRAGMA cache_size = 1; BEGIN; UPDATE settings SET value = value || value || value;"
+                         "INSERT INTO settings SELECT key || '+', value FROM settings",
+                         nullptr, nullptr, nullptr);
+            raise(SIGKILL);
+        }
+        awaitKill(writer);
+        EXPECT_FALSE(contentsOf(file) == before) << "The writer was killed before it overwrote the file";
+        EXPECT_TRUE(fs::exists(file + "-journal"));
+        return committed;
+    }
+
+    static std::string contentsOf(const std::string& file) {
+        std::ifstream stream(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(stream), {}};
     }
 
     // What an undisturbed start makes of a copy of the folder.
@@ -311,31 +404,10 @@ TEST_F(SettingsStoreAtTheStart, ADamagedStoreInTheOlderRollbackModeIsKeptAsideAs
 // A writer killed in mid-commit leaves pages of the file overwritten, and what they held in the journal
 // beside it. That is no damage: every committed row is still there, once the journal is rolled back.
 TEST_F(SettingsStoreAtTheStart, AStoreLeftInMidCommitInTheOlderRollbackModeKeepsEveryCommittedRow) {
-    constexpr int kRows = 3000;
-    const std::string value(100, 'v');
-    Values committed;
-    for (int key = 0; key < kRows; ++key) {
-        committed.emplace(fmt::format("k{:04}", key), value);
-        store().setString(fmt::format("k{:04}", key), value);
-    }
-    context.reset();
-    EXPECT_EQ(query("PRAGMA journal_mode = DELETE"), "delete");
-    const std::string before = writable.read("settings.db");
-    const pid_t writer = fork();
-    if (writer == 0) {
-        sqlite3* connection = nullptr;
-        sqlite3_open(path().c_str(), &connection);
-        // So small a cache writes the changed pages into the file long before the commit.
-        sqlite3_exec(connection,
-                     "PRAGMA cache_size = 1; BEGIN; UPDATE settings SET value = value || value || value;"
-                     "INSERT INTO settings SELECT key || '+', value FROM settings",
-                     nullptr, nullptr, nullptr);
-        raise(SIGKILL);
-    }
-    awaitKill(writer);
+    const Values committed = leaveInMidCommit();
+    const std::string value = committed.begin()->second;
     ASSERT_TRUE(writable.has("settings.db-journal"));
     ASSERT_GT(fs::file_size(path() + "-journal"), 0);
-    ASSERT_FALSE(writable.read("settings.db") == before);
     const std::string found = writable.read("settings.db");
     const std::string journal = writable.read("settings.db-journal");
     {
@@ -364,11 +436,19 @@ TEST_F(SettingsStoreAtTheStart, AStoreLeftInMidCommitInTheOlderRollbackModeKeeps
     EXPECT_TRUE(savedIn(path()) == committed);
 }
 
-// A link is set aside, never what it leads to; a file is set aside as it was. Nothing is made beside either.
+// A link is set aside, never what it leads to, even where that holds a settings table among its own; a file
+// is set aside as it was. Nothing is made beside either.
 TEST_F(SettingsStoreAtTheStart, AnotherProgramsFileInTheStoresPlaceIsLeftAsItWas) {
     const TempFolder elsewhere;
     const std::string theirs = elsewhere.path("notes.db");
-    queryIn(theirs, "CREATE TABLE notes (body); INSERT INTO notes VALUES ('mine')");
+    const std::string notes = "CREATE TABLE notes (body); INSERT INTO notes VALUES ('mine');";
+    queryIn(theirs, notes);
+    // Each would be remade or turned to the game's mode, if it were taken.
+    const std::string withTheGames = elsewhere.path("with-the-games.db");
+    makeStore(withTheGames, {{"state", "7"}}, notes);
+    const std::string withKeysAndValues = elsewhere.path("with-keys-and-values.db");
+    queryIn(withKeysAndValues,
+            notes + "CREATE TABLE settings (key, value); INSERT INTO settings VALUES ('state', '7')");
     const struct {
         const char* file;
         std::function<void(const std::string& file)> put;
@@ -376,6 +456,10 @@ TEST_F(SettingsStoreAtTheStart, AnotherProgramsFileInTheStoresPlaceIsLeftAsItWas
     } cases[] = {
         {"a link to another program's database",
          [&](const std::string& file) { fs::create_symlink(theirs, file); }, "a link to "},
+        {"a link to another program's file with the game's settings table among its own",
+         [&](const std::string& file) { fs::create_symlink(withTheGames, file); }, "a link to "},
+        {"a link to another program's file with a settings table of keys and values among its own",
+         [&](const std::string& file) { fs::create_symlink(withKeysAndValues, file); }, "a link to "},
         {"another program's table alone",
          [](const std::string& file) {
              queryIn(file, "CREATE TABLE notes (body); INSERT INTO notes VALUES ('state')");
@@ -389,7 +473,7 @@ TEST_F(SettingsStoreAtTheStart, AnotherProgramsFileInTheStoresPlaceIsLeftAsItWas
          },
          "SQLite"},
     };
-    const std::string before = elsewhere.read("notes.db");
+    const auto before = everythingIn(elsewhere.path());
     for (const auto& [file, put, keptAs] : cases) {
         SCOPED_TRACE(file);
         const std::string folder = writable.path(file);
@@ -414,8 +498,7 @@ TEST_F(SettingsStoreAtTheStart, AnotherProgramsFileInTheStoresPlaceIsLeftAsItWas
         EXPECT_EQ(entries.size(), 2);
         EXPECT_TRUE(entries["settings.db.foreign"] == found);
         EXPECT_THAT(entries["settings.db.foreign"], testing::StartsWith(keptAs));
-        EXPECT_EQ(everythingIn(elsewhere.path()).size(), 1);
-        EXPECT_TRUE(elsewhere.read("notes.db") == before);
+        EXPECT_TRUE(everythingIn(elsewhere.path()) == before);
     }
 }
 
@@ -601,6 +684,363 @@ TEST_F(SettingsStoreAtTheStart, RowsPastADamagedPageAreKeptFromTheNewestEnd) {
     const std::size_t kept = savedIn(path()).size();
     EXPECT_LT(kept, kRows);
     EXPECT_GT(kept, kRows * 3 / 4);
+}
+
+// The player's store is taken, never replaced: the rows rescued from a kept file go into it, and the tables
+// that a tool added to it stay.
+TEST_F(SettingsStoreAtTheStart, ARescueOverAnEmptyStoreWritesIntoItAndKeepsAToolsTables) {
+    const std::string tools = "CREATE TABLE notes (body); INSERT INTO notes VALUES ('theirs');";
+    const struct {
+        const char* left;
+        std::function<void(const std::string& file)> leave;
+    } cases[] = {
+        {"the game's table without rows, beside a tool's",
+         [&](const std::string& file) { makeStore(file, {}, tools); }},
+        {"a table of keys and values without rows, beside a tool's",
+         [&](const std::string& file) { queryIn(file, "CREATE TABLE settings (key, value);" + tools); }},
+    };
+    const Values kept{{"bag", "2"}, {"state", "5"}};
+    for (const auto& [left, leave] : cases) {
+        SCOPED_TRACE(left);
+        const std::string folder = writable.path(left);
+        const std::string file = folder + "/settings.db";
+        fs::create_directories(folder);
+        leave(file);
+        makeStore(file + ".damaged", kept);
+        const std::string keptAsFound = contentsOf(file + ".damaged");
+        const auto identity = identityOf(file);
+        context.reset();
+        options.writablePath = folder;
+        messages.clear();
+        restart();
+        EXPECT_THAT(messages, ElementsAre(HasSubstr(kRescued)));
+        EXPECT_EQ(store().getInt("state"), 5);
+        context.reset();
+
+        EXPECT_TRUE(identityOf(file) == identity) << "The player's store was replaced";
+        EXPECT_TRUE(savedIn(file) == kept);
+        EXPECT_EQ(queryIn(file, "SELECT group_concat(body) FROM notes"), "theirs");
+        EXPECT_TRUE(contentsOf(file + ".damaged") == keptAsFound);
+        EXPECT_EQ(namesIn(folder), (std::set<std::string>{"settings.db", "settings.db.damaged"}));
+    }
+}
+
+// Kept files carry the game's own order, the highest number the newest, whatever has been done to their
+// times.
+TEST_F(SettingsStoreAtTheStart, TheRescueTakesTheKeptFileOfTheHighestNumberWhateverTheirTimes) {
+    const std::vector<std::string> kept{"settings.db.damaged", "settings.db.damaged-2",
+                                        "settings.db.damaged-3"};
+    // Each a moment after the one before, so that the oldest kept file ends with the newest time.
+    const auto newestFirst = [&](const std::string& folder,
+                                 const std::function<void(const std::string&)>& change) {
+        for (auto name = kept.rbegin(); name != kept.rend(); ++name) {
+            std::this_thread::sleep_for(20ms);
+            change(folder + "/" + *name);
+        }
+    };
+    const struct {
+        const char* times;
+        std::function<void(const std::string& folder)> change;
+    } cases[] = {
+        {"as the game kept them", [](const std::string&) {}},
+        {"their modes changed, the newest first",
+         [&](const std::string& folder) {
+             newestFirst(folder, [](const std::string& file) {
+                 fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+             });
+         }},
+        {"touched, the newest first",
+         [&](const std::string& folder) {
+             newestFirst(folder,
+                         [](const std::string& file) { utimensat(AT_FDCWD, file.c_str(), nullptr, 0); });
+         }},
+        {"given a second name for a moment, the newest first",
+         [&](const std::string& folder) {
+             newestFirst(folder, [](const std::string& file) {
+                 fs::create_hard_link(file, file + " linked");
+                 fs::remove(file + " linked");
+             });
+         }},
+        {"restored from a backup, the newest first",
+         [&](const std::string& folder) {
+             const std::string backup = folder + " backup";
+             fs::rename(folder, backup);
+             fs::create_directories(folder);
+             newestFirst(folder, [&](const std::string& file) {
+                 fs::copy_file(backup + "/" + fs::path(file).filename().string(), file);
+             });
+         }},
+    };
+    for (const auto& [times, change] : cases) {
+        SCOPED_TRACE(times);
+        const std::string folder = writable.path(times);
+        fs::create_directories(folder);
+        for (std::size_t number = 1; number <= kept.size(); ++number) {
+            std::this_thread::sleep_for(20ms);
+            makeStore(folder + "/" + kept[number - 1], {{"state", std::to_string(number)}});
+        }
+        change(folder);
+        context.reset();
+        options.writablePath = folder;
+        messages.clear();
+        log.clear();
+        restart();
+        EXPECT_EQ(store().getInt("state"), 3);
+        EXPECT_THAT(messages, ElementsAre(HasSubstr(kRescued)));
+        EXPECT_THAT(log.faults(), Contains(naming(folder + "/settings.db.damaged-3")));
+    }
+}
+
+// A new kept file takes the number after the highest, never a lower free one, which would pass for older.
+TEST_F(SettingsStoreAtTheStart, ANewKeptFileTakesTheNumberAfterTheHighest) {
+    const auto garbage = [](const std::string& file) {
+        std::ofstream(file) << "this is no database, but it is long enough to be taken for one: " << file;
+    };
+    const auto othersFile = [](const std::string& file) {
+        queryIn(file, fmt::format("CREATE TABLE notes (body); INSERT INTO notes VALUES ('{}')",
+                                  fs::path(file).filename().string()));
+    };
+    const struct {
+        const char* found;
+        const char* ending;
+        std::function<void(const std::string& file)> make;
+        bool isInPlay;
+    } cases[] = {
+        {"a damaged store at the start", ".damaged", garbage, false},
+        {"another program's file at the start", ".foreign", othersFile, false},
+        {"another program's file put in place in play", ".foreign", othersFile, true},
+    };
+    for (const auto& [found, ending, make, isInPlay] : cases) {
+        SCOPED_TRACE(found);
+        const std::string folder = writable.path(found);
+        const std::string file = folder + "/settings.db";
+        fs::create_directories(folder);
+        make(file + ending);
+        make(fmt::format("{}{}-3", file, ending));
+        if (isInPlay) startWith(folder, {{"state", 1}});
+        make(file + ".new");
+        const std::string put = contentsOf(file + ".new");
+        fs::rename(file + ".new", file);
+        if (isInPlay) {
+            saveFrame("state", 2);
+        } else {
+            context.reset();
+            options.writablePath = folder;
+            restart();
+        }
+        context.reset();
+        EXPECT_FALSE(fs::exists(fmt::format("{}{}-2", file, ending)));
+        EXPECT_TRUE(contentsOf(fmt::format("{}{}-4", file, ending)) == put);
+    }
+}
+
+// A store of which nothing can be read, beside kept files that hold rows, is rescued at the first start, as a
+// missing one is: the newest kept file that yields rows holds the player's latest progress.
+TEST_F(SettingsStoreAtTheStart, AStoreDamagedPastReadingIsRescuedAtOnceFromTheNewestKeptFileThatHoldsRows) {
+    const struct {
+        const char* newest;
+        std::function<void(const std::string& file)> keep;
+        int state;
+    } cases[] = {
+        {"a newest kept file that holds rows",
+         [](const std::string& file) {
+             makeStore(file, {{"state", "2"}});
+         },
+         2},
+        {"a newest kept file of garbage",
+         [](const std::string& file) { std::ofstream(file) << "nothing could be read of it"; }, 1},
+    };
+    for (const auto& [newest, keep, state] : cases) {
+        SCOPED_TRACE(newest);
+        const std::string folder = writable.path(newest);
+        const std::string file = folder + "/settings.db";
+        fs::create_directories(folder);
+        makeStore(file + ".damaged", {{"state", "1"}});
+        keep(file + ".damaged-2");
+        // The table's pages lost: only the schema is left.
+        makeStore(file, {{"state", "9"}, {"bag", "1"}});
+        for (int page = 1; page < static_cast<int>(fs::file_size(file) / kPageBytes); ++page)
+            overwritePage(file, page);
+        std::string answer;
+        ASSERT_NE(execute(fmt::format("file:{}?immutable=1", file), "SELECT count(*) FROM settings", answer),
+                  SQLITE_OK);
+        const std::string found = contentsOf(file);
+        context.reset();
+        options.writablePath = folder;
+        messages.clear();
+        log.clear();
+        restart();
+        EXPECT_EQ(store().getInt("state"), state);
+        EXPECT_THAT(messages, ElementsAre(kRestoredFromKept));
+        EXPECT_THAT(log.faults(), Contains(naming(file + ".damaged-3")));
+        context.reset();
+
+        EXPECT_TRUE(contentsOf(file + ".damaged-3") == found);
+        EXPECT_TRUE(savedIn(file) == (Values{{"state", std::to_string(state)}}));
+        messages.clear();
+        restart();
+        EXPECT_EQ(store().getInt("state"), state);
+        EXPECT_THAT(messages, IsEmpty());
+    }
+}
+
+// Kept files are looked up by their names, so a data folder that can be entered but not listed still yields
+// them.
+TEST_F(SettingsStoreAtTheStart, AStoreMissingInAFolderThatCannotBeListedIsRescuedFromItsKeptFiles) {
+    const struct {
+        const char* kept;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"one kept file", {"settings.db.damaged"}},
+        {"two kept files", {"settings.db.damaged", "settings.db.damaged-2"}},
+    };
+    for (const auto& [kept, names] : cases) {
+        SCOPED_TRACE(kept);
+        const std::string folder = writable.path(kept);
+        fs::create_directories(folder);
+        for (std::size_t number = 1; number <= names.size(); ++number)
+            makeStore(folder + "/" + names[number - 1], {{"state", std::to_string(number)}});
+        fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
+        context.reset();
+        options.writablePath = folder;
+        messages.clear();
+        checkedInAProcessOfItsOwn(
+            [&] {
+                becomeAPlayer();
+                ASSERT_EQ(opendir(folder.c_str()), nullptr) << "The folder can still be listed";
+                restart();
+                EXPECT_EQ(store().getInt("state"), static_cast<int>(names.size()));
+                EXPECT_THAT(messages, ElementsAre(HasSubstr(kRescued)));
+                context.reset();
+            },
+            30s);
+        fs::permissions(folder, fs::perms::owner_all);
+        EXPECT_TRUE(savedIn(folder + "/settings.db") == (Values{{"state", std::to_string(names.size())}}));
+    }
+}
+
+// However the temporary folder is set, reading a store in mid-commit makes nothing outside the data folder,
+// nor in the folder that the game was started in, and leaves nothing of its own behind.
+TEST_F(SettingsStoreAtTheStart, AStoreLeftInMidCommitIsReadWithoutWritingOutsideTheDataFolder) {
+    const TempFolder outside;
+    const std::string current = outside.path("started in");
+    fs::create_directories(current);
+    const struct {
+        const char* temporary;
+        std::function<void(const std::string& path)> make;
+    } cases[] = {
+        {"an empty folder", [](const std::string& path) { fs::create_directories(path); }},
+        {"a folder that is missing", [](const std::string&) {}},
+        {"a plain file", [](const std::string& path) { std::ofstream(path) << "a note"; }},
+    };
+    for (const auto& [temporary, make] : cases) {
+        SCOPED_TRACE(temporary);
+        context.reset();
+        options.writablePath = writable.path(temporary);
+        restart();
+        const Values committed = leaveInMidCommit();
+        const std::string folder = outside.path(temporary);
+        make(folder);
+        std::vector<std::string> watched{outside.path(), current};
+        if (fs::is_directory(folder)) watched.push_back(folder);
+        messages.clear();
+        {
+            const Surroundings surroundings(folder, current);
+            const NewEntries made(watched);
+            restart();
+            EXPECT_THAT(made.seen(), IsEmpty());
+        }
+        EXPECT_THAT(messages, IsEmpty());
+        EXPECT_EQ(std::ranges::count_if(
+                      committed, [](const auto& row) { return store().getString(row.first) != row.second; }),
+                  0);
+        context.reset();
+        EXPECT_EQ(namesIn(options.writablePath), std::set<std::string>{"settings.db"});
+    }
+}
+
+// A kill while the start read its copy of a store leaves the copy behind, named after its own inode, with its
+// journal. The next start sweeps both away, and leaves a file of the user's of a like name.
+TEST_F(SettingsStoreAtTheStart, ACopyLeftByAKilledStartIsSweptAwayByTheNext) {
+    const struct {
+        const char* left;
+        bool isInMidCommit;
+        bool isTheGames;
+    } cases[] = {
+        {"beside the store still in mid-commit", true, true},
+        {"beside a sound store", false, true},
+        {"a file of the user's named like one", false, false},
+    };
+    for (const auto& [left, isInMidCommit, isTheGames] : cases) {
+        SCOPED_TRACE(left);
+        context.reset();
+        options.writablePath = writable.path(left);
+        const std::string file = options.writablePath + "/settings.db";
+        restart();
+        Values committed{{"state", "1"}};
+        if (isInMidCommit) {
+            committed = leaveInMidCommit();
+        } else {
+            saveFrame("state", 1);
+            context.reset();
+        }
+        const std::string made = file + ".part-new";
+        fs::copy_file(file, made);
+        struct stat status {};
+        // The number of another entry, which no copy of the game's can have.
+        ASSERT_EQ(stat((isTheGames ? made : options.writablePath).c_str(), &status), 0);
+        const std::string copy = fmt::format("{}.part-{}", file, status.st_ino);
+        fs::rename(made, copy);
+        if (fs::exists(file + "-journal")) fs::copy_file(file + "-journal", copy + "-journal");
+        messages.clear();
+        restart();
+        EXPECT_THAT(messages, IsEmpty());
+        EXPECT_EQ(std::ranges::count_if(
+                      committed, [](const auto& row) { return store().getString(row.first) != row.second; }),
+                  0);
+        context.reset();
+        EXPECT_EQ(fs::exists(copy), !isTheGames);
+        EXPECT_EQ(fs::exists(copy + "-journal"), !isTheGames && isInMidCommit);
+    }
+}
+
+// A second name of the live, sound store is no file kept aside: there is nothing to mend or to rescue, and
+// nothing is moved.
+TEST_F(SettingsStoreAtTheStart, AKeptNameThatIsTheSoundStoreItselfIsNoKeptFile) {
+    const struct {
+        const char* name;
+        Values rows;
+    } cases[] = {
+        {"settings.db.damaged", {{"state", "1"}}},
+        {"settings.db.damaged-2", {{"state", "1"}}},
+        {"settings.db.damaged", {}},
+    };
+    for (const auto& [name, rows] : cases) {
+        const std::string store = fmt::format("a store of {} rows named {}", rows.size(), name);
+        SCOPED_TRACE(store);
+        const std::string folder = writable.path(store);
+        const std::string file = folder + "/settings.db";
+        const std::string secondName = folder + "/" + name;
+        fs::create_directories(folder);
+        makeStore(file, rows);
+        fs::create_hard_link(file, secondName);
+        const auto identity = identityOf(file);
+        context.reset();
+        options.writablePath = folder;
+        messages.clear();
+        log.clear();
+        restart();
+        EXPECT_THAT(messages, IsEmpty());
+        EXPECT_THAT(log.faults(), IsEmpty());
+        EXPECT_EQ(vaultlark::store().getInt("state", -1), rows.empty() ? -1 : 1);
+        EXPECT_TRUE(isLockedFromOutside(file));
+        saveFrame("door", 2);
+        context.reset();
+
+        EXPECT_EQ(namesIn(folder), (std::set<std::string>{"settings.db", name}));
+        EXPECT_TRUE(identityOf(file) == identity && identityOf(secondName) == identity);
+        EXPECT_EQ(savedIn(file, "door"), 2);
+    }
 }
 
 }  // namespace
