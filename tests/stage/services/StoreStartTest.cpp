@@ -991,7 +991,11 @@ TEST_F(SettingsStoreAtTheStart, ACopyLeftByAKilledStartIsSweptAwayByTheNext) {
         ASSERT_EQ(stat((isTheGames ? made : options.writablePath).c_str(), &status), 0);
         const std::string copy = fmt::format("{}.part-{}", file, status.st_ino);
         fs::rename(made, copy);
-        if (fs::exists(file + "-journal")) fs::copy_file(file + "-journal", copy + "-journal");
+        if (fs::exists(file + "-journal")) {
+            fs::copy_file(file + "-journal", copy + "-journal");
+        } else {
+            std::ofstream(copy + "-journal") << "what SQLite kept beside the copy";
+        }
         messages.clear();
         restart();
         EXPECT_THAT(messages, IsEmpty());
@@ -1000,7 +1004,7 @@ TEST_F(SettingsStoreAtTheStart, ACopyLeftByAKilledStartIsSweptAwayByTheNext) {
                   0);
         context.reset();
         EXPECT_EQ(fs::exists(copy), !isTheGames);
-        EXPECT_EQ(fs::exists(copy + "-journal"), !isTheGames && isInMidCommit);
+        EXPECT_EQ(fs::exists(copy + "-journal"), !isTheGames);
     }
 }
 
