@@ -50,16 +50,12 @@ std::vector<std::pair<int, std::string>> keptNames(const std::string& database, 
 
 // A second name for the entry, or where the file system has none, the entry renamed. False, logged, when
 // neither.
-bool giveName(const std::string& from, const std::string& to, bool& isRenamed) {
-    isRenamed = false;
+bool giveName(const std::string& from, const std::string& to) {
     const auto fromStatus = linkStatus(from);
     const auto toStatus = linkStatus(to);
     if (fromStatus && toStatus && isSameEntry(*fromStatus, *toStatus)) return true;
     if (fromStatus && !S_ISDIR(fromStatus->st_mode) && link(from.c_str(), to.c_str()) == 0) return true;
-    if (rename(from.c_str(), to.c_str()) == 0) {
-        isRenamed = true;
-        return true;
-    }
+    if (rename(from.c_str(), to.c_str()) == 0) return true;
     logFault("{}: can't be kept aside as {}: {}", from, to, std::strerror(errno));
     return false;
 }
@@ -140,17 +136,13 @@ std::optional<std::string> moveAside(const std::string& database, const std::str
             });
         if (isFree) aside = name;
     }
-    // The companions first: as long as the file is at its place, whatever is kept aside is whole.
-    std::vector<std::string> named;
+    // As long as the file is at its place with all beside it, whatever is kept aside is whole.
+    const auto givesName = [&](const std::string& ending) {
+        return giveName(database + ending, aside + ending);
+    };
+    if (!std::ranges::all_of(companions, givesName) || !givesName("")) return std::nullopt;
     for (const std::string& companion : companions) {
-        bool isRenamed = false;
-        if (!giveName(database + companion, aside + companion, isRenamed)) return std::nullopt;
-        if (!isRenamed) named.push_back(database + companion);
-    }
-    bool isRenamed = false;
-    if (!giveName(database, aside, isRenamed)) return std::nullopt;
-    for (const std::string& path : named) {
-        if (!removeName(path)) return std::nullopt;
+        if (!removeName(database + companion)) return std::nullopt;
     }
     return aside;
 }
