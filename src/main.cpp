@@ -98,11 +98,11 @@ std::filesystem::path defaultContentFolder() {
     return holdsContent(beside) ? beside : beside / VAULTLARK_CONTENT_FROM_PROGRAM;
 }
 
-// Says so on the terminal and, where there is a display, in a window, and ends.
-int tellAlreadyRunning(const ContextOptions& context, const WindowOptions& window) {
-    const std::string_view text = kAlreadyRunning.text.in(context.language);
+// Says why the start is kept out on the terminal and, where there is a display, in a window, and ends.
+int tellKeptOut(const FixedNotice& notice, const ContextOptions& context, const WindowOptions& window) {
+    const std::string_view text = notice.text.in(context.language);
     fmt::print(stderr, "vaultlark: {} ({})\n", text, context.writablePath);
-    showAloneOnDesktop(text, kAlreadyRunning.title.in(context.language), context, window);
+    showAloneOnDesktop(text, notice.title.in(context.language), context, window);
     return EXIT_FAILURE;
 }
 
@@ -122,7 +122,9 @@ int run(const Options& options) {
         .title = "Vaultlark_Xmas", .iconFile = "lobby/app_icon.png", .size = parseSize(options.size)};
     // Held from before the store is opened until the game has ended.
     const InstanceLock lock(context.writablePath);
-    if (lock.state() == InstanceLock::State::HeldElsewhere) return tellAlreadyRunning(context, window);
+    if (lock.state() == InstanceLock::State::HeldElsewhere)
+        return tellKeptOut(kAlreadyRunning, context, window);
+    if (lock.state() == InstanceLock::State::HeldByUnknown) return tellKeptOut(kFolderInUse, context, window);
     AppEntry application(options.launch);
     return runOnDesktop(application, context, window);
 }
