@@ -107,7 +107,7 @@ int tellKeptOut(const FixedNotice& notice, const ContextOptions& context, const 
 }
 
 int run(const Options& options) {
-    const ContextOptions context{
+    ContextOptions context{
         .packagePath =
             fullPath(options.contentDir.empty() ? defaultContentFolder().string() : options.contentDir),
         .writablePath =
@@ -120,11 +120,12 @@ int run(const Options& options) {
     }
     const WindowOptions window{
         .title = "Vaultlark_Xmas", .iconFile = "lobby/app_icon.png", .size = parseSize(options.size)};
-    // Held from before the store is opened until the game has ended.
-    const InstanceLock lock(context.writablePath);
+    // The one guard of the folder, held from before the store is opened until the game has ended.
+    InstanceLock lock(context.writablePath);
     if (lock.state() == InstanceLock::State::HeldElsewhere)
         return tellKeptOut(kAlreadyRunning, context, window);
     if (lock.state() == InstanceLock::State::HeldByUnknown) return tellKeptOut(kFolderInUse, context, window);
+    context.folderLock = &lock;
     AppEntry application(options.launch);
     return runOnDesktop(application, context, window);
 }

@@ -524,6 +524,7 @@ TEST_F(OneGamePerDataFolder, ASecondStartOnTheFolderThatTheGameMadeAgainInPlayIs
             player.open("Detect2024");
         }
         EXPECT_TRUE(eventually([&] { return fs::exists(data.path("settings.db")); }));
+        EXPECT_EQ(modeOf(data.path()), 0700);
 
         ChildProcess second = start(data);
         EXPECT_THAT(outcomeOf(second), HasSubstr(kAlreadyRunning.text.in(Language::English)));
@@ -561,6 +562,63 @@ TEST_F(OneGamePerDataFolder, AStartOnAFolderThatAnotherProgramLocksSaysThatItIsI
                 testing::StartsWith("vaultlark: " + text));
     EXPECT_EQ(readAndClose(program, notice), EXIT_FAILURE);
     EXPECT_EQ(everythingIn(data_), before);
+}
+
+// A folder swapped while the game plays for one that a second game holds is the second game's: the first
+// game's save is not written there until the second has ended, and then puts all of the first game there.
+TEST_F(OneGamePerDataFolder, AFolderSwappedInPlayForOneThatASecondGameHoldsIsLeftToItUntilItEnds) {
+    const struct {
+        const char* what;
+        bool isUnlisted;
+    } cases[] = {{"a folder", false}, {"a folder that can be written but not listed", true}};
+    for (const auto& [what, isUnlisted] : cases) {
+        SCOPED_TRACE(what);
+        const std::optional<std::vector<std::string>> player =
+            isUnlisted ? asAPlayer() : std::vector<std::string>{};
+        if (!player) {
+            fmt::print(
+                "Skipped \"{}\": the tests run as root, and setpriv isn't there to run the game as a player\n",
+                what);
+            continue;
+        }
+        const TempFolder data;
+        const TempFolder elsewhere;
+        SettingsStore(data.path("settings.db"), 0)
+            .setString("Detect2024bagItemsString", "[\"s01_key_i.png\"]");
+        const TempFolder swapped;
+        SettingsStore(swapped.path("settings.db"), 0).setString("second", "game");
+        if (isUnlisted) fs::permissions(swapped.path(), static_cast<fs::perms>(0300));
+        ChildProcess second = start(swapped, {"--language", "en"}, *player);
+        ASSERT_THAT(outcomeOf(second), HasSubstr(kLobbyShown));
+        ChildProcess first = start(data, {"--language", "en"}, *player);
+        ASSERT_THAT(outcomeOf(first), HasSubstr(kLobbyShown));
+        const auto before = everythingIn(swapped);
+        {
+            // Choosing a room saves where the list was scrolled to; the first game's window is on top.
+            Player player(std::make_shared<LobbyRoad>(), {.beforeTap = [this](Vec2 world) {
+                              EXPECT_TRUE(display_.comesToShow(GameWindow::headlessPicture(), 0.02));
+                              click(world);
+                          }});
+            fs::rename(data.path(), elsewhere.path("moved"));
+            fs::rename(swapped.path(), data.path());
+            player.open("Detect2024");
+        }
+        EXPECT_THAT(lineWithOneOf(first, {"will be tried again"}), HasSubstr("will be tried again"));
+        EXPECT_EQ(everythingIn(data), before);
+
+        const auto inodeOfStore = [&] {
+            struct stat status {};
+            return stat(data.path("settings.db").c_str(), &status) == 0 ? status.st_ino : 0;
+        };
+        const ino_t secondGamesStore = inodeOfStore();
+        EXPECT_EQ(second.stop(SIGTERM), 0);
+        // Tried again by itself, and put in place whole.
+        EXPECT_TRUE(eventually([&] { return inodeOfStore() != secondGamesStore; }));
+        EXPECT_EQ(first.stop(SIGTERM), 0);
+        const auto values = valuesIn(data.path("settings.db"));
+        EXPECT_EQ(values.count("Detect2024bagItemsString"), 1);
+        EXPECT_EQ(values.count("second"), 0);
+    }
 }
 
 // The start may wait for the save file, but a signal ends it at once, without a trace in the folder.
