@@ -98,16 +98,16 @@ std::filesystem::path defaultContentFolder() {
     return holdsContent(beside) ? beside : beside / VAULTLARK_CONTENT_FROM_PROGRAM;
 }
 
-// Says so on the terminal and, where there is a display, in a window, and ends.
-int tellAlreadyRunning(const ContextOptions& context, const WindowOptions& window) {
-    const std::string_view text = kAlreadyRunning.text.in(context.language);
+// Says why the start is kept out on the terminal and, where there is a display, in a window, and ends.
+int tellKeptOut(const FixedNotice& notice, const ContextOptions& context, const WindowOptions& window) {
+    const std::string_view text = notice.text.in(context.language);
     fmt::print(stderr, "vaultlark: {} ({})\n", text, context.writablePath);
-    showAloneOnDesktop(text, kAlreadyRunning.title.in(context.language), context, window);
+    showAloneOnDesktop(text, notice.title.in(context.language), context, window);
     return EXIT_FAILURE;
 }
 
 int run(const Options& options) {
-    const ContextOptions context{
+    ContextOptions context{
         .packagePath =
             fullPath(options.contentDir.empty() ? defaultContentFolder().string() : options.contentDir),
         .writablePath =
@@ -120,9 +120,12 @@ int run(const Options& options) {
     }
     const WindowOptions window{
         .title = "Vaultlark_Xmas", .iconFile = "lobby/app_icon.png", .size = parseSize(options.size)};
-    // Held from before the store is opened until the game has ended.
-    const InstanceLock lock(context.writablePath);
-    if (lock.state() == InstanceLock::State::HeldElsewhere) return tellAlreadyRunning(context, window);
+    // The one guard of the folder, held from before the store is opened until the game has ended.
+    InstanceLock lock(context.writablePath);
+    if (lock.state() == InstanceLock::State::HeldElsewhere)
+        return tellKeptOut(kAlreadyRunning, context, window);
+    if (lock.state() == InstanceLock::State::HeldByUnknown) return tellKeptOut(kFolderInUse, context, window);
+    context.folderLock = &lock;
     AppEntry application(options.launch);
     return runOnDesktop(application, context, window);
 }

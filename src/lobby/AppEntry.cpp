@@ -55,6 +55,20 @@ constinit const FixedNotice kAlreadyRunning{
              .ja = "Vaultlark はすでに起動しています。そのウィンドウに切り替えて遊んでください。",
              .ko = "Vaultlark 게임이 이미 실행 중입니다. 게임 창으로 전환해서 플레이해 주세요."}};
 
+constinit const FixedNotice kFolderInUse{
+    .title = {.en = "Data folder in use",
+              .zh = "数据文件夹正在使用",
+              .ja = "データフォルダーは使用中です",
+              .ko = "데이터 폴더 사용 중"},
+    .text = {
+        .en = "Vaultlark's data folder is in use by another copy of the game or another program. Start the "
+              "game again once it has finished.",
+        .zh = "Vaultlark 的数据文件夹正被另一个游戏副本或其他程序使用。请等它用完后再启动游戏。",
+        .ja = "Vaultlark のデータフォルダーは、ゲームの別のコピーか別のプログラムが使用中です。使い終わって"
+              "から、もう一度ゲームを起動してください。",
+        .ko = "Vaultlark 데이터 폴더를 다른 게임 복사본이나 다른 프로그램이 사용하고 있습니다. 사용이 끝나면 "
+              "게임을 다시 시작해 주세요."}};
+
 AppEntry::AppEntry(LaunchOptions options) : options_(std::move(options)) {}
 
 AppEntry::~AppEntry() {

@@ -17,6 +17,8 @@ struct LaunchOptions {
 
 // What a start on a data folder that another running game holds tells the player, before it ends.
 extern const FixedNotice kAlreadyRunning;
+// And one on a folder that something else locks, such as a backup tool, or a game that can't be told apart.
+extern const FixedNotice kFolderInUse;
 
 class AppEntry final : public Application, private Navigator {
 public:

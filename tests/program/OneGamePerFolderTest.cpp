@@ -1,9 +1,11 @@
 // The real program runs once for each data folder: a second start on the same folder tells the player and
 // ends without touching it, while starts on other folders, or after a killed game, run as usual.
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -170,20 +172,16 @@ DrawnNotice noticeAsDrawn(Language language, const FixedNotice& notice = kAlread
     return {Viewport({kWidth, kHeight}).screenshot().reduced(band, 0), button.center()};
 }
 
-// Another program, which holds the save file until it ends. A process of its own: a lock of this one would go
-// as soon as the test read the file.
-class StoreHolder {
+// Another program, which holds what `takeHold` takes until it ends. A process of its own: a lock of this one
+// could go as soon as the test read the file, and would be passed on to the games that it starts.
+class OtherProgram {
 public:
-    explicit StoreHolder(const std::string& file) {
+    explicit OtherProgram(const std::function<bool()>& takeHold) {
         std::array<int, 2> ready{};
         EXPECT_EQ(pipe(ready.data()), 0);
         child_ = fork();
         if (child_ == 0) {
-            sqlite3* other = nullptr;
-            const bool isHeld =
-                sqlite3_open(file.c_str(), &other) == SQLITE_OK &&
-                sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-            if (write(ready[1], isHeld ? "y" : "n", 1) == 1) pause();
+            if (write(ready[1], takeHold() ? "y" : "n", 1) == 1) pause();
             _exit(0);
         }
         char answer = 0;
@@ -192,16 +190,41 @@ public:
         close(ready[0]);
         close(ready[1]);
     }
-    ~StoreHolder() {
+    ~OtherProgram() {
         kill(child_, SIGKILL);
         waitpid(child_, nullptr, 0);
     }
-    StoreHolder(const StoreHolder&) = delete;
-    StoreHolder& operator=(const StoreHolder&) = delete;
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
 
 private:
     pid_t child_ = 0;
 };
+
+// Holds the save file in a write.
+class StoreHolder : public OtherProgram {
+public:
+    explicit StoreHolder(const std::string& file)
+        : OtherProgram([&file] {
+              sqlite3* other = nullptr;
+              return sqlite3_open(file.c_str(), &other) == SQLITE_OK &&
+                     sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+          }) {}
+};
+
+// Locks a folder as a backup tool does while it copies it.
+class FolderLocker : public OtherProgram {
+public:
+    explicit FolderLocker(const std::string& folder)
+        : OtherProgram([&folder] {
+              const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+              return descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+          }) {}
+};
+
+int modeOf(const std::string& path) {
+    return static_cast<int>(fs::status(path).permissions() & fs::perms::mask);
+}
 
 class OneGamePerDataFolder : public testing::Test {
 protected:
@@ -213,16 +236,21 @@ protected:
 
     // Traced, to tell when the lobby shows. Before the program come settings of its environment, and then
     // maybe a command that runs it.
-    ChildProcess start(const TempFolder& data, const std::vector<std::string>& options = {},
+    ChildProcess start(const std::string& folder, const std::vector<std::string>& options = {},
                        const std::vector<std::string>& before = {}) const {
         std::vector<std::string> command{"VAULTLARK_TRACE=1"};
         const std::vector<std::string> program{
-            "sh",         "-c",       R"(exec "$0" "$@" 2>&1)", VAULTLARK_PROGRAM, "--size", "750x1334",
-            "--data-dir", data.path()};
+            "sh",         "-c",  R"(exec "$0" "$@" 2>&1)", VAULTLARK_PROGRAM, "--size", "750x1334",
+            "--data-dir", folder};
         command.insert(command.end(), before.begin(), before.end());
         command.insert(command.end(), program.begin(), program.end());
         command.insert(command.end(), options.begin(), options.end());
         return display_.start(command);
+    }
+
+    ChildProcess start(const TempFolder& data, const std::vector<std::string>& options = {},
+                       const std::vector<std::string>& before = {}) const {
+        return start(data.path(), options, before);
     }
 
     ChildProcess startToLobby(const TempFolder& data) const {
@@ -239,9 +267,11 @@ protected:
     }
     std::map<std::string, std::string> storeFiles() const { return storeFiles(data_); }
 
-    // The first line that tells whether the start plays, is kept out as a second game, or by the save file.
+    // The first line that tells whether the start plays, is kept out by the folder's lock, or by the save
+    // file.
     static std::string outcomeOf(const ChildProcess& program) {
-        return lineWithOneOf(program, {kAlreadyRunning.text.in(Language::English), kLobbyShown, kStoreHeld});
+        return lineWithOneOf(program, {kAlreadyRunning.text.in(Language::English),
+                                       kFolderInUse.text.in(Language::English), kLobbyShown, kStoreHeld});
     }
 
     // Until the picture shows; then the player closes it, and the program must end by itself.
@@ -329,8 +359,9 @@ TEST_F(OneGamePerDataFolder, AStartOnASaveFileThatAnotherProgramHoldsSaysSoAndEn
     EXPECT_EQ(storeFiles(), before);
 }
 
-// The folder itself is the game's lock: nothing that stands, or doesn't, where the game once kept its lock
-// lets a second game in, on a folder that has no save file yet as well as on one that has.
+// The folder itself is the game's lock: nothing that stands, or doesn't, at the lock file lets a second game
+// in, on a folder that has no save file yet as well as on one that has. Where the game can't hold the lock
+// file, the second start can't tell it from another program that locks the folder, and says so.
 TEST_F(OneGamePerDataFolder, ASecondStartIsKeptOutWhateverStandsAtTheLockFile) {
     enum class AtTheLock { Folder, Pipe, UnreadableFile, RemovedInPlay };
     const struct {
@@ -342,8 +373,8 @@ TEST_F(OneGamePerDataFolder, ASecondStartIsKeptOutWhateverStandsAtTheLockFile) {
                  {"a pipe", AtTheLock::Pipe, false},
                  {"an unreadable file", AtTheLock::UnreadableFile, false},
                  {"the file removed while the first game runs", AtTheLock::RemovedInPlay, false}};
-    const std::string text(kAlreadyRunning.text.in(Language::English));
-    const DrawnNotice notice = noticeAsDrawn(Language::English);
+    const std::string text(kFolderInUse.text.in(Language::English));
+    const DrawnNotice notice = noticeAsDrawn(Language::English, kFolderInUse);
     for (const auto& [what, atTheLock, holdsASave] : cases) {
         SCOPED_TRACE(what);
         const std::optional<std::vector<std::string>> player =
@@ -388,36 +419,55 @@ TEST_F(OneGamePerDataFolder, ASecondStartIsKeptOutWhateverStandsAtTheLockFile) {
     }
 }
 
-// A double click, or a burst of them, on a folder whose save file the start mends, where the lock file can't
-// be kept: one game mends it and plays, the others are told that it is open, and the folder holds what a
-// single start would have made of it.
+// A double click, or a burst of them, on a folder whose save file the start mends, where only one of the
+// folder's lock and the lock file can be kept: one game mends it and plays, the others are kept out, and the
+// folder holds what a single start would have made of it. Only the lock file tells that the game holds it.
 TEST_F(OneGamePerDataFolder, OfABurstOfStartsOnASaveFileToMendOneMendsItAndPlays) {
     constexpr int kStarts = 6;
+    const auto makeDamaged = [](const TempFolder& data) {
+        makeStoreOfRows(data.path("settings.db"));
+        damage(data.path("settings.db"));
+    };
+    enum class Guard { FoldersLock, LockFile };
     const struct {
         const char* what;
         std::function<void(const TempFolder&)> make;
-    } cases[] = {{"a damaged save file",
+        Guard guard;
+    } cases[] = {{"a damaged save file", makeDamaged, Guard::FoldersLock},
+                 {"none, beside one that an earlier repair kept aside",
                   [](const TempFolder& data) {
                       makeStoreOfRows(data.path("settings.db"));
-                      damage(data.path("settings.db"));
-                  }},
-                 {"none, beside one that an earlier repair kept aside", [](const TempFolder& data) {
-                      makeStoreOfRows(data.path("settings.db"));
                       fs::rename(data.path("settings.db"), data.path("settings.db.damaged"));
-                  }}};
-    const std::string text(kAlreadyRunning.text.in(Language::English));
-    for (const auto& [what, make] : cases) {
+                  },
+                  Guard::FoldersLock},
+                 {"a damaged save file, in a folder that can be written but not listed", makeDamaged,
+                  Guard::LockFile}};
+    for (const auto& [what, make, guard] : cases) {
         SCOPED_TRACE(what);
+        const std::optional<std::vector<std::string>> player =
+            guard == Guard::LockFile ? asAPlayer() : std::vector<std::string>{};
+        if (!player) {
+            fmt::print(
+                "Skipped \"{}\": the tests run as root, and setpriv isn't there to run the game as a player\n",
+                what);
+            continue;
+        }
         const TempFolder data;
         make(data);
-        fs::create_directory(data.path("running.lock"));
+        if (guard == Guard::FoldersLock) fs::create_directory(data.path("running.lock"));
         const TempFolder alone;
         fs::copy(data.path(), alone.path(),
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        if (guard == Guard::LockFile) {
+            for (const TempFolder* folder : {&data, &alone})
+                fs::permissions(folder->path(), static_cast<fs::perms>(0300));
+        }
+        const std::string text(
+            (guard == Guard::LockFile ? kAlreadyRunning : kFolderInUse).text.in(Language::English));
 
         std::vector<ChildProcess> starts;
         starts.reserve(kStarts);
-        for (int i = 0; i < kStarts; ++i) starts.push_back(start(data));
+        for (int i = 0; i < kStarts; ++i) starts.push_back(start(data, {}, *player));
         std::vector<std::string> said;
         for (const ChildProcess& program : starts) said.push_back(outcomeOf(program));
         int playing = 0;
@@ -435,7 +485,8 @@ TEST_F(OneGamePerDataFolder, OfABurstOfStartsOnASaveFileToMendOneMendsItAndPlays
             EXPECT_NE(starts[i].stop(SIGTERM), EXIT_SUCCESS);
         }
 
-        ChildProcess single = startToLobby(alone);
+        ChildProcess single = start(alone, {}, *player);
+        EXPECT_THAT(outcomeOf(single), HasSubstr(kLobbyShown));
         EXPECT_EQ(single.stop(SIGTERM), 0);
         EXPECT_EQ(namesIn(data), namesIn(alone));
         const auto mended = valuesIn(data.path("settings.db"));
@@ -473,6 +524,7 @@ TEST_F(OneGamePerDataFolder, ASecondStartOnTheFolderThatTheGameMadeAgainInPlayIs
             player.open("Detect2024");
         }
         EXPECT_TRUE(eventually([&] { return fs::exists(data.path("settings.db")); }));
+        EXPECT_EQ(modeOf(data.path()), 0700);
 
         ChildProcess second = start(data);
         EXPECT_THAT(outcomeOf(second), HasSubstr(kAlreadyRunning.text.in(Language::English)));
@@ -480,6 +532,92 @@ TEST_F(OneGamePerDataFolder, ASecondStartOnTheFolderThatTheGameMadeAgainInPlayIs
         EXPECT_EQ(first.stop(SIGTERM), 0);
         EXPECT_EQ(valuesIn(data.path("settings.db")).count("Detect2024bagItemsString"), 1);
         fs::remove_all(elsewhere.path("moved"));
+    }
+}
+
+// Each folder on the way to the data folder that the game makes is the player's alone, so no other user can
+// lock it and keep the game from starting; one that stood keeps its mode.
+TEST_F(OneGamePerDataFolder, TheDataFolderThatTheGameMakesWithThoseOnTheWayIsThePlayersAlone) {
+    const TempFolder home;
+    fs::permissions(home.path(), static_cast<fs::perms>(0755));
+    ChildProcess program = start(home.path("share/games/vaultlark"));
+    ASSERT_THAT(outcomeOf(program), HasSubstr(kLobbyShown));
+    EXPECT_EQ(program.stop(SIGTERM), 0);
+    for (const auto& [folder, mode] :
+         {std::pair{"", 0755}, {"share", 0700}, {"share/games", 0700}, {"share/games/vaultlark", 0700}}) {
+        EXPECT_EQ(modeOf(home.path(folder)), mode) << fmt::format("{:o} for \"{}\"", mode, folder);
+    }
+}
+
+// A start on a folder that another program locks, as a backup tool does while it copies it, can't know who
+// holds it: it says that the folder is in use, rather than that the game is open, and ends without touching
+// it.
+TEST_F(OneGamePerDataFolder, AStartOnAFolderThatAnotherProgramLocksSaysThatItIsInUseAndLeavesItAlone) {
+    const FolderLocker backup(data_.path());
+    const auto before = everythingIn(data_);
+    const DrawnNotice notice = noticeAsDrawn(Language::Japanese, kFolderInUse);
+    ChildProcess program = start(data_, {"--language", "ja"});
+    const std::string text(kFolderInUse.text.in(Language::Japanese));
+    EXPECT_THAT(lineWithOneOf(program, {text, kAlreadyRunning.text.in(Language::Japanese), kLobbyShown}),
+                testing::StartsWith("vaultlark: " + text));
+    EXPECT_EQ(readAndClose(program, notice), EXIT_FAILURE);
+    EXPECT_EQ(everythingIn(data_), before);
+}
+
+// A folder swapped while the game plays for one that a second game holds is the second game's: the first
+// game's save is not written there until the second has ended, and then puts all of the first game there.
+TEST_F(OneGamePerDataFolder, AFolderSwappedInPlayForOneThatASecondGameHoldsIsLeftToItUntilItEnds) {
+    const struct {
+        const char* what;
+        bool isUnlisted;
+    } cases[] = {{"a folder", false}, {"a folder that can be written but not listed", true}};
+    for (const auto& [what, isUnlisted] : cases) {
+        SCOPED_TRACE(what);
+        const std::optional<std::vector<std::string>> player =
+            isUnlisted ? asAPlayer() : std::vector<std::string>{};
+        if (!player) {
+            fmt::print(
+                "Skipped \"{}\": the tests run as root, and setpriv isn't there to run the game as a player\n",
+                what);
+            continue;
+        }
+        const TempFolder data;
+        const TempFolder elsewhere;
+        SettingsStore(data.path("settings.db"), 0)
+            .setString("Detect2024bagItemsString", "[\"s01_key_i.png\"]");
+        const TempFolder swapped;
+        SettingsStore(swapped.path("settings.db"), 0).setString("second", "game");
+        if (isUnlisted) fs::permissions(swapped.path(), static_cast<fs::perms>(0300));
+        ChildProcess second = start(swapped, {"--language", "en"}, *player);
+        ASSERT_THAT(outcomeOf(second), HasSubstr(kLobbyShown));
+        ChildProcess first = start(data, {"--language", "en"}, *player);
+        ASSERT_THAT(outcomeOf(first), HasSubstr(kLobbyShown));
+        const auto before = everythingIn(swapped);
+        {
+            // Choosing a room saves where the list was scrolled to; the first game's window is on top.
+            Player player(std::make_shared<LobbyRoad>(), {.beforeTap = [this](Vec2 world) {
+                              EXPECT_TRUE(display_.comesToShow(GameWindow::headlessPicture(), 0.02));
+                              click(world);
+                          }});
+            fs::rename(data.path(), elsewhere.path("moved"));
+            fs::rename(swapped.path(), data.path());
+            player.open("Detect2024");
+        }
+        EXPECT_THAT(lineWithOneOf(first, {"will be tried again"}), HasSubstr("will be tried again"));
+        EXPECT_EQ(everythingIn(data), before);
+
+        const auto inodeOfStore = [&] {
+            struct stat status {};
+            return stat(data.path("settings.db").c_str(), &status) == 0 ? status.st_ino : 0;
+        };
+        const ino_t secondGamesStore = inodeOfStore();
+        EXPECT_EQ(second.stop(SIGTERM), 0);
+        // Tried again by itself, and put in place whole.
+        EXPECT_TRUE(eventually([&] { return inodeOfStore() != secondGamesStore; }));
+        EXPECT_EQ(first.stop(SIGTERM), 0);
+        const auto values = valuesIn(data.path("settings.db"));
+        EXPECT_EQ(values.count("Detect2024bagItemsString"), 1);
+        EXPECT_EQ(values.count("second"), 0);
     }
 }
 

@@ -64,7 +64,7 @@ Context::Context(ContextOptions options, std::unique_ptr<Audio> audio) {
     if (!current->options.opensStore) return;
     createFolders(files().writablePath());
     current->store.emplace(files().writablePath() + kSettingsFile, current->options.secondsToWaitForStore,
-                           current->options.keepWaitingForStore);
+                           current->options.keepWaitingForStore, current->options.folderLock);
 }
 
 Context::~Context() {

@@ -13,6 +13,8 @@
 
 namespace vaultlark {
 
+class InstanceLock;
+
 struct ContextOptions {
     std::string packagePath;
     std::string writablePath;
@@ -32,6 +34,9 @@ struct ContextOptions {
     // again, while it does: false ends the wait, and the game.
     double secondsToWaitForStore = 3;
     std::function<bool()> keepWaitingForStore = {};
+    // The data folder's guard, held for the run, which the store asks to hold the folder before it writes
+    // there; none in a test, and then no folder guard.
+    InstanceLock* folderLock = nullptr;
 };
 
 // How the window, or a test, does what the game asks of the device.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "stage/services/Log.h"
 
@@ -15,82 +16,83 @@ namespace vaultlark {
 namespace {
 
 constexpr const char* kLockFile = "running.lock";
-// Never through a link planted in the lock file's place, which could point the lock, or the file it makes,
-// anywhere; and never waiting on a pipe that stands there.
+// Never through a link in the lock file's place, which could point the lock, or the file it makes, anywhere;
+// and never waiting on a pipe that stands there. What isn't a plain file is left for the player.
 constexpr int kOpenFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 constexpr int kReadOnlyFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 constexpr mode_t kLockMode = 0600;
+constexpr mode_t kFolderMode = 0700;
 
-bool isLink(const std::string& path) {
-    struct stat status {};
-    return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+// What can't be made shows when the folder is opened.
+void makeFolders(const std::string& folder) {
+    std::filesystem::path made;
+    for (const auto& part : std::filesystem::path(folder)) mkdir((made /= part).c_str(), kFolderMode);
 }
 
-// A link is replaced by the lock file itself; anything else that isn't a plain file is left for the player.
-int openLockFile(const std::string& path) {
-    int descriptor = open(path.c_str(), kOpenFlags, kLockMode);
-    if (descriptor < 0 && errno == ELOOP && isLink(path)) {
-        logFault("{}: a link stood in the place of the game's lock, and is replaced", path);
-        if (unlink(path.c_str()) == 0 || errno == ENOENT)
-            descriptor = open(path.c_str(), kOpenFlags, kLockMode);
-    }
-    // A lock taken before the folder was made read-only still keeps others out.
-    if (descriptor < 0 && (errno == EACCES || errno == EROFS)) {
-        const int reason = errno;
-        descriptor = open(path.c_str(), kReadOnlyFlags);
-        if (descriptor < 0) errno = reason;
-    }
-    if (descriptor < 0) return -1;
+// -1, with errno set, where there is no plain file to lock. A lock taken before the folder was made read-only
+// still keeps others out.
+int openLockFile(const std::string& path, int flags = kOpenFlags) {
+    const int descriptor = open(path.c_str(), flags, kLockMode);
+    if (descriptor < 0 && flags == kOpenFlags && (errno == EACCES || errno == EROFS))
+        return openLockFile(path, kReadOnlyFlags);
     struct stat status {};
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        close(descriptor);
-        errno = EINVAL;
-        return -1;
-    }
-    return descriptor;
+    if (descriptor < 0 || (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))) return descriptor;
+    close(descriptor);
+    errno = EINVAL;
+    return -1;
+}
+
+// The descriptor, locked; -1, with it closed and errno set, where the lock can't be had.
+int locked(int descriptor, int operation) {
+    if (descriptor < 0 || flock(descriptor, operation | LOCK_NB) == 0) return descriptor;
+    const int reason = errno;
+    close(descriptor);
+    errno = reason;
+    return -1;
+}
+
+// A running game holds its lock file for as long as it holds the folder. The probe lets go at once.
+bool isHeldByGame(const std::string& lockFile) {
+    const int probe = locked(openLockFile(lockFile, kReadOnlyFlags), LOCK_SH);
+    if (probe >= 0) close(probe);
+    return probe < 0 && errno == EWOULDBLOCK;
 }
 
 }  // namespace
 
-InstanceLock::InstanceLock(const std::string& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (opened < 0) {
-        logFault("{}: the data folder can't be opened to be locked: {}", folder, std::strerror(errno));
-        return;
-    }
-    if (take(opened)) return;
-    // Some network file systems lock only files that are open for writing.
-    const std::string path = (std::filesystem::path(folder) / kLockFile).string();
-    const int lockFile = openLockFile(path);
-    if (lockFile < 0) {
-        logFault(
-            "{}: neither the data folder nor the game's lock file can be locked: {}; the save file's own lock "
-            "keeps another copy of the game out",
-            path, errno == EINVAL ? "not a regular file" : std::strerror(errno));
-        return;
-    }
-    if (!take(lockFile)) logFault("{}: the game's lock can't be taken: {}", path, std::strerror(errno));
+bool InstanceLock::hold() {
+    const bool isKeptOut = state_ == State::HeldElsewhere || state_ == State::HeldByUnknown;
+    if (isKeptOut || !lockedFolder_ || identityOf(folder_) != lockedFolder_) lock();
+    return state_ == State::Held || state_ == State::Unavailable;
 }
 
-// Keeps the descriptor where it is locked. False, with errno set, where the lock can't be had at all.
-bool InstanceLock::take(int descriptor) {
-    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-        descriptor_ = descriptor;
-        state_ = State::Held;
-        return true;
+// The lock file tells the game apart, and is the guard wherever the folder can't be locked.
+void InstanceLock::lock() {
+    release();
+    makeFolders(folder_);
+    lockedFolder_ = identityOf(folder_);
+    const std::string lockFile = (std::filesystem::path(folder_) / kLockFile).string();
+    folderDescriptor_ = locked(open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), LOCK_EX);
+    if (folderDescriptor_ < 0 && errno == EWOULDBLOCK) {
+        state_ = isHeldByGame(lockFile) ? State::HeldElsewhere : State::HeldByUnknown;
+        return;
     }
-    const int reason = errno;
-    close(descriptor);
-    errno = reason;
-    if (reason != EWOULDBLOCK) return false;
-    state_ = State::HeldElsewhere;
-    return true;
+    lockFileDescriptor_ = locked(openLockFile(lockFile), LOCK_EX);
+    const bool isHeld = folderDescriptor_ >= 0 || lockFileDescriptor_ >= 0;
+    if (isHeld || errno == EWOULDBLOCK) {
+        state_ = isHeld ? State::Held : State::HeldElsewhere;
+        return;
+    }
+    state_ = State::Unavailable;
+    logFault(
+        "{}: neither the data folder nor this lock file can be locked: {}; the save file's own lock keeps "
+        "another copy of the game out",
+        lockFile, errno == EINVAL ? "not a regular file" : std::strerror(errno));
 }
 
-InstanceLock::~InstanceLock() {
-    if (descriptor_ >= 0) close(descriptor_);
+void InstanceLock::release() {
+    for (int* descriptor : {&folderDescriptor_, &lockFileDescriptor_})
+        if (*descriptor >= 0) close(std::exchange(*descriptor, -1));
 }
 
 }  // namespace vaultlark

@@ -358,13 +358,13 @@ void SettingsDatabase::Closer::operator()(sqlite3* connection) const {
     sqlite3_close(connection);
 }
 
-SettingsDatabase::SettingsDatabase(std::string path) : path_(std::move(path)) {}
+SettingsDatabase::SettingsDatabase(std::string path, InstanceLock* folderLock)
+    : path_(std::move(path)), folderLock_(folderLock) {}
 
 SettingsDatabase::Opening SettingsDatabase::open(Values& values, double secondsToWait,
                                                  const KeepWaiting& keepWaiting) {
     values.clear();
     letGo();
-    folder_ = identityOf(folderOf(path_));
     sweepParts(path_);
     // A repair that was cut short leaves the damaged file under both names, and its log under the kept one. A
     // kept name that is the sound store itself is only another name of it.
@@ -573,8 +573,11 @@ SettingsDatabase::Outcome SettingsDatabase::verify() {
 // either the file that stood there, kept aside or not, or the new one.
 SettingsDatabase::Outcome SettingsDatabase::putInPlace(const std::string& image) {
     std::error_code ignored;
-    std::filesystem::create_directories(folderOf(path_), ignored);
-    if (!guardFolder()) return Outcome::Busy;
+    if (!folderLock_) std::filesystem::create_directories(folderOf(path_), ignored);
+    if (folderLock_ && !folderLock_->hold()) {
+        fault_ = fmt::format("{}: another copy of the game or another program holds its folder", path_);
+        return Outcome::Busy;
+    }
     {
         // Closed before the file is taken: closing any of its descriptors would let go of the process's
         // locks.
@@ -593,23 +596,6 @@ SettingsDatabase::Outcome SettingsDatabase::putInPlace(const std::string& image)
         letGo();
     }
     return Outcome::Done;
-}
-
-// A data folder that was removed or moved while the game ran, and made again, is locked before anything is
-// written into it, as the first one was before the start: so no second game starts on it.
-bool SettingsDatabase::guardFolder() {
-    const std::string folder = folderOf(path_);
-    const auto identity = identityOf(folder);
-    if (!identity || identity == folder_) return true;
-    folderMadeAgain_.reset();
-    folderMadeAgain_.emplace(folder);
-    if (folderMadeAgain_->state() == InstanceLock::State::HeldElsewhere) {
-        folderMadeAgain_.reset();
-        fault_ = fmt::format("{}: another copy of the game runs on the folder made in its place", path_);
-        return false;
-    }
-    folder_ = identity;
-    return true;
 }
 
 // Whatever stands at the path and is not the game's own file is kept aside as it was found, and so is the

@@ -74,7 +74,7 @@ public:
     // Asked again and again while the start waits for another program's lock; false ends the wait.
     using KeepWaiting = std::function<bool()>;
 
-    explicit SettingsDatabase(std::string path);
+    explicit SettingsDatabase(std::string path, InstanceLock* folderLock = nullptr);
 
     // Decides what the file at the path is, and takes it if it is the game's, waiting that long for another
     // program to let go of it.
@@ -106,7 +106,6 @@ private:
     std::string shapeFaults();
 
     Outcome putInPlace(const std::string& image);
-    bool guardFolder();
     bool clearPath();
     bool isStillAtPath() const;
     Outcome leaveReplacedFile();
@@ -121,10 +120,7 @@ private:
     // save.
     std::optional<FileIdentity> file_;
     std::optional<FileIdentity> log_;
-    // The data folder that was locked before the start; and the lock of another one, made in its place while
-    // the game ran.
-    std::optional<FileIdentity> folder_;
-    std::optional<InstanceLock> folderMadeAgain_;
+    InstanceLock* folderLock_;
     std::string fault_;
     std::string keptAside_;
 };

@@ -30,8 +30,8 @@ Number numberIn(const std::string* text, Number fallback) {
 }  // namespace
 
 SettingsStore::SettingsStore(std::string path, double secondsToWaitForFile,
-                             const SettingsDatabase::KeepWaiting& keepWaiting)
-    : database_(std::make_unique<SettingsDatabase>(std::move(path))) {
+                             const SettingsDatabase::KeepWaiting& keepWaiting, InstanceLock* folderLock)
+    : database_(std::make_unique<SettingsDatabase>(std::move(path), folderLock)) {
     const auto [start, isRescued, hasUnreadKeptFiles] =
         database_->open(values_, secondsToWaitForFile, keepWaiting);
     if (hasUnreadKeptFiles) tellPlayer(StoreTrouble::KeptUnread);

@@ -21,7 +21,7 @@ public:
     // save that over the games in the file. One that another program holds for that long is neither read nor
     // written: the game must not run. Nor must it when the wait was ended, by the player closing the game.
     SettingsStore(std::string path, double secondsToWaitForFile,
-                  const SettingsDatabase::KeepWaiting& keepWaiting = {});
+                  const SettingsDatabase::KeepWaiting& keepWaiting = {}, InstanceLock* folderLock = nullptr);
     // Makes the last save.
     ~SettingsStore();
 

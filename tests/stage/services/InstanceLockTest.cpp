@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,6 +16,8 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/TempFolder.h"
 
@@ -21,7 +25,7 @@ namespace vaultlark {
 
 // For gtest, which finds it beside the type.
 static void PrintTo(InstanceLock::State state, std::ostream* out) {
-    constexpr const char* kNames[] = {"Held", "HeldElsewhere", "Unavailable"};
+    constexpr const char* kNames[] = {"Held", "HeldElsewhere", "HeldByUnknown", "Unavailable"};
     *out << kNames[static_cast<int>(state)];
 }
 
@@ -38,9 +42,10 @@ TEST(InstanceLock, KeepsASecondGameOutOfTheFolderUntilTheFirstHasEnded) {
     EXPECT_EQ(first->state(), State::Held);
     EXPECT_EQ(InstanceLock(folder).state(), State::HeldElsewhere);
     EXPECT_EQ(InstanceLock(data.path("other")).state(), State::Held);
-    // What the folder holds is no part of the lock: taken away, the folder is still the game's.
+    // What the folder holds is no part of the lock: taken away, the folder is still the game's, though a
+    // second start can't tell that it is.
     fs::remove(fs::path(folder) / "running.lock");
-    EXPECT_EQ(InstanceLock(folder).state(), State::HeldElsewhere);
+    EXPECT_EQ(InstanceLock(folder).state(), State::HeldByUnknown);
     first.reset();
     EXPECT_EQ(InstanceLock(folder).state(), State::Held);
 }
@@ -93,25 +98,30 @@ TEST(InstanceLock, WhateverStandsAtTheOldLockFileIsLeftAsItWasAndTheFolderIsStil
     const TempFolder elsewhere;
     elsewhere.write("target", "someone's file");
     std::optional<LockedFile> locked;
+    // Where the game can't take the lock file, a second start can't tell it from another program.
+    const State unknown = State::HeldByUnknown;
     const struct {
         const char* what;
         std::function<void(const std::string& lock)> make;
+        State second;
     } cases[] = {
-        {"a folder", [](const std::string& lock) { fs::create_directory(lock); }},
-        {"a pipe", [](const std::string& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }},
+        {"a folder", [](const std::string& lock) { fs::create_directory(lock); }, unknown},
+        {"a pipe", [](const std::string& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }, unknown},
         // Root reads it all the same; for anyone else, it can't be opened.
         {"an unreadable file",
          [](const std::string& lock) {
              std::ofstream(lock) << "unreadable";
              fs::permissions(lock, fs::perms::none);
-         }},
-        {"a file that another program keeps locked", [&](const std::string& lock) { locked.emplace(lock); }},
+         },
+         geteuid() == 0 ? State::HeldElsewhere : unknown},
+        {"a file that another program keeps locked", [&](const std::string& lock) { locked.emplace(lock); },
+         State::HeldElsewhere},
         {"a link to someone's file",
-         [&](const std::string& lock) { fs::create_symlink(elsewhere.path("target"), lock); }},
+         [&](const std::string& lock) { fs::create_symlink(elsewhere.path("target"), lock); }, unknown},
         {"a link to nothing",
-         [&](const std::string& lock) { fs::create_symlink(elsewhere.path("none"), lock); }},
+         [&](const std::string& lock) { fs::create_symlink(elsewhere.path("none"), lock); }, unknown},
     };
-    for (const auto& [what, make] : cases) {
+    for (const auto& [what, make, second] : cases) {
         SCOPED_TRACE(what);
         const TempFolder data;
         const std::string lock = data.path("running.lock");
@@ -120,7 +130,7 @@ TEST(InstanceLock, WhateverStandsAtTheOldLockFileIsLeftAsItWasAndTheFolderIsStil
         {
             const InstanceLock first(data.path());
             EXPECT_EQ(first.state(), State::Held);
-            EXPECT_EQ(InstanceLock(data.path()).state(), State::HeldElsewhere);
+            EXPECT_EQ(InstanceLock(data.path()).state(), second);
             EXPECT_EQ(whatStandsAt(lock), before);
         }
         EXPECT_EQ(InstanceLock(data.path()).state(), State::Held);
@@ -128,6 +138,164 @@ TEST(InstanceLock, WhateverStandsAtTheOldLockFileIsLeftAsItWasAndTheFolderIsStil
         EXPECT_EQ(elsewhere.read("target"), "someone's file");
         EXPECT_FALSE(elsewhere.has("none"));
         locked.reset();
+    }
+}
+
+int modeOf(const std::string& path) {
+    return static_cast<int>(fs::status(path).permissions() & fs::perms::mask);
+}
+
+// Each folder on the way that the lock makes is the player's alone, so that no one else can take its lock and
+// keep the game out; one that stood before keeps its mode.
+TEST(InstanceLock, EveryFolderThatItMakesIsThePlayersAloneAndOneThatStoodKeepsItsMode) {
+    const struct {
+        const char* what;
+        const char* folder;
+        bool isRemovedInPlay;
+        std::vector<std::pair<const char*, int>> modes;
+    } cases[] = {
+        {"a folder and its parents",
+         "a/b/c",
+         false,
+         {{"", 0755}, {"a", 0700}, {"a/b", 0700}, {"a/b/c", 0700}}},
+        {"a folder in one of the player's", "shared/data", false, {{"shared", 0750}, {"shared/data", 0700}}},
+        {"a folder and its parents, removed while the game runs",
+         "a/b/c",
+         true,
+         {{"", 0755}, {"a", 0700}, {"a/b", 0700}, {"a/b/c", 0700}}},
+    };
+    for (const auto& [what, name, isRemovedInPlay, modes] : cases) {
+        SCOPED_TRACE(what);
+        const TempFolder data;
+        fs::permissions(data.path(), static_cast<fs::perms>(0755));
+        fs::create_directory(data.path("shared"));
+        fs::permissions(data.path("shared"), static_cast<fs::perms>(0750));
+        const std::string folder = data.path(name);
+        InstanceLock lock(folder);
+        if (isRemovedInPlay) {
+            fs::remove_all(data.path("a"));
+            EXPECT_TRUE(lock.hold());
+        }
+        EXPECT_EQ(lock.state(), State::Held);
+        EXPECT_EQ(InstanceLock(folder).state(), State::HeldElsewhere);
+        for (const auto& [path, mode] : modes)
+            EXPECT_EQ(modeOf(data.path(path)), mode) << fmt::format("{:o} for \"{}\"", mode, path);
+    }
+}
+
+// Another program's lock on the folder, taken apart from the game's.
+class LockedFolder {
+public:
+    explicit LockedFolder(const std::string& folder)
+        : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        EXPECT_EQ(flock(descriptor_, LOCK_EX | LOCK_NB), 0);
+    }
+    ~LockedFolder() { close(descriptor_); }
+    LockedFolder(const LockedFolder&) = delete;
+    LockedFolder& operator=(const LockedFolder&) = delete;
+
+private:
+    int descriptor_ = -1;
+};
+
+// Where another program, such as a backup tool, locks the folder, a start is kept out, but says so rather
+// than that the game runs; and it leaves the folder as it was.
+TEST(InstanceLock, AStartKeptOutTellsAGameThatHoldsTheFolderFromAnotherProgram) {
+    std::optional<InstanceLock> game;
+    std::optional<LockedFolder> backup;
+    const struct {
+        const char* what;
+        std::function<void(const std::string& folder)> hold;
+        State second;
+    } cases[] = {
+        {"a running game", [&](const std::string& folder) { game.emplace(folder); }, State::HeldElsewhere},
+        {"another program", [&](const std::string& folder) { backup.emplace(folder); }, State::HeldByUnknown},
+    };
+    for (const auto& [what, hold, second] : cases) {
+        SCOPED_TRACE(what);
+        const TempFolder data;
+        hold(data.path());
+        const std::string before = whatStandsAt(data.path());
+        EXPECT_EQ(InstanceLock(data.path()).state(), second);
+        EXPECT_EQ(InstanceLock(data.path()).state(), second);
+        EXPECT_EQ(whatStandsAt(data.path()), before);
+        game.reset();
+        backup.reset();
+        EXPECT_EQ(InstanceLock(data.path()).state(), State::Held);
+    }
+}
+
+// Without the powers that read and write past a file's mode, which the tests may have as root.
+void loseRightsPastModes() {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
+    ASSERT_EQ(syscall(SYS_capget, &header, rights), 0);
+    rights[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+    ASSERT_EQ(syscall(SYS_capset, &header, rights), 0);
+}
+
+// A folder that may be written but not listed can't be opened to be locked: the lock file in it guards it, so
+// one game runs on it and every other start is told that the game runs.
+TEST(InstanceLock, TheLockFileGuardsAFolderThatCantBeOpened) {
+    const TempFolder data;
+    fs::permissions(data.path(), static_cast<fs::perms>(0300));
+    // In a process of its own, which may lose its powers for good.
+    EXPECT_EXIT(
+        {
+            loseRightsPastModes();
+            std::optional<InstanceLock> first(std::in_place, data.path());
+            EXPECT_EQ(first->state(), State::Held);
+            EXPECT_EQ(InstanceLock(data.path()).state(), State::HeldElsewhere);
+            EXPECT_TRUE(first->hold());
+            EXPECT_EQ(InstanceLock(data.path()).state(), State::HeldElsewhere);
+            first.reset();
+            EXPECT_EQ(InstanceLock(data.path()).state(), State::Held);
+            std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+    fs::permissions(data.path(), fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_regular_file(data.path("running.lock")));
+}
+
+// The store asks the lock to hold the folder before each new file goes into it: a folder that was moved away
+// or swapped for another while the game ran is locked anew, and one that someone else holds is left alone
+// until they let go.
+TEST(InstanceLock, HoldsTheFolderThatStandsAtThePathNow) {
+    std::optional<InstanceLock> other;
+    std::optional<LockedFolder> backup;
+    const struct {
+        const char* what;
+        std::function<void(const std::string& swapped)> hold;
+        bool isHeld;
+    } cases[] = {
+        {"moved away", {}, true},
+        {"swapped for a folder that no one holds", [](const std::string&) {}, true},
+        {"swapped for one that another game holds",
+         [&](const std::string& swapped) { other.emplace(swapped); }, false},
+        {"swapped for one that another program locks",
+         [&](const std::string& swapped) { backup.emplace(swapped); }, false},
+    };
+    for (const auto& [what, hold, isHeld] : cases) {
+        SCOPED_TRACE(what);
+        const TempFolder data;
+        const std::string folder = data.path("data");
+        InstanceLock lock(folder);
+        ASSERT_EQ(lock.state(), State::Held);
+        fs::rename(folder, data.path("moved"));
+        if (hold) {
+            fs::create_directory(data.path("swapped"));
+            hold(data.path("swapped"));
+            fs::rename(data.path("swapped"), folder);
+        }
+        EXPECT_EQ(lock.hold(), isHeld);
+        if (!isHeld) {
+            EXPECT_FALSE(lock.hold());
+            other.reset();
+            backup.reset();
+            EXPECT_TRUE(lock.hold());
+        }
+        EXPECT_EQ(InstanceLock(folder).state(), State::HeldElsewhere);
+        EXPECT_TRUE(lock.hold());
     }
 }
 
