@@ -178,11 +178,6 @@ std::string realPathOf(const std::string& path) {
     return error ? path : real.string();
 }
 
-bool isLink(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_symlink(path, error);
-}
-
 struct SnapshotCloser {
     // Closing it must leave the files as they were found: no checkpoint, and a log that is empty stays.
     void operator()(sqlite3* connection) const {
@@ -313,7 +308,8 @@ Verdict inspect(const std::string& file, const std::string& store) {
                         "{}: its settings table is not the game's, so it is another program's", file)};
         }
     }
-    if (code == SQLITE_OK && others > 0 && (settings == 0 || isLink(file))) {
+    std::error_code error;
+    if (code == SQLITE_OK && others > 0 && (settings == 0 || std::filesystem::is_symlink(file, error))) {
         return {.what = Found::OthersFile,
                 .fault = fmt::format("{}: {} tables besides the game's own, so it is another program's", file,
                                      settings == 0 ? "holds" : "is a link to a file that holds")};
@@ -345,11 +341,6 @@ Verdict examine(const std::string& file, const std::string& store) {
     if (const auto odd = oddCompanionOf(file))
         return {.what = Found::Unopenable, .fault = fmt::format("{}: not a regular file", *odd)};
     return inspect(file, store);
-}
-
-std::string folderOf(const std::string& path) {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    return folder.empty() ? "." : folder.string();
 }
 
 }  // namespace
@@ -399,17 +390,11 @@ SettingsDatabase::Opening SettingsDatabase::open(Values& values, double secondsT
 }
 
 SettingsDatabase::Outcome SettingsDatabase::read(Values& values) {
-    values.clear();
     Verdict found = examine(path_, path_);
     fault_ = found.fault;
-    switch (found.what) {
-        case Found::Nothing: return Outcome::Done;
-        case Found::Store: values = std::move(found.rows); return Outcome::Done;
-        case Found::DamagedStore: return Outcome::Damaged;
-        case Found::OthersFile:
-        case Found::Unopenable: break;
-    }
-    return Outcome::Failed;
+    values = found.what == Found::Store ? std::move(found.rows) : Values();
+    if (found.what == Found::DamagedStore) return Outcome::Damaged;
+    return found.what == Found::Nothing || found.what == Found::Store ? Outcome::Done : Outcome::Failed;
 }
 
 // Such a store may be what a kill or a full disk left of a repair, what an older game left, or damaged past
@@ -532,6 +517,7 @@ int SettingsDatabase::makeOwnShape() {
 }
 
 SettingsDatabase::Outcome SettingsDatabase::write(const Values& values, const std::set<std::string>& keys) {
+    if (!file_) return writeAll(values);
     if (!isStillAtPath()) return leaveReplacedFile();
     int code = connection_ ? SQLITE_OK : connectAndTake();
     // What SQLite holds in memory is read anew from the disk and checked, or damage done behind its back
@@ -572,8 +558,7 @@ SettingsDatabase::Outcome SettingsDatabase::verify() {
 // The new file is whole and on the disk before anything at the path is touched. A kill at any moment leaves
 // either the file that stood there, kept aside or not, or the new one.
 SettingsDatabase::Outcome SettingsDatabase::putInPlace(const std::string& image) {
-    std::error_code ignored;
-    if (!folderLock_) std::filesystem::create_directories(folderOf(path_), ignored);
+    if (!folderLock_) createFolders(std::filesystem::path(path_).parent_path());
     if (folderLock_ && !folderLock_->hold()) {
         fault_ = fmt::format("{}: another copy of the game or another program holds its folder", path_);
         return Outcome::Busy;

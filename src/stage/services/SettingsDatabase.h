@@ -81,8 +81,8 @@ public:
     Opening open(Values& values, double secondsToWait, const KeepWaiting& keepWaiting = {});
     // The file as it stands, read without taking it or changing anything. A missing file has no values.
     Outcome read(Values& values);
-    // Those keys of the values into the store that the game has read. Into a file that is not the one that
-    // was read, nothing.
+    // Those keys of the values into the store that the game has read, or all of them into a new one where it
+    // has read none. Into a file that is not the one that was read, nothing.
     Outcome write(const Values& values, const std::set<std::string>& keys);
     // A new file that holds exactly these values, in place of whatever stands at the path.
     Outcome writeAll(const Values& values);

@@ -37,8 +37,8 @@ SettingsStore::SettingsStore(std::string path, double secondsToWaitForFile,
     if (hasUnreadKeptFiles) tellPlayer(StoreTrouble::KeptUnread);
     switch (start) {
         case Start::Held:
-        case Start::NotHeld: break;
-        case Start::Missing: hasStore_ = false; break;
+        case Start::NotHeld:
+        case Start::Missing: break;
         case Start::Damaged:
             mustWriteAll_ = true;
             if (isRescued) break;
@@ -155,8 +155,7 @@ const std::string* SettingsStore::lookUp(std::string_view key) const {
 }
 
 bool SettingsStore::save() {
-    const bool isWhole = mustWriteAll_ || !hasStore_;
-    return settle(isWhole ? database_->writeAll(values_) : database_->write(values_, unsavedKeys_));
+    return settle(mustWriteAll_ ? database_->writeAll(values_) : database_->write(values_, unsavedKeys_));
 }
 
 // All that the file held is still known, and no other copy of the game can have saved since, so what broke or
@@ -173,7 +172,6 @@ bool SettingsStore::settle(Outcome outcome) {
     if (outcome != Outcome::Done) return false;
     unsavedKeys_.clear();
     mustWriteAll_ = false;
-    hasStore_ = true;
     if (dueNotice_ == StoreTrouble::Replaced && !database_->keptAside().empty())
         dueNotice_ = StoreTrouble::ReplacedKept;
     if (dueNotice_) tellPlayer(*std::exchange(dueNotice_, std::nullopt));

@@ -67,8 +67,6 @@ private:
     Access access_ = Access::Open;
     // The file may lack earlier saves, or hold other values, until all of them are written anew.
     bool mustWriteAll_ = false;
-    // Until the first save makes one, whole, there is no store that saves could go into.
-    bool hasStore_ = true;
     // Told once the file holds exactly the game's values.
     std::optional<StoreTrouble> dueNotice_;
     std::optional<double> retryTime_;

@@ -90,7 +90,6 @@ bool hasMoved(const std::string& path, const FileIdentity& known) {
 
 std::vector<std::string> companionsOf(const std::string& database) {
     std::vector<std::string> paths;
-    paths.reserve(kCompanionEndings.size());
     for (const std::string& ending : kCompanionEndings) paths.push_back(database + ending);
     return paths;
 }
