@@ -89,8 +89,9 @@ bool hasMoved(const std::string& path, const FileIdentity& known) {
 }
 
 std::vector<std::string> companionsOf(const std::string& database) {
-    std::vector<std::string> paths;
-    for (const std::string& ending : kCompanionEndings) paths.push_back(database + ending);
+    std::vector<std::string> paths(kCompanionEndings.size());
+    std::ranges::transform(kCompanionEndings, paths.begin(),
+                           [&](const auto& ending) { return database + ending; });
     return paths;
 }
 
