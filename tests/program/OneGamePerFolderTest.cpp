@@ -129,6 +129,16 @@ std::optional<std::vector<std::string>> asAPlayer() {
     return std::vector<std::string>{"setpriv", "--bounding-set=-dac_override,-dac_read_search"};
 }
 
+// Where the case needs it; none, and the case is said to be skipped, where the game can't be run so.
+std::optional<std::vector<std::string>> asAPlayerWhere(bool isNeeded, std::string_view what) {
+    auto player = isNeeded ? asAPlayer() : std::vector<std::string>{};
+    if (!player)
+        fmt::print(
+            "Skipped \"{}\": the tests run as root, and setpriv isn't there to run the game as a player\n",
+            what);
+    return player;
+}
+
 // The moment the program is seen to have ended, without taking its status; none when it still runs after that
 // long.
 std::optional<Clock::time_point> endOf(const ChildProcess& program, Clock::duration patience) {
@@ -377,15 +387,8 @@ TEST_F(OneGamePerDataFolder, ASecondStartIsKeptOutWhateverStandsAtTheLockFile) {
     const DrawnNotice notice = noticeAsDrawn(Language::English, kFolderInUse);
     for (const auto& [what, atTheLock, holdsASave] : cases) {
         SCOPED_TRACE(what);
-        const std::optional<std::vector<std::string>> player =
-            atTheLock == AtTheLock::UnreadableFile ? asAPlayer() : std::vector<std::string>{};
-        if (!player) {
-            fmt::print(
-                "Skipped \"{}\": the tests run as root, and setpriv isn't there to run the game without "
-                "root's power to read any file\n",
-                what);
-            continue;
-        }
+        const auto player = asAPlayerWhere(atTheLock == AtTheLock::UnreadableFile, what);
+        if (!player) continue;
         const TempFolder fresh;
         const TempFolder& data = holdsASave ? data_ : fresh;
         const std::string lock = data.path("running.lock");
@@ -444,14 +447,8 @@ TEST_F(OneGamePerDataFolder, OfABurstOfStartsOnASaveFileToMendOneMendsItAndPlays
                   Guard::LockFile}};
     for (const auto& [what, make, guard] : cases) {
         SCOPED_TRACE(what);
-        const std::optional<std::vector<std::string>> player =
-            guard == Guard::LockFile ? asAPlayer() : std::vector<std::string>{};
-        if (!player) {
-            fmt::print(
-                "Skipped \"{}\": the tests run as root, and setpriv isn't there to run the game as a player\n",
-                what);
-            continue;
-        }
+        const auto player = asAPlayerWhere(guard == Guard::LockFile, what);
+        if (!player) continue;
         const TempFolder data;
         make(data);
         if (guard == Guard::FoldersLock) fs::create_directory(data.path("running.lock"));
@@ -573,14 +570,8 @@ TEST_F(OneGamePerDataFolder, AFolderSwappedInPlayForOneThatASecondGameHoldsIsLef
     } cases[] = {{"a folder", false}, {"a folder that can be written but not listed", true}};
     for (const auto& [what, isUnlisted] : cases) {
         SCOPED_TRACE(what);
-        const std::optional<std::vector<std::string>> player =
-            isUnlisted ? asAPlayer() : std::vector<std::string>{};
-        if (!player) {
-            fmt::print(
-                "Skipped \"{}\": the tests run as root, and setpriv isn't there to run the game as a player\n",
-                what);
-            continue;
-        }
+        const auto player = asAPlayerWhere(isUnlisted, what);
+        if (!player) continue;
         const TempFolder data;
         const TempFolder elsewhere;
         SettingsStore(data.path("settings.db"), 0)
