@@ -58,7 +58,7 @@ constinit const FixedNotice kAlreadyRunning{
 constinit const FixedNotice kFolderInUse{
     .title = {.en = "Data folder in use",
               .zh = "数据文件夹正在使用",
-              .ja = "データフォルダーは使用中です",
+              .ja = "データフォルダー使用中",
               .ko = "데이터 폴더 사용 중"},
     .text = {
         .en = "Vaultlark's data folder is in use by another copy of the game or another program. Start the "
