@@ -742,9 +742,10 @@ TEST_F(SettingsStoreTest, AWholeSaveOntoADiskThatTakesNoBytesFailsAndTheGameGoes
     context.reset();
     checkedInAProcessOfItsOwn(
         [&] {
-            // Past its own output, every write does nothing.
+            // Every write of a page or more does nothing: a new store is at least that, and the lines of a
+            // log and what the sanitizers write to learn of the memory are less.
             answerFromNowOn(
-                {{.call = SYS_write, .action = SECCOMP_RET_ERRNO, .when = {{.argument = 0, .value = 2}}}});
+                {{.call = SYS_write, .action = SECCOMP_RET_ERRNO, .when = {{.argument = 2, .value = 4095}}}});
             restart();
             saveFrame("state", 1);
             step(90);
