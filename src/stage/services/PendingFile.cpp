@@ -3,15 +3,19 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <system_error>
+#include <vector>
 
 #include "stage/services/Files.h"
 #include "stage/services/StoreFolder.h"
@@ -22,6 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t kFileMode = 0600;
+constexpr int kNewFile = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+constexpr std::size_t kChunkBytes = std::size_t{1} << 30;
 
 std::string prefixOf(const std::string& path) {
     return path + ".part-";
@@ -31,29 +37,62 @@ bool isNumber(const std::string& text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Locked before it takes its name, so the sweep never finds it unheld. Made without a name, it is linked
-// under its own at once, so a kill leaves nothing of another name; else it has a passing name for a moment.
+// Where the folder can't be listed, a sweep finds a part through this link, which names the part before it
+// has its name.
+std::string recordOf(const std::string& path) {
+    return path + ".part";
+}
+
+// The part that the record beside the path names, or nothing.
+std::string recordedPart(const std::string& path) {
+    std::array<char, PATH_MAX> name{};
+    const ssize_t size = readlink(recordOf(path).c_str(), name.data(), name.size() - 1);
+    const std::string part =
+        fs::path(path).replace_filename(std::string(name.data(), std::max<ssize_t>(size, 0))).string();
+    const bool isOfThePath =
+        part.starts_with(prefixOf(path)) && part.find('/', prefixOf(path).size()) == std::string::npos;
+    return size > 0 && isOfThePath ? part : "";
+}
+
+// Named in the record before it has a name, and locked before the sweep could find it. Made without a name,
+// it takes its own at once, which carries its inode; else it is made under a passing name, which only the
+// record vouches for.
 int makeNamedPart(const std::string& path, bool isNameless, std::string& partPath) {
     const std::string folder = fs::path(path).parent_path().string();
-    std::string passing = prefixOf(path) + "new-XXXXXX";
-    const int descriptor =
+    const int made =
         isNameless ? open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, kFileMode)
-                   : mkostemp(passing.data(), O_CLOEXEC);
-    if (descriptor < 0) return -1;
+                   : -1;
     struct stat status {};
-    partPath = fstat(descriptor, &status) == 0 ? prefixOf(path) + std::to_string(status.st_ino) : "";
+    partPath = !isNameless ? fmt::format("{}new-{:08x}", prefixOf(path), std::random_device()())
+               : made >= 0 && fstat(made, &status) == 0 ? prefixOf(path) + std::to_string(status.st_ino)
+                                                        : "";
+    const bool isRecorded =
+        !partPath.empty() && symlink(fs::path(partPath).filename().c_str(), recordOf(path).c_str()) == 0;
+    const int descriptor = isNameless ? made : isRecorded ? open(partPath.c_str(), kNewFile, kFileMode) : -1;
     const std::string entry = fmt::format("/proc/self/fd/{}", descriptor);
     const bool isNamed =
-        !partPath.empty() && flock(descriptor, LOCK_EX) == 0 &&
-        (isNameless ? linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, partPath.c_str(), AT_SYMLINK_FOLLOW)
-                    : std::rename(passing.c_str(), partPath.c_str())) == 0;
+        descriptor >= 0 && !partPath.empty() && flock(descriptor, LOCK_EX) == 0 &&
+        (!isNameless || linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, partPath.c_str(), AT_SYMLINK_FOLLOW) == 0);
     if (isNamed) return descriptor;
     const int reason = errno;
-    close(descriptor);
-    if (!isNameless) unlink(passing.c_str());
+    if (descriptor >= 0) close(descriptor);
+    if (descriptor >= 0 && !isNameless) unlink(partPath.c_str());
+    if (isRecorded) unlink(recordOf(path).c_str());
     partPath.clear();
     errno = reason;
     return -1;
+}
+
+// From descriptor to descriptor, so that nothing at a name of the copy's is followed: false with errno set.
+bool fillFrom(int descriptor, const std::string& path) {
+    const int source = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    ssize_t sent = source < 0 ? -1 : 1;
+    while (sent > 0 || (sent < 0 && errno == EINTR))
+        sent = sendfile(descriptor, source, nullptr, kChunkBytes);
+    const int reason = errno;
+    if (source >= 0) close(source);
+    errno = reason;
+    return sent == 0;
 }
 
 }  // namespace
@@ -64,28 +103,55 @@ int makePart(const std::string& path, std::string& partPath) {
     return descriptor >= 0 ? descriptor : makeNamedPart(path, false, partPath);
 }
 
+int copyIntoPart(int part, const std::string& partPath, const std::string& database) {
+    if (!fillFrom(part, database)) return errno;
+    for (const std::string ending : {"-journal", "-wal", "-shm"}) {
+        struct stat status {};
+        const bool isCopied = ending != "-shm" && stat((database + ending).c_str(), &status) == 0;
+        const int companion = isCopied ? open((partPath + ending).c_str(), kNewFile, kFileMode) : -1;
+        if (!isCopied && lstat((partPath + ending).c_str(), &status) == 0) return EEXIST;
+        if (isCopied && (companion < 0 || !fillFrom(companion, database + ending))) {
+            const int reason = errno;
+            if (companion >= 0) close(companion);
+            return reason;
+        }
+        if (companion >= 0) close(companion);
+    }
+    return 0;
+}
+
 // Anything else of a like name is none of ours: opening it doesn't wait, and it stays. What SQLite kept
 // beside a copy goes first, so none outlives it.
 void sweepParts(const std::string& path) {
     const std::string prefix = fs::path(prefixOf(path)).filename().string();
+    const std::string recorded = recordedPart(path);
+    std::vector<std::string> parts{recorded};
     std::error_code error;
     for (fs::directory_iterator entry(fs::path(path).parent_path(), error), end; entry != end;
          entry.increment(error)) {
         const std::string name = entry->path().filename().string();
-        if (!name.starts_with(prefix) || !isNumber(name.substr(prefix.size()))) continue;
-        const int descriptor = open(entry->path().c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (name.starts_with(prefix) && isNumber(name.substr(prefix.size()))) parts.push_back(entry->path());
+    }
+    for (const std::string& part : parts) {
+        const int descriptor = open(part.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         if (descriptor < 0) continue;
         struct stat status {};
+        const std::string name = fs::path(part).filename().string();
         const bool isOurs = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-                            prefix + std::to_string(status.st_ino) == name;
-        if (isOurs && flock(descriptor, LOCK_EX | LOCK_NB) == 0) removePart(entry->path().string());
+                            (prefix + std::to_string(status.st_ino) == name ||
+                             (part == recorded && name.starts_with(prefix + "new-")));
+        if (isOurs && flock(descriptor, LOCK_EX | LOCK_NB) == 0) removePart(part);
         close(descriptor);
     }
+    struct stat status {};
+    if (!recorded.empty() && lstat(recorded.c_str(), &status) != 0) unlink(recordOf(path).c_str());
 }
 
 void removePart(const std::string& partPath) {
     for (const std::string& companion : companionsOf(partPath)) unlink(companion.c_str());
     unlink(partPath.c_str());
+    const std::string path = partPath.substr(0, partPath.rfind(".part-"));
+    if (recordedPart(path) == partPath) unlink(recordOf(path).c_str());
 }
 
 PendingFile::PendingFile(std::string path) : path_(std::move(path)) {
@@ -122,6 +188,7 @@ bool PendingFile::publish() {
     if (!sync()) return false;
     published_ = std::rename(temporaryPath_.c_str(), path_.c_str()) == 0;
     if (!published_) return failWithSystemError();
+    if (recordedPart(path_) == temporaryPath_) unlink(recordOf(path_).c_str());
     syncFolderOf(path_);
     return true;
 }
