@@ -3,14 +3,11 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
-#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -27,7 +24,6 @@ namespace fs = std::filesystem;
 
 constexpr mode_t kFileMode = 0600;
 constexpr int kNewFile = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-constexpr std::size_t kChunkBytes = std::size_t{1} << 30;
 
 std::string prefixOf(const std::string& path) {
     return path + ".part-";
@@ -45,13 +41,10 @@ std::string recordOf(const std::string& path) {
 
 // The part that the record beside the path names, or nothing.
 std::string recordedPart(const std::string& path) {
-    std::array<char, PATH_MAX> name{};
-    const ssize_t size = readlink(recordOf(path).c_str(), name.data(), name.size() - 1);
-    const std::string part =
-        fs::path(path).replace_filename(std::string(name.data(), std::max<ssize_t>(size, 0))).string();
-    const bool isOfThePath =
-        part.starts_with(prefixOf(path)) && part.find('/', prefixOf(path).size()) == std::string::npos;
-    return size > 0 && isOfThePath ? part : "";
+    std::error_code error;
+    const fs::path name = fs::read_symlink(recordOf(path), error);
+    const std::string part = fs::path(path).replace_filename(name).string();
+    return !error && !name.has_parent_path() && part.starts_with(prefixOf(path)) ? part : "";
 }
 
 // Named in the record before it has a name, and locked before the sweep could find it. Made without a name,
@@ -83,18 +76,6 @@ int makeNamedPart(const std::string& path, bool isNameless, std::string& partPat
     return -1;
 }
 
-// From descriptor to descriptor, so that nothing at a name of the copy's is followed: false with errno set.
-bool fillFrom(int descriptor, const std::string& path) {
-    const int source = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    ssize_t sent = source < 0 ? -1 : 1;
-    while (sent > 0 || (sent < 0 && errno == EINTR))
-        sent = sendfile(descriptor, source, nullptr, kChunkBytes);
-    const int reason = errno;
-    if (source >= 0) close(source);
-    errno = reason;
-    return sent == 0;
-}
-
 }  // namespace
 
 int makePart(const std::string& path, std::string& partPath) {
@@ -103,19 +84,17 @@ int makePart(const std::string& path, std::string& partPath) {
     return descriptor >= 0 ? descriptor : makeNamedPart(path, false, partPath);
 }
 
+// A companion that isn't copied is made too, so that its name is known to be free, and then taken away.
 int copyIntoPart(int part, const std::string& partPath, const std::string& database) {
-    if (!fillFrom(part, database)) return errno;
+    if (!copyInto(part, database)) return errno;
     for (const std::string ending : {"-journal", "-wal", "-shm"}) {
-        struct stat status {};
-        const bool isCopied = ending != "-shm" && stat((database + ending).c_str(), &status) == 0;
-        const int companion = isCopied ? open((partPath + ending).c_str(), kNewFile, kFileMode) : -1;
-        if (!isCopied && lstat((partPath + ending).c_str(), &status) == 0) return EEXIST;
-        if (isCopied && (companion < 0 || !fillFrom(companion, database + ending))) {
-            const int reason = errno;
-            if (companion >= 0) close(companion);
-            return reason;
-        }
+        const bool isCopied = ending != "-shm" && identityOf(database + ending);
+        const int companion = open((partPath + ending).c_str(), kNewFile, kFileMode);
+        const bool isMade = companion >= 0 && (isCopied ? copyInto(companion, database + ending)
+                                                        : unlink((partPath + ending).c_str()) == 0);
+        const int reason = errno;
         if (companion >= 0) close(companion);
+        if (!isMade) return reason;
     }
     return 0;
 }

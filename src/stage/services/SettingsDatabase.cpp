@@ -67,9 +67,12 @@ int executeOn(sqlite3* connection, const char* sql) {
 
 // Every connection of the game's keeps SQLite's own temporary files, of a repair's table or a check's
 // sorting, in memory, so that nothing is written outside the data folder, even for a moment.
-int connect(const std::string& name, int flags, sqlite3*& connection) {
-    const int code = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
-    return code != SQLITE_OK ? code : executeOn(connection, "PRAGMA temp_store = MEMORY");
+template <class Connection>
+int connect(const std::string& name, int flags, Connection& connection) {
+    sqlite3* opened = nullptr;
+    const int code = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+    connection.reset(opened);
+    return code != SQLITE_OK ? code : executeOn(opened, "PRAGMA temp_store = MEMORY");
 }
 
 int count(sqlite3* connection, const char* sql, int& number) {
@@ -202,21 +205,18 @@ public:
     Snapshot(const std::string& file, const std::string& store, bool mayRollBack) {
         const std::string real = realPathOf(file);
         if (entryAt(real + "-journal").kind == FolderEntry::Kind::Missing) {
-            code_ = open(snapshotUri(file), SQLITE_OPEN_READONLY);
+            code_ = connect(snapshotUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, connection_);
             return;
         }
         part_ = makePart(store, copy_);
         const int reason = part_ < 0 ? errno : copyIntoPart(part_, copy_, real);
         const bool isInPlace = reason != 0 && mayRollBack && file == store;
-        if (reason == 0 || isInPlace) {
-            if (isInPlace)
-                logFault("{}: can't be copied to be read: {}; it is read in place", file,
-                         std::strerror(reason));
-            code_ = open(uriOf(isInPlace ? file : copy_), SQLITE_OPEN_READWRITE);
-            return;
-        }
-        code_ = SQLITE_CANTOPEN;
-        fault_ = fmt::format("{}: can't be copied to be read: {}", file, std::strerror(reason));
+        if (reason != 0)
+            fault_ = fmt::format("{}: can't be copied to be read: {}", file, std::strerror(reason));
+        if (isInPlace) logFault("{}, so it is read in place", std::exchange(fault_, {}));
+        code_ = reason != 0 && !isInPlace ? SQLITE_CANTOPEN
+                                          : connect(uriOf(isInPlace ? file : copy_),
+                                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, connection_);
     }
     ~Snapshot() {
         connection_.reset();
@@ -233,13 +233,6 @@ public:
     const std::string& fault() const { return fault_; }
 
 private:
-    int open(const std::string& uri, int mode) {
-        sqlite3* opened = nullptr;
-        const int code = connect(uri, mode | SQLITE_OPEN_URI, opened);
-        connection_.reset(opened);
-        return code;
-    }
-
     int part_ = -1;
     std::string copy_;
     std::unique_ptr<sqlite3, SnapshotCloser> connection_;
@@ -258,9 +251,8 @@ std::optional<std::string> oddCompanionOf(const std::string& database) {
 
 // A database of the game's shape that holds exactly these values, as the bytes of its file.
 int imageOf(const SettingsDatabase::Values& values, std::string& image) {
-    sqlite3* opened = nullptr;
-    int code = connect(":memory:", SQLITE_OPEN_READWRITE, opened);
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> memory(opened, sqlite3_close);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> memory(nullptr, sqlite3_close);
+    int code = connect(":memory:", SQLITE_OPEN_READWRITE, memory);
     const std::string create = fmt::format("CREATE TABLE settings {}; BEGIN", kColumns);
     if (code == SQLITE_OK) code = executeOn(memory.get(), create.c_str());
     Statement insert;
@@ -465,10 +457,7 @@ SettingsDatabase::Start SettingsDatabase::take(Values& values, double secondsToW
 // However the store comes to be held, at the start or at a later save, it is held in the same way and its
 // table has the game's shape before anything is read or written.
 int SettingsDatabase::connectAndTake() {
-    sqlite3* opened = nullptr;
-    const int code = connect(path_, SQLITE_OPEN_READWRITE, opened);
-    connection_.reset(opened);
-    if (code != SQLITE_OK) return code;
+    if (const int code = connect(path_, SQLITE_OPEN_READWRITE, connection_)) return code;
     // The locking mode comes before the log is first used: then the file stays locked until the game ends,
     // and the log's index is kept in this process's memory instead of a file beside it. Taking the lock
     // writes nothing, but for a save that was cut short, which is put back.

@@ -1029,7 +1029,8 @@ TEST_F(SettingsStoreAtTheStart, ALinkInTheWayOfTheCopyOfAStoreInMidCommitIsNever
         const std::string file = options.writablePath + "/settings.db";
         const std::string found = contentsOf(file);
         const std::string journal = contentsOf(file + "-journal");
-        // A file made now has the number that the next one gets, or one near it, whatever other programs make.
+        // A file made now has the number that the next one gets, or one near it, whatever other programs
+        // make.
         const int probe = open(options.writablePath.c_str(), O_TMPFILE | O_RDWR, 0600);
         struct stat status {};
         ASSERT_EQ(fstat(probe, &status), 0);
@@ -1053,7 +1054,9 @@ TEST_F(SettingsStoreAtTheStart, ALinkInTheWayOfTheCopyOfAStoreInMidCommitIsNever
             EXPECT_TRUE(SettingsStoreAtTheStart::savedIn(file) == committed);
         } else {
             Values values;
-            EXPECT_EQ(SettingsDatabase(file).read(values), SettingsDatabase::Outcome::Failed);
+            // Refused, where the part took one of the numbers in the way; else read from a copy elsewhere.
+            const auto outcome = SettingsDatabase(file).read(values);
+            EXPECT_TRUE(outcome == SettingsDatabase::Outcome::Failed || values == committed);
             EXPECT_TRUE(contentsOf(file) == found);
             EXPECT_TRUE(contentsOf(file + "-journal") == journal);
         }
