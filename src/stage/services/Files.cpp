@@ -1,6 +1,7 @@
 #include "stage/services/Files.h"
 
 #include <fcntl.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -140,6 +141,18 @@ OpenFile openToRead(const std::string& path) {
         close(descriptor);
     }
     return file;
+}
+
+bool copyInto(int descriptor, const std::string& path) {
+    constexpr std::size_t kChunkBytes = std::size_t{1} << 30;
+    const int source = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    ssize_t sent = source < 0 ? -1 : 1;
+    while (sent > 0 || (sent < 0 && errno == EINTR))
+        sent = sendfile(descriptor, source, nullptr, kChunkBytes);
+    const int reason = errno;
+    if (source >= 0) close(source);
+    errno = reason;
+    return sent == 0;
 }
 
 bool createFolders(const std::string& path) {

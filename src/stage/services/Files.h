@@ -49,6 +49,9 @@ using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
 // opened, and opening never waits: a pipe or a device in a room's folder would otherwise hold the game for
 // good. None, with a log line, when the path holds anything else or can't be read.
 OpenFile openToRead(const std::string& path);
+// Appends the whole file at the path to what the descriptor holds, from descriptor to descriptor, so that no
+// name is followed on the way in. False with errno set, and nothing logged.
+bool copyInto(int descriptor, const std::string& path);
 
 // On full paths, from any thread. Each logs its failure.
 bool createFolders(const std::string& path);

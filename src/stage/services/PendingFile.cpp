@@ -9,9 +9,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <system_error>
+#include <vector>
 
 #include "stage/services/Files.h"
 #include "stage/services/StoreFolder.h"
@@ -22,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t kFileMode = 0600;
+constexpr int kNewFile = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
 
 std::string prefixOf(const std::string& path) {
     return path + ".part-";
@@ -31,26 +33,44 @@ bool isNumber(const std::string& text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Locked before it takes its name, so the sweep never finds it unheld. Made without a name, it is linked
-// under its own at once, so a kill leaves nothing of another name; else it has a passing name for a moment.
+// Where the folder can't be listed, a sweep finds a part through this link, which names the part before it
+// has its name.
+std::string recordOf(const std::string& path) {
+    return path + ".part";
+}
+
+// The part that the record beside the path names, or nothing.
+std::string recordedPart(const std::string& path) {
+    std::error_code error;
+    const fs::path name = fs::read_symlink(recordOf(path), error);
+    const std::string part = fs::path(path).replace_filename(name).string();
+    return !error && !name.has_parent_path() && part.starts_with(prefixOf(path)) ? part : "";
+}
+
+// Named in the record before it has a name, and locked before the sweep could find it. Made without a name,
+// it takes its own at once, which carries its inode; else it is made under a passing name, which only the
+// record vouches for.
 int makeNamedPart(const std::string& path, bool isNameless, std::string& partPath) {
     const std::string folder = fs::path(path).parent_path().string();
-    std::string passing = prefixOf(path) + "new-XXXXXX";
-    const int descriptor =
+    const int made =
         isNameless ? open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, kFileMode)
-                   : mkostemp(passing.data(), O_CLOEXEC);
-    if (descriptor < 0) return -1;
+                   : -1;
     struct stat status {};
-    partPath = fstat(descriptor, &status) == 0 ? prefixOf(path) + std::to_string(status.st_ino) : "";
+    partPath = !isNameless ? fmt::format("{}new-{:08x}", prefixOf(path), std::random_device()())
+               : made >= 0 && fstat(made, &status) == 0 ? prefixOf(path) + std::to_string(status.st_ino)
+                                                        : "";
+    const bool isRecorded =
+        !partPath.empty() && symlink(fs::path(partPath).filename().c_str(), recordOf(path).c_str()) == 0;
+    const int descriptor = isNameless ? made : isRecorded ? open(partPath.c_str(), kNewFile, kFileMode) : -1;
     const std::string entry = fmt::format("/proc/self/fd/{}", descriptor);
     const bool isNamed =
-        !partPath.empty() && flock(descriptor, LOCK_EX) == 0 &&
-        (isNameless ? linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, partPath.c_str(), AT_SYMLINK_FOLLOW)
-                    : std::rename(passing.c_str(), partPath.c_str())) == 0;
+        descriptor >= 0 && !partPath.empty() && flock(descriptor, LOCK_EX) == 0 &&
+        (!isNameless || linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, partPath.c_str(), AT_SYMLINK_FOLLOW) == 0);
     if (isNamed) return descriptor;
     const int reason = errno;
-    close(descriptor);
-    if (!isNameless) unlink(passing.c_str());
+    if (descriptor >= 0) close(descriptor);
+    if (descriptor >= 0 && !isNameless) unlink(partPath.c_str());
+    if (isRecorded) unlink(recordOf(path).c_str());
     partPath.clear();
     errno = reason;
     return -1;
@@ -64,28 +84,53 @@ int makePart(const std::string& path, std::string& partPath) {
     return descriptor >= 0 ? descriptor : makeNamedPart(path, false, partPath);
 }
 
+// A companion that isn't copied is made too, so that its name is known to be free, and then taken away.
+int copyIntoPart(int part, const std::string& partPath, const std::string& database) {
+    if (!copyInto(part, database)) return errno;
+    for (const std::string ending : {"-journal", "-wal", "-shm"}) {
+        const bool isCopied = ending != "-shm" && identityOf(database + ending);
+        const int companion = open((partPath + ending).c_str(), kNewFile, kFileMode);
+        const bool isMade = companion >= 0 && (isCopied ? copyInto(companion, database + ending)
+                                                        : unlink((partPath + ending).c_str()) == 0);
+        const int reason = errno;
+        if (companion >= 0) close(companion);
+        if (!isMade) return reason;
+    }
+    return 0;
+}
+
 // Anything else of a like name is none of ours: opening it doesn't wait, and it stays. What SQLite kept
 // beside a copy goes first, so none outlives it.
 void sweepParts(const std::string& path) {
     const std::string prefix = fs::path(prefixOf(path)).filename().string();
+    const std::string recorded = recordedPart(path);
+    std::vector<std::string> parts{recorded};
     std::error_code error;
     for (fs::directory_iterator entry(fs::path(path).parent_path(), error), end; entry != end;
          entry.increment(error)) {
         const std::string name = entry->path().filename().string();
-        if (!name.starts_with(prefix) || !isNumber(name.substr(prefix.size()))) continue;
-        const int descriptor = open(entry->path().c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (name.starts_with(prefix) && isNumber(name.substr(prefix.size()))) parts.push_back(entry->path());
+    }
+    for (const std::string& part : parts) {
+        const int descriptor = open(part.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         if (descriptor < 0) continue;
         struct stat status {};
+        const std::string name = fs::path(part).filename().string();
         const bool isOurs = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-                            prefix + std::to_string(status.st_ino) == name;
-        if (isOurs && flock(descriptor, LOCK_EX | LOCK_NB) == 0) removePart(entry->path().string());
+                            (prefix + std::to_string(status.st_ino) == name ||
+                             (part == recorded && name.starts_with(prefix + "new-")));
+        if (isOurs && flock(descriptor, LOCK_EX | LOCK_NB) == 0) removePart(part);
         close(descriptor);
     }
+    struct stat status {};
+    if (!recorded.empty() && lstat(recorded.c_str(), &status) != 0) unlink(recordOf(path).c_str());
 }
 
 void removePart(const std::string& partPath) {
     for (const std::string& companion : companionsOf(partPath)) unlink(companion.c_str());
     unlink(partPath.c_str());
+    const std::string path = partPath.substr(0, partPath.rfind(".part-"));
+    if (recordedPart(path) == partPath) unlink(recordOf(path).c_str());
 }
 
 PendingFile::PendingFile(std::string path) : path_(std::move(path)) {
@@ -122,6 +167,7 @@ bool PendingFile::publish() {
     if (!sync()) return false;
     published_ = std::rename(temporaryPath_.c_str(), path_.c_str()) == 0;
     if (!published_) return failWithSystemError();
+    if (recordedPart(path_) == temporaryPath_) unlink(recordOf(path_).c_str());
     syncFolderOf(path_);
     return true;
 }

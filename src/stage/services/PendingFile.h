@@ -2,8 +2,8 @@
 //
 // Whatever the game makes beside a file for a while, a temporary file or a private copy, is a part of the
 // game's own: named "<path>.part-<its own inode>", so that nothing of anyone else's can pass for one, and
-// locked while it is used. A part that a killed program left is swept away by the next writer, or the next
-// start.
+// locked while it is used; the link "<path>.part" names it too, so it is found where the folder can't be
+// listed. A part that a killed program left is swept away by the next writer, or the next start.
 #pragma once
 
 #include <string>
@@ -13,6 +13,9 @@ namespace vaultlark {
 
 // A new, empty, locked part beside the path: its descriptor, or -1 with errno set.
 int makePart(const std::string& path, std::string& partPath);
+// Fills the part with the database, and the files that SQLite keeps beside the part with those beside the
+// database, each made where nothing stands at its name: 0, or why not.
+int copyIntoPart(int part, const std::string& partPath, const std::string& database);
 // Removes the parts beside the path that nobody holds.
 void sweepParts(const std::string& path);
 // A part, with what SQLite keeps beside a database.

@@ -65,6 +65,16 @@ int executeOn(sqlite3* connection, const char* sql) {
     return sqlite3_exec(connection, sql, nullptr, nullptr, nullptr);
 }
 
+// Every connection of the game's keeps SQLite's own temporary files, of a repair's table or a check's
+// sorting, in memory, so that nothing is written outside the data folder, even for a moment.
+template <class Connection>
+int connect(const std::string& name, int flags, Connection& connection) {
+    sqlite3* opened = nullptr;
+    const int code = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+    connection.reset(opened);
+    return code != SQLITE_OK ? code : executeOn(opened, "PRAGMA temp_store = MEMORY");
+}
+
 int count(sqlite3* connection, const char* sql, int& number) {
     Statement query;
     if (const int code = prepare(connection, sql, query)) return code;
@@ -188,30 +198,25 @@ struct SnapshotCloser {
 
 // A database as it stands, to be read and changed by nobody. A rollback journal beside it holds what a save
 // that was cut short overwrote, and only a write puts that back, as SQLite does at the next open: such a file
-// is read from a copy of its own, a part of the game's beside the store.
+// is read from a copy of its own, a part of the game's beside the store. Where no copy can be made, the store
+// of a game that holds its folder is read as SQLite reads it, rolling the journal back in place.
 class Snapshot {
 public:
-    Snapshot(const std::string& file, const std::string& store) {
+    Snapshot(const std::string& file, const std::string& store, bool mayRollBack) {
         const std::string real = realPathOf(file);
         if (entryAt(real + "-journal").kind == FolderEntry::Kind::Missing) {
-            code_ = open(snapshotUri(file), SQLITE_OPEN_READONLY);
+            code_ = connect(snapshotUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, connection_);
             return;
         }
         part_ = makePart(store, copy_);
-        std::string copied = part_ < 0 ? std::strerror(errno) : "";
-        for (const char* ending : {"", "-journal", "-wal"}) {
-            if (!copied.empty() || entryAt(real + ending).kind == FolderEntry::Kind::Missing) continue;
-            std::error_code error;
-            std::filesystem::copy_file(real + ending, copy_ + ending,
-                                       std::filesystem::copy_options::overwrite_existing, error);
-            if (error) copied = error.message();
-        }
-        if (!copied.empty()) {
-            code_ = SQLITE_CANTOPEN;
-            fault_ = fmt::format("{}: can't be copied to be read: {}", file, copied);
-            return;
-        }
-        code_ = open(uriOf(copy_), SQLITE_OPEN_READWRITE);
+        const int reason = part_ < 0 ? errno : copyIntoPart(part_, copy_, real);
+        const bool isInPlace = reason != 0 && mayRollBack && file == store;
+        if (reason != 0)
+            fault_ = fmt::format("{}: can't be copied to be read: {}", file, std::strerror(reason));
+        if (isInPlace) logFault("{}, so it is read in place", std::exchange(fault_, {}));
+        code_ = reason != 0 && !isInPlace ? SQLITE_CANTOPEN
+                                          : connect(uriOf(isInPlace ? file : copy_),
+                                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, connection_);
     }
     ~Snapshot() {
         connection_.reset();
@@ -228,13 +233,6 @@ public:
     const std::string& fault() const { return fault_; }
 
 private:
-    int open(const std::string& uri, int mode) {
-        sqlite3* opened = nullptr;
-        const int code = sqlite3_open_v2(uri.c_str(), &opened, mode | SQLITE_OPEN_URI, nullptr);
-        connection_.reset(opened);
-        return code;
-    }
-
     int part_ = -1;
     std::string copy_;
     std::unique_ptr<sqlite3, SnapshotCloser> connection_;
@@ -253,9 +251,8 @@ std::optional<std::string> oddCompanionOf(const std::string& database) {
 
 // A database of the game's shape that holds exactly these values, as the bytes of its file.
 int imageOf(const SettingsDatabase::Values& values, std::string& image) {
-    sqlite3* opened = nullptr;
-    int code = sqlite3_open(":memory:", &opened);
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> memory(opened, sqlite3_close);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> memory(nullptr, sqlite3_close);
+    int code = connect(":memory:", SQLITE_OPEN_READWRITE, memory);
     const std::string create = fmt::format("CREATE TABLE settings {}; BEGIN", kColumns);
     if (code == SQLITE_OK) code = executeOn(memory.get(), create.c_str());
     Statement insert;
@@ -288,8 +285,8 @@ struct Verdict {
 // A file whose `settings` reads as keys and values is the game's, whatever else a tool has added to it; only
 // a link may lead to another program's database that happens to hold such a table. A file without one is the
 // game's only while it holds nothing else. SQLite's own tables belong to any file.
-Verdict inspect(const std::string& file, const std::string& store) {
-    const Snapshot snapshot(file, store);
+Verdict inspect(const std::string& file, const std::string& store, bool mayRollBack) {
+    const Snapshot snapshot(file, store, mayRollBack);
     sqlite3* connection = snapshot.connection();
     int code = snapshot.code();
     // The locking mode keeps the index of the log in memory.
@@ -326,8 +323,8 @@ Verdict inspect(const std::string& file, const std::string& store) {
 }
 
 // What stands at a path. Only a plain file, with nothing but plain files beside it, is opened; a copy that
-// it needs is made beside the store.
-Verdict examine(const std::string& file, const std::string& store) {
+// it needs is made beside the store, and only the store of a game that holds its folder may do without.
+Verdict examine(const std::string& file, const std::string& store, bool mayRollBack = false) {
     const FolderEntry entry = entryAt(file);
     switch (entry.kind) {
         case FolderEntry::Kind::Missing: return {};
@@ -340,7 +337,7 @@ Verdict examine(const std::string& file, const std::string& store) {
     }
     if (const auto odd = oddCompanionOf(file))
         return {.what = Found::Unopenable, .fault = fmt::format("{}: not a regular file", *odd)};
-    return inspect(file, store);
+    return inspect(file, store, mayRollBack);
 }
 
 }  // namespace
@@ -367,7 +364,9 @@ SettingsDatabase::Opening SettingsDatabase::open(Values& values, double secondsT
             return {.start = Start::Damaged};
         }
     }
-    Verdict found = examine(path_, path_);
+    const bool isFolderHeld =
+        folderLock_ && folderLock_->hold() && folderLock_->state() == InstanceLock::State::Held;
+    Verdict found = examine(path_, path_, isFolderHeld);
     fault_ = found.fault;
     Opening opening;
     // A store that yields nothing is filled from the newest kept file that does.
@@ -458,10 +457,7 @@ SettingsDatabase::Start SettingsDatabase::take(Values& values, double secondsToW
 // However the store comes to be held, at the start or at a later save, it is held in the same way and its
 // table has the game's shape before anything is read or written.
 int SettingsDatabase::connectAndTake() {
-    sqlite3* opened = nullptr;
-    const int code = sqlite3_open_v2(path_.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
-    connection_.reset(opened);
-    if (code != SQLITE_OK) return code;
+    if (const int code = connect(path_, SQLITE_OPEN_READWRITE, connection_)) return code;
     // The locking mode comes before the log is first used: then the file stays locked until the game ends,
     // and the log's index is kept in this process's memory instead of a file beside it. Taking the lock
     // writes nothing, but for a save that was cut short, which is put back.

@@ -2,9 +2,13 @@
 // only a file that is the game's, and a damaged one only by putting a whole new file in its place.
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <sched.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
 
 #include <array>
@@ -261,7 +265,7 @@ TEST_F(SettingsStoreAtTheStart, ARepairCutShortAtAnyMomentLosesNothingOfWhatItRe
             << "The repair never came to that moment";
         std::set<std::string> left;
         for (const auto& [name, contents] : everythingIn(folder)) {
-            if (!name.starts_with("settings.db.part-")) left.insert(name);
+            if (!name.starts_with("settings.db.part")) left.insert(name);
         }
         EXPECT_EQ(left, leaves);
         messages.clear();
@@ -1005,6 +1009,206 @@ TEST_F(SettingsStoreAtTheStart, ACopyLeftByAKilledStartIsSweptAwayByTheNext) {
         context.reset();
         EXPECT_EQ(fs::exists(copy), !isTheGames);
         EXPECT_EQ(fs::exists(copy + "-journal"), !isTheGames);
+    }
+}
+
+// A name in the way of the copy of a store in mid-commit, beside the part that the copy is made in, is never
+// followed: a file of the user's elsewhere that is linked there stays as it was. Without the folder held the
+// store is not read and nothing is written; the game that holds its folder reads the store as SQLite would.
+TEST_F(SettingsStoreAtTheStart, ALinkInTheWayOfTheCopyOfAStoreInMidCommitIsNeverFollowed) {
+    const TempFolder elsewhere;
+    const std::string users = elsewhere.write("notes.txt", std::string(42 * 1024, 'u'));
+    const fs::perms mode = fs::status(users).permissions();
+    for (const bool isFolderHeld : {false, true}) {
+        SCOPED_TRACE(isFolderHeld ? "the start of a game that holds its folder"
+                                  : "a read without the folder");
+        context.reset();
+        options.writablePath = writable.path(isFolderHeld ? "held" : "not held");
+        restart();
+        const Values committed = leaveInMidCommit();
+        const std::string file = options.writablePath + "/settings.db";
+        const std::string found = contentsOf(file);
+        const std::string journal = contentsOf(file + "-journal");
+        // A file made now has the number that the next one gets, or one near it, whatever other programs
+        // make.
+        const int probe = open(options.writablePath.c_str(), O_TMPFILE | O_RDWR, 0600);
+        struct stat status {};
+        ASSERT_EQ(fstat(probe, &status), 0);
+        close(probe);
+        for (ino_t number = status.st_ino - 256; number < status.st_ino + 2048; ++number) {
+            for (const char* ending : {"-journal", "-wal"})
+                fs::create_hard_link(users, fmt::format("{}.part-{}{}", file, number, ending));
+        }
+        std::optional<InstanceLock> lock;
+        if (isFolderHeld) lock.emplace(options.writablePath);
+        options.folderLock = lock ? &*lock : nullptr;
+        messages.clear();
+        if (isFolderHeld) {
+            restart();
+            EXPECT_THAT(messages, IsEmpty());
+            EXPECT_EQ(
+                std::ranges::count_if(
+                    committed, [](const auto& row) { return store().getString(row.first) != row.second; }),
+                0);
+            context.reset();
+            EXPECT_TRUE(SettingsStoreAtTheStart::savedIn(file) == committed);
+        } else {
+            Values values;
+            // Refused, where the part took one of the numbers in the way; else read from a copy elsewhere.
+            const auto outcome = SettingsDatabase(file).read(values);
+            EXPECT_TRUE(outcome == SettingsDatabase::Outcome::Failed || values == committed);
+            EXPECT_TRUE(contentsOf(file) == found);
+            EXPECT_TRUE(contentsOf(file + "-journal") == journal);
+        }
+        options.folderLock = nullptr;
+        EXPECT_EQ(fs::file_size(users), 42 * 1024);
+        EXPECT_TRUE(contentsOf(users) == std::string(42 * 1024, 'u'));
+        EXPECT_EQ(fs::status(users).permissions(), mode);
+    }
+}
+
+// A data folder with room for a store in mid-commit and not for its copy: the game that holds the folder
+// reads it as SQLite would, rolling the journal back in place; a read without the folder held writes
+// nothing, and says why it could not read.
+TEST_F(SettingsStoreAtTheStart,
+       AStoreInMidCommitWhoseCopyDoesNotFitIsReadInPlaceByTheGameThatHoldsItsFolder) {
+    const std::string folder = writable.path("small disk");
+    fs::create_directories(folder);
+    checkedInAProcessOfItsOwn(
+        [&] {
+            ASSERT_EQ(unshare(CLONE_NEWNS), 0);
+            ASSERT_EQ(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0);
+            ASSERT_EQ(mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=16m,mode=0700"), 0);
+            context.reset();
+            options.writablePath = folder;
+            restart();
+            const Values committed = leaveInMidCommit();
+            const std::string file = folder + "/settings.db";
+            struct statvfs disk {};
+            ASSERT_EQ(statvfs(folder.c_str(), &disk), 0);
+            const std::uintmax_t used = (disk.f_blocks - disk.f_bfree) * disk.f_frsize;
+            ASSERT_EQ(mount("tmpfs", folder.c_str(), "tmpfs", MS_REMOUNT,
+                            fmt::format("size={}", used + 64 * 1024).c_str()),
+                      0);
+            const std::string found = contentsOf(file);
+            const std::string journal = contentsOf(file + "-journal");
+
+            log.clear();
+            Values values;
+            SettingsDatabase plain(file);
+            EXPECT_EQ(plain.read(values), SettingsDatabase::Outcome::Failed);
+            EXPECT_THAT(plain.fault(), HasSubstr("No space left on device"));
+            EXPECT_TRUE(contentsOf(file) == found);
+            EXPECT_TRUE(contentsOf(file + "-journal") == journal);
+
+            InstanceLock lock(folder);
+            options.folderLock = &lock;
+            messages.clear();
+            log.clear();
+            restart();
+            EXPECT_THAT(messages, IsEmpty());
+            EXPECT_THAT(log.faults(), Contains(HasSubstr("No space left on device")));
+            EXPECT_THAT(log.faults(), Each(Not(HasSubstr("Input/output error"))));
+            EXPECT_EQ(
+                std::ranges::count_if(
+                    committed, [](const auto& row) { return store().getString(row.first) != row.second; }),
+                0);
+            context.reset();
+            options.folderLock = nullptr;
+            EXPECT_FALSE(fs::exists(file + "-journal"));
+            EXPECT_TRUE(SettingsStoreAtTheStart::savedIn(file) == committed);
+        },
+        60s);
+}
+
+// SQLite's own temporary files, for the table that the repair of the shape fills and for what a check sorts,
+// stay in memory: nothing is made in the system's temporary folder, however it is named.
+TEST_F(SettingsStoreAtTheStart, AStoreWhoseTableIsMadeAnewWritesNothingInTheTemporaryFolder) {
+    const TempFolder outside;
+    for (const char* variable : {"TMPDIR", "SQLITE_TMPDIR"}) {
+        SCOPED_TRACE(variable);
+        context.reset();
+        options.writablePath = writable.path(variable);
+        fs::create_directories(options.writablePath);
+        const std::string file = options.writablePath + "/settings.db";
+        // Far more than SQLite keeps in its cache, with a key that stands twice.
+        queryIn(file,
+                "CREATE TABLE settings (key, value);"
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000)"
+                " INSERT INTO settings SELECT printf('k%05d', i), printf('%0100d', i) FROM n;"
+                "INSERT INTO settings VALUES ('k00001', 'newest')");
+        const std::string temporary = outside.path(variable);
+        fs::create_directories(temporary);
+        checkedInAProcessOfItsOwn(
+            [&] {
+                setenv(variable, temporary.c_str(), 1);
+                // SQLite looks at the variables as it starts.
+                ASSERT_EQ(sqlite3_shutdown(), SQLITE_OK);
+                const NewEntries made({temporary});
+                restart();
+                EXPECT_THAT(made.seen(), IsEmpty());
+                EXPECT_EQ(store().getString("k00001"), "newest");
+                EXPECT_EQ(store().getString("k40000"), fmt::format("{:0100}", 40000));
+                context.reset();
+            },
+            60s);
+        EXPECT_EQ(savedIn(file).size(), 40000);
+    }
+}
+
+// A kill while a part of the game's stands, in a data folder that can be entered but not listed, leaves it
+// for the next start to find and sweep away, with its passing name too where a file can't be made without a
+// name.
+TEST_F(SettingsStoreAtTheStart, APartLeftByAKillInAFolderThatCannotBeListedIsSweptAwayByTheNextStart) {
+    const struct {
+        const char* moment;
+        std::function<void()> cut;
+    } moments[] = {
+        {"the copy of a store in mid-commit first read", [] { killAtFirst({SYS_pread64}); }},
+        {"a part under its passing name locked, where a file can't be made without a name",
+         [] {
+             answerFromNowOn({{.call = SYS_openat,
+                               .action = SECCOMP_RET_ERRNO | EOPNOTSUPP,
+                               .when = CallAnswer::Condition{2, __O_TMPFILE, true}},
+                              {.call = SYS_flock, .action = SECCOMP_RET_KILL_PROCESS}});
+         }},
+    };
+    for (const auto& [moment, cut] : moments) {
+        SCOPED_TRACE(moment);
+        context.reset();
+        options.writablePath = writable.path(moment);
+        restart();
+        const Values committed = leaveInMidCommit();
+        const std::string folder = options.writablePath;
+        fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
+        EXPECT_TRUE(inAProcessOfItsOwn(
+            [&] {
+                becomeAPlayer();
+                cut();
+                restart();
+            },
+            30s))
+            << "The start never came to that moment";
+        const auto partsIn = [&] {
+            std::set<std::string> parts;
+            for (const std::string& name : namesIn(folder))
+                if (name.starts_with("settings.db.part")) parts.insert(name);
+            return parts;
+        };
+        EXPECT_THAT(partsIn(), Not(IsEmpty())) << "The kill left no part";
+        checkedInAProcessOfItsOwn(
+            [&] {
+                becomeAPlayer();
+                restart();
+                EXPECT_EQ(std::ranges::count_if(
+                              committed,
+                              [](const auto& row) { return store().getString(row.first) != row.second; }),
+                          0);
+                context.reset();
+            },
+            30s);
+        EXPECT_THAT(partsIn(), IsEmpty());
+        fs::permissions(folder, fs::perms::owner_all);
     }
 }
 
