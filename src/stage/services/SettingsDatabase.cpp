@@ -404,7 +404,7 @@ bool SettingsDatabase::rescue(Values& values, Found found, bool& hasUnreadKeptFi
     std::vector<std::string> kept = filesKeptAside(path_, kDamagedEnding);
     std::erase_if(
         kept, [store = identityOf(path_)](const auto& name) { return store && identityOf(name) == store; });
-    const char* state = found == Found::Nothing    ? "missing"
+    const char* state = found == Found::Nothing      ? "missing"
                         : found == Found::Store      ? "empty"
                         : found == Found::OthersFile ? "another program's file"
                                                      : "unreadable";
@@ -634,19 +634,17 @@ SettingsDatabase::Outcome SettingsDatabase::leaveReplacedFile() {
 std::optional<std::string> SettingsDatabase::keepUnsaved(const Values& values) {
     constexpr int kNamesToTry = 100;
     std::string image;
-    if (const int code = imageOf(values, image)) {
-        fault_ = fmt::format("{}: {}", path_, sqlite3_errstr(code));
-        return std::nullopt;
-    }
+    const int code = imageOf(values, image);
     PendingFile file(path_);
-    bool isWritten = file.append(image) && file.sync();
-    // Another program may give a name in between: the file then takes the next.
-    for (int tries = 0; isWritten && tries < kNamesToTry; ++tries) {
+    const bool isWritten = code == SQLITE_OK && file.append(image) && file.sync();
+    // Another program may take the name in between: the file then takes the next.
+    for (int tries = 0; isWritten && file.fault().empty() && tries < kNamesToTry; ++tries) {
         std::string name = newKeptName(path_, kUnsavedEnding);
         if (file.publishAs(name)) return name;
-        isWritten = file.fault().empty();
     }
-    fault_ = file.fault().empty() ? fmt::format("{}: no name is free beside it", path_) : file.fault();
+    fault_ = code                   ? fmt::format("{}: {}", path_, sqlite3_errstr(code))
+             : file.fault().empty() ? fmt::format("{}: no name is free beside it", path_)
+                                    : file.fault();
     return std::nullopt;
 }
 

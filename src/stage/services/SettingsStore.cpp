@@ -87,8 +87,8 @@ SettingsStore::~SettingsStore() {
     saveLast();
 }
 
-// Nothing may be unsaved and yet the file gone, or another in its place. Moves that can't be saved as the game
-// ends are kept where the player can find them, with all else that it holds.
+// Nothing may be unsaved and yet the file gone, or another in its place. Moves that can't be saved as the
+// game ends are kept where the player can find them, with all else that it holds.
 void SettingsStore::saveLast() {
     if (access_ != Access::Open) return;
     const bool hasUnsaved = !unsavedKeys_.empty() || mustWriteAll_;
@@ -96,7 +96,8 @@ void SettingsStore::saveLast() {
     logFault("{}; the settings could not be saved as the game ended", database_->fault());
     if (!hasUnsaved) return;
     if (const auto kept = database_->keepUnsaved(values_)) {
-        logFault("{}: holds all of the game's settings as it ended, with those that could not be saved", *kept);
+        logFault("{}: holds all of the game's settings as it ended, with those that could not be saved",
+                 *kept);
         unsavedKeys_.clear();
         mustWriteAll_ = false;
     } else {

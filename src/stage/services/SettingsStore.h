@@ -26,9 +26,9 @@ public:
     ~SettingsStore();
 
     // The last save, as the game ends: writes what is unsaved, flushed or not, and checks the file as a save
-    // does: one that was damaged, replaced or removed is written anew with all that the game holds. Where that
-    // fails, all that it holds is kept in a new file beside the path (`SettingsDatabase::keepUnsaved`). A
-    // second one writes only what has changed since, and checks the file again.
+    // does: one that was damaged, replaced or removed is written anew with all that the game holds. Where
+    // that fails, all that it holds is kept in a new file beside the path (`SettingsDatabase::keepUnsaved`).
+    // A second one writes only what has changed since, and checks the file again.
     void saveLast();
 
     // Then the game must end at once: the player has been told why, or asked for it.

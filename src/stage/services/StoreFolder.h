@@ -55,8 +55,8 @@ std::vector<std::string> filesKeptAside(const std::string& database, const std::
 std::optional<std::string> keptNameOf(const std::string& database);
 
 // Gives what stands at the path, with the files beside it, a kept name with that ending, newer than all
-// others, or the one that it already has, or that of one already kept with the same bytes, and gives that
-// name; none, logged, when it can't. The file stays at the path too until another is put there, so the path is
+// others, or the one that it already has, or that of a kept copy of the same bytes, and gives that name;
+// none, logged, when it can't. The file stays at the path too until another is put there, so the path is
 // never left empty; the files beside it go, but for a log of the game's own, which is not the other file's.
 std::optional<std::string> moveAside(const std::string& database, const std::string& ending,
                                      const std::optional<FileIdentity>& gamesLog);

@@ -783,12 +783,14 @@ TEST_F(SettingsStoreTest, MovesThatCannotBeSavedAsTheGameEndsAreKeptBesideThePat
         other.reset();
         EXPECT_TRUE(savedIn(folder + " moved/settings.db") == (Values{{"state", "1"}}));
         if (keptAs.empty()) {
-            EXPECT_THAT(log.faults(), Contains(AllOf(HasSubstr("lost"), HasSubstr("door"), Not(HasSubstr("state")))));
+            EXPECT_THAT(log.faults(),
+                        Contains(AllOf(HasSubstr("lost"), HasSubstr("door"), Not(HasSubstr("state")))));
             continue;
         }
         EXPECT_THAT(log.faults(), Contains(naming(folder + "/" + keptAs)));
         EXPECT_TRUE(savedIn(folder + "/" + keptAs) == (Values{{"door", "2"}, {"state", "1"}}));
-        for (const std::string& name : standing) EXPECT_TRUE(everythingIn(folder)[name] == "kept earlier") << name;
+        for (const std::string& name : standing)
+            EXPECT_TRUE(everythingIn(folder)[name] == "kept earlier") << name;
         std::set<std::string> names = namesIn(folder);
         std::erase_if(names, [](const std::string& name) { return !name.starts_with("settings.db"); });
         EXPECT_THAT(names, testing::SizeIs(standing.size() + 1));

@@ -314,7 +314,9 @@ TEST_F(SettingsStoreAtTheStart, AStoreMissingOrEmptyIsRescuedFromTheNewestKeptFi
         {"without rows", [](const std::string& file) { queryIn(file, "CREATE TABLE settings (key, value)"); },
          false},
         {"another program's file",
-         [](const std::string& file) { queryIn(file, "CREATE TABLE notes (body); INSERT INTO notes VALUES (1)"); },
+         [](const std::string& file) {
+             queryIn(file, "CREATE TABLE notes (body); INSERT INTO notes VALUES (1)");
+         },
          true},
     };
     // Of the game's, where it could be read.
@@ -817,8 +819,11 @@ TEST_F(SettingsStoreAtTheStart, ANewKeptFileTakesTheNumberAfterTheHighest) {
         {"another program's file at the start", ".foreign", othersFile, false, {1, 3}},
         {"another program's file put in place in play", ".foreign", othersFile, true, {1, 3}},
         {"a damaged store at the start, beside kept files far apart", ".damaged", garbage, false, {2, 100}},
-        {"another program's file put in place in play, beside kept files far apart", ".foreign", othersFile,
-         true, {2, 100}},
+        {"another program's file put in place in play, beside kept files far apart",
+         ".foreign",
+         othersFile,
+         true,
+         {2, 100}},
     };
     for (const auto& [found, ending, make, isInPlay, standing] : cases) {
         SCOPED_TRACE(found);
@@ -859,9 +864,9 @@ TEST_F(SettingsStoreAtTheStart, TheRescueFindsTheHighestKeptFileHoweverFarItsNum
         {"one alone, far past the first", {"settings.db.damaged-70"}, 1},
         {"two far apart", {"settings.db.damaged-2", "settings.db.damaged-100"}, 2},
         {"none of the game's numbering",
-         {"settings.db.damaged-070", "settings.db.damaged-1", "settings.db.damaged-0", "settings.db.damaged-+5",
-          "settings.db.damaged--5", "settings.db.damaged-5.", "settings.db.damaged-2-wal",
-          "settings.db.damaged-99999999999999999999", "settings.db.damagedx"},
+         {"settings.db.damaged-070", "settings.db.damaged-1", "settings.db.damaged-0",
+          "settings.db.damaged-+5", "settings.db.damaged--5", "settings.db.damaged-5.",
+          "settings.db.damaged-2-wal", "settings.db.damaged-99999999999999999999", "settings.db.damagedx"},
          -1},
     };
     for (const auto& [kept, names, state] : cases) {
