@@ -172,6 +172,18 @@ bool PendingFile::publish() {
     return true;
 }
 
+bool PendingFile::publishAs(const std::string& name) {
+    if (!sync()) return false;
+    const char* from = temporaryPath_.c_str();
+    const bool isRenamed = renameat2(AT_FDCWD, from, AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0;
+    // Where the file system can't rename without replacing, a second name replaces nothing either.
+    published_ = isRenamed || (errno == EINVAL && link(from, name.c_str()) == 0);
+    if (!published_) return errno != EEXIST && failWithSystemError();
+    if (!isRenamed) unlink(from);
+    syncFolderOf(name);
+    return true;
+}
+
 bool PendingFile::failWithSystemError() {
     fault_ = fmt::format("{}: can't be written: {}", path_, std::generic_category().message(errno));
     return false;

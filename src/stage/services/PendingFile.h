@@ -37,6 +37,8 @@ public:
     // Syncs, if that wasn't done, then gives the file its name, in place of whatever had it, and makes that
     // last.
     bool publish();
+    // As `publish`, under that name, where nothing has it; false, without a fault, where something does.
+    bool publishAs(const std::string& name);
     // Why the first failure happened; empty while there was none.
     const std::string& fault() const { return fault_; }
 

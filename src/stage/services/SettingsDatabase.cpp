@@ -371,7 +371,7 @@ SettingsDatabase::Opening SettingsDatabase::open(Values& values, double secondsT
     Opening opening;
     // A store that yields nothing is filled from the newest kept file that does.
     Values rescued;
-    if (found.rows.empty() && found.what != Found::OthersFile && found.what != Found::Unopenable)
+    if (found.rows.empty() && found.what != Found::Unopenable)
         opening.isRescued = rescue(rescued, found.what, opening.hasUnreadKeptFiles);
     switch (found.what) {
         case Found::Nothing: opening.start = Start::Missing; break;
@@ -403,7 +403,10 @@ bool SettingsDatabase::rescue(Values& values, Found found, bool& hasUnreadKeptFi
     std::vector<std::string> kept = filesKeptAside(path_, kDamagedEnding);
     std::erase_if(
         kept, [store = identityOf(path_)](const auto& name) { return store && identityOf(name) == store; });
-    const char* state = found == Found::Nothing ? "missing" : found == Found::Store ? "empty" : "unreadable";
+    const char* state = found == Found::Nothing      ? "missing"
+                        : found == Found::Store      ? "empty"
+                        : found == Found::OthersFile ? "another program's file"
+                                                     : "unreadable";
     for (const std::string& name : kept) {
         Verdict verdict = examine(name, path_);
         if (verdict.rows.empty()) continue;
@@ -613,14 +616,32 @@ bool SettingsDatabase::isStillAtPath() const {
     return !hasMoved(path_, *file_) && !(log_ && hasMoved(path_ + "-wal", *log_));
 }
 
-// A log left beside the path would be read as a part of the file that now stands there, so it goes at once.
+// A log of the game's left beside the path would be read as a part of the file that now stands there, so it
+// goes at once; what else stands beside that file is its own, and is kept with it.
 SettingsDatabase::Outcome SettingsDatabase::leaveReplacedFile() {
     fault_ = fmt::format("{}: the file was replaced or removed while the game ran", path_);
     letGo();
-    if (log_ && identityOf(path_ + "-wal") == log_ && removeCompanions(path_)) log_.reset();
+    if (log_ && identityOf(path_ + "-wal") == log_ && removePath(path_ + "-wal")) log_.reset();
     // What stands there now is for the next write to judge.
     file_.reset();
     return Outcome::Replaced;
+}
+
+std::optional<std::string> SettingsDatabase::keepUnsaved(const Values& values) {
+    constexpr int kNamesToTry = 100;
+    std::string image;
+    const int code = imageOf(values, image);
+    PendingFile file(path_);
+    const bool isWritten = code == SQLITE_OK && file.append(image) && file.sync();
+    // Another program may take the name in between: the file then takes the next.
+    for (int tries = 0; isWritten && file.fault().empty() && tries < kNamesToTry; ++tries) {
+        std::string name = newKeptName(path_, kUnsavedEnding);
+        if (file.publishAs(name)) return name;
+    }
+    fault_ = code                   ? fmt::format("{}: {}", path_, sqlite3_errstr(code))
+             : file.fault().empty() ? fmt::format("{}: no name is free beside it", path_)
+                                    : file.fault();
+    return std::nullopt;
 }
 
 SettingsDatabase::Outcome SettingsDatabase::conclude(int code) {

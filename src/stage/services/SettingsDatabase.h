@@ -88,6 +88,9 @@ public:
     Outcome writeAll(const Values& values);
     // Whether the file that the game holds is still at the path, and sound. Writes nothing.
     Outcome verify();
+    // A new file beside the path, written whole under a name with `kUnsavedEnding` that replaces nothing,
+    // that holds exactly these values, and its name; none where it can't be made. Nothing reads it by itself.
+    std::optional<std::string> keepUnsaved(const Values& values);
     // The file and the reason of the last outcome that was not `Done`.
     const std::string& fault() const { return fault_; }
     // Where the last new file put in place kept what had stood there, if anything did.

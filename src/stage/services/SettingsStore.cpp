@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include <fmt/ranges.h>
+
 #include "stage/services/Log.h"
 #include "stage/services/SettingsDatabase.h"
 #include "stage/services/StoreNotices.h"
@@ -49,8 +51,9 @@ SettingsStore::SettingsStore(std::string path, double secondsToWaitForFile,
             dueNotice_ = values_.empty() ? StoreTrouble::Unreadable : StoreTrouble::Salvaged;
             break;
         case Start::OthersFile:
-            logFault("{}, and a new store is started", database_->fault());
             mustWriteAll_ = true;
+            if (isRescued) break;
+            logFault("{}, and a new store is started", database_->fault());
             dueNotice_ = StoreTrouble::NotTheGames;
             break;
         case Start::Unopenable:
@@ -84,11 +87,22 @@ SettingsStore::~SettingsStore() {
     saveLast();
 }
 
-// Nothing may be unsaved and yet the file gone, or another in its place.
+// Nothing may be unsaved and yet the file gone, or another in its place. Moves that can't be saved as the
+// game ends are kept where the player can find them, with all else that it holds.
 void SettingsStore::saveLast() {
     if (access_ != Access::Open) return;
-    const bool isSaved = unsavedKeys_.empty() && !mustWriteAll_ ? settle(database_->verify()) : save();
-    if (!isSaved) logFault("{}; the settings could not be saved as the game ended", database_->fault());
+    const bool hasUnsaved = !unsavedKeys_.empty() || mustWriteAll_;
+    if (hasUnsaved ? save() : settle(database_->verify())) return;
+    logFault("{}; the settings could not be saved as the game ended", database_->fault());
+    if (!hasUnsaved) return;
+    if (const auto kept = database_->keepUnsaved(values_)) {
+        logFault("{}: holds all of the game's settings as it ended, with those that could not be saved",
+                 *kept);
+        unsavedKeys_.clear();
+        mustWriteAll_ = false;
+    } else {
+        logFault("{}; the settings {} are lost", database_->fault(), fmt::join(unsavedKeys_, ", "));
+    }
 }
 
 bool SettingsStore::getBool(std::string_view key, bool fallback) const {
@@ -174,7 +188,8 @@ bool SettingsStore::settle(Outcome outcome) {
     mustWriteAll_ = false;
     if (dueNotice_ == StoreTrouble::Replaced && !database_->keptAside().empty())
         dueNotice_ = StoreTrouble::ReplacedKept;
-    if (dueNotice_) tellPlayer(*std::exchange(dueNotice_, std::nullopt));
+    const auto notice = std::exchange(dueNotice_, std::nullopt);
+    if (notice && toldThisRun_.insert(*notice).second) tellPlayer(*notice);
     return true;
 }
 

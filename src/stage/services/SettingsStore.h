@@ -26,8 +26,9 @@ public:
     ~SettingsStore();
 
     // The last save, as the game ends: writes what is unsaved, flushed or not, and checks the file as a save
-    // does: one that was damaged, replaced or removed is written anew with all that the game holds. A second
-    // one writes only what has changed since, and checks the file again.
+    // does: one that was damaged, replaced or removed is written anew with all that the game holds. Where
+    // that fails, all that it holds is kept in a new file beside the path (`SettingsDatabase::keepUnsaved`).
+    // A second one writes only what has changed since, and checks the file again.
     void saveLast();
 
     // Then the game must end at once: the player has been told why, or asked for it.
@@ -48,7 +49,7 @@ public:
     // The end of a frame, at that many seconds of stage time: writes, if a flush was asked for. What fails to
     // be written is tried again with the next flush, and by itself on a frame some time later; the player is
     // told once for each run of failures. A file that has been damaged, replaced or removed since the last
-    // write is written anew with all that the game holds, and the player is told once.
+    // write is written anew with all that the game holds, and the player is told once a run.
     void commit(double now);
     // Until a failed write is tried again; infinite when nothing waits.
     double secondsUntilRetry(double now) const;
@@ -69,6 +70,8 @@ private:
     bool mustWriteAll_ = false;
     // Told once the file holds exactly the game's values.
     std::optional<StoreTrouble> dueNotice_;
+    // Each is told once a run: a tool that puts its own file back at every save would stop every move.
+    std::set<StoreTrouble> toldThisRun_;
     std::optional<double> retryTime_;
     Outcome lastOutcome_ = Outcome::Done;
     bool flushRequested_ = false;

@@ -6,7 +6,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <climits>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <ranges>
 
 #include "stage/services/Log.h"
 
@@ -36,16 +42,67 @@ std::string nameWith(const std::string& database, const std::string& ending, int
     return number == 1 ? database + ending : fmt::format("{}{}-{}", database, ending, number);
 }
 
-// Every name with that ending that stands in the folder, with its number, in order. Numbers are given one
-// after another, so none lies far past a gap.
-std::vector<std::pair<int, std::string>> keptNames(const std::string& database, const std::string& ending) {
+// The number of a name that the game gives: 1 for "<kept>", and N from 2 on for "<kept>-N", in plain digits.
+std::optional<int> numberIn(const std::string& name, const std::string& kept) {
+    if (name == kept) return 1;
+    if (!name.starts_with(kept + "-") || name[kept.size() + 1] == '0') return std::nullopt;
+    int number = 0;
+    const auto [end, error] =
+        std::from_chars(name.data() + kept.size() + 1, name.data() + name.size(), number);
+    const bool isPlain = error == std::errc() && end == name.data() + name.size();
+    return isPlain && number >= 2 && number < INT_MAX ? std::optional(number) : std::nullopt;
+}
+
+// Every name with that ending that stands in the folder, by number. Where the folder can't be listed, they
+// are looked up by number; numbers are given one after another, so none lies far past a gap.
+std::map<int, std::string> keptNames(const std::string& database, const std::string& ending) {
     constexpr int kWidestGap = 64;
-    std::vector<std::pair<int, std::string>> names;
-    for (int number = 1; number <= (names.empty() ? 0 : names.back().first) + kWidestGap; ++number) {
-        std::string name = nameWith(database, ending, number);
-        if (linkStatus(name)) names.emplace_back(number, std::move(name));
+    const std::filesystem::path kept = database + ending;
+    std::map<int, std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(kept.parent_path(), error), end; entry != end;
+         entry.increment(error)) {
+        const auto number = numberIn(entry->path().filename(), kept.filename());
+        if (number) names[*number] = nameWith(database, ending, *number);
+    }
+    if (!error) return names;
+    names.clear();
+    for (int number = 1; number <= (names.empty() ? 0 : names.rbegin()->first) + kWidestGap; ++number) {
+        if (linkStatus(nameWith(database, ending, number)))
+            names[number] = nameWith(database, ending, number);
     }
     return names;
+}
+
+int nextNumber(const std::string& database, const std::string& ending) {
+    const auto names = keptNames(database, ending);
+    return names.empty() ? 1 : names.rbegin()->first + 1;
+}
+
+// Whether both are plain files of the same bytes; only files of one size are read.
+bool haveSameBytes(const std::string& one, const std::string& other) {
+    const auto first = linkStatus(one);
+    const auto second = linkStatus(other);
+    if (!first || !second || !S_ISREG(first->st_mode) || !S_ISREG(second->st_mode)) return false;
+    std::ifstream a(one, std::ios::binary);
+    std::ifstream b(other, std::ios::binary);
+    return first->st_size == second->st_size && a && b &&
+           std::equal(std::istreambuf_iterator<char>(a), {}, std::istreambuf_iterator<char>(b), {});
+}
+
+// The newest name with that ending that holds the bytes of the file at the path, and of each of those
+// companions beside it, with no other file beside it.
+std::optional<std::string> keptCopyOf(const std::string& database, const std::string& ending,
+                                      const std::vector<std::string>& companions) {
+    for (const auto& [number, name] : keptNames(database, ending) | std::views::reverse) {
+        const auto holdsTheSame = [&](const std::string& companion) {
+            if (std::ranges::count(companions, companion) == 0) return !linkStatus(name + companion);
+            return haveSameBytes(database + companion, name + companion);
+        };
+        if (haveSameBytes(database, name) && std::ranges::all_of(kCompanionEndings, holdsTheSame))
+            return name;
+    }
+    return std::nullopt;
 }
 
 // A second name for the entry, or where the file system has none, the entry renamed. False, logged, when
@@ -97,11 +154,10 @@ std::vector<std::string> companionsOf(const std::string& database) {
 
 std::vector<std::string> filesKeptAside(const std::string& database, const std::string& ending) {
     std::vector<std::string> files;
-    for (const auto& [number, name] : keptNames(database, ending)) {
+    for (const auto& [number, name] : keptNames(database, ending) | std::views::reverse) {
         const auto status = linkStatus(name);
         if (status && S_ISREG(status->st_mode)) files.push_back(name);
     }
-    std::ranges::reverse(files);
     return files;
 }
 
@@ -120,15 +176,16 @@ std::optional<std::string> moveAside(const std::string& database, const std::str
                                      const std::optional<FileIdentity>& gamesLog) {
     std::vector<std::string> companions;
     for (const std::string& companion : kCompanionEndings) {
-        const std::string path = database + companion;
-        const FolderEntry entry = entryAt(path);
-        const bool isGamesLog = gamesLog && entry.identity == gamesLog;
-        if (linkStatus(path) && !isGamesLog) companions.push_back(companion);
+        const bool isGamesLog = gamesLog && identityOf(database + companion) == gamesLog;
+        if (linkStatus(database + companion) && !isGamesLog) companions.push_back(companion);
     }
     const auto fileStatus = linkStatus(database);
-    std::string aside = keptNameOf(database).value_or("");
-    const auto names = keptNames(database, ending);
-    for (int number = names.empty() ? 1 : names.back().first + 1; aside.empty(); ++number) {
+    std::optional<std::string> aside = keptNameOf(database);
+    // Bytes already kept are not kept again: a tool that puts its own file back at every save would fill the
+    // disk with copies.
+    const auto copy = aside ? std::nullopt : keptCopyOf(database, ending, companions);
+    if (copy) aside = copy;
+    for (int number = nextNumber(database, ending); !aside; ++number) {
         const std::string name = nameWith(database, ending, number);
         const bool isFree =
             canTake(name, fileStatus) && std::ranges::all_of(companions, [&](const auto& companion) {
@@ -138,13 +195,17 @@ std::optional<std::string> moveAside(const std::string& database, const std::str
     }
     // As long as the file is at its place with all beside it, whatever is kept aside is whole.
     const auto givesName = [&](const std::string& ending) {
-        return giveName(database + ending, aside + ending);
+        return giveName(database + ending, *aside + ending);
     };
-    if (!std::ranges::all_of(companions, givesName) || !givesName("")) return std::nullopt;
+    if (!copy && (!std::ranges::all_of(companions, givesName) || !givesName(""))) return std::nullopt;
     for (const std::string& companion : companions) {
         if (!removeName(database + companion)) return std::nullopt;
     }
     return aside;
+}
+
+std::string newKeptName(const std::string& database, const std::string& ending) {
+    return nameWith(database, ending, nextNumber(database, ending));
 }
 
 bool removeCompanions(const std::string& database) {

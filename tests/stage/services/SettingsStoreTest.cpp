@@ -702,6 +702,101 @@ TEST_F(SettingsStoreTest, WhatStandsInTheStoresPlaceInPlayIsKeptAsItWasFound) {
     EXPECT_TRUE(everythingIn(elsewhere.path()) == before);
 }
 
+// A sync tool that puts its own version back whenever the store changes: each version is kept once, however
+// often it comes back, and the player is told once.
+TEST_F(SettingsStoreTest, AVersionPutBackAtEveryMoveIsKeptOnceAndToldOnce) {
+    namespace fs = std::filesystem;
+    constexpr int kMoves = 10;
+    const TempFolder tool;
+    makeStore(tool.path("first.db"), {{"state", "0"}});
+    makeStore(tool.path("second.db"), {{"state", "9"}});
+    ASSERT_EQ(fs::file_size(tool.path("first.db")), fs::file_size(tool.path("second.db")));
+    const struct {
+        const char* versions;
+        std::vector<std::string> puts;
+        std::map<std::string, std::string> kept;
+    } cases[] = {
+        {"one version", {"first.db"}, {{"settings.db.foreign", "first.db"}}},
+        {"two versions of one size in turn",
+         {"first.db", "second.db"},
+         {{"settings.db.foreign", "first.db"}, {"settings.db.foreign-2", "second.db"}}},
+    };
+    for (const auto& [versions, puts, kept] : cases) {
+        SCOPED_TRACE(versions);
+        const std::string folder = writable.path(versions);
+        const std::string file = folder + "/settings.db";
+        startWith(folder, {{"state", 1}});
+        for (int move = 0; move < kMoves; ++move) {
+            fs::copy_file(tool.path(puts[move % puts.size()]), file + ".new");
+            fs::rename(file + ".new", file);
+            saveFrame("move", move);
+        }
+        EXPECT_THAT(messages, ElementsAre(kKeptWhatStoodThere));
+        context.reset();
+        std::set<std::string> names = namesIn(folder);
+        std::erase_if(names, [](const std::string& name) { return !name.starts_with("settings.db."); });
+        EXPECT_THAT(names, testing::SizeIs(kept.size()));
+        for (const auto& [name, put] : kept)
+            EXPECT_TRUE(everythingIn(folder)[name] == everythingIn(tool.path()).at(put)) << name;
+        EXPECT_TRUE(savedIn(file) == (Values{{"move", std::to_string(kMoves - 1)}, {"state", "1"}}));
+    }
+}
+
+// The data folder swapped in play for one that another copy of the game holds, and this one ends first: the
+// moves that it could not save are kept beside the path with all that it holds, under a name that replaces
+// nothing, and the log says where; where even that can't be written, the log says which are lost.
+TEST_F(SettingsStoreTest, MovesThatCannotBeSavedAsTheGameEndsAreKeptBesideThePath) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* event;
+        std::vector<std::string> standing;
+        std::string keptAs;
+    } cases[] = {
+        {"the folder swapped for one that another game holds", {}, "settings.db.unsaved"},
+        {"the folder swapped for one with unsaved files kept earlier",
+         {"settings.db.unsaved", "settings.db.unsaved-3"},
+         "settings.db.unsaved-4"},
+        {"a file put in the folder's place", {}, ""},
+    };
+    for (const auto& [event, standing, keptAs] : cases) {
+        SCOPED_TRACE(event);
+        const std::string folder = writable.path(event);
+        log.clear();
+        std::optional<InstanceLock> other;
+        {
+            InstanceLock lock(folder);
+            SettingsStore game(folder + "/settings.db", 1, {}, &lock);
+            game.setInt("state", 1);
+            game.flush();
+            game.commit(0);
+            fs::rename(folder, folder + " moved");
+            if (keptAs.empty()) {
+                std::ofstream(folder) << "not a folder";
+            } else {
+                fs::create_directories(folder);
+                for (const std::string& name : standing) std::ofstream(folder + "/" + name) << "kept earlier";
+                other.emplace(folder);
+            }
+            game.setInt("door", 2);
+            game.saveLast();
+        }
+        other.reset();
+        EXPECT_TRUE(savedIn(folder + " moved/settings.db") == (Values{{"state", "1"}}));
+        if (keptAs.empty()) {
+            EXPECT_THAT(log.faults(),
+                        Contains(AllOf(HasSubstr("lost"), HasSubstr("door"), Not(HasSubstr("state")))));
+            continue;
+        }
+        EXPECT_THAT(log.faults(), Contains(naming(folder + "/" + keptAs)));
+        EXPECT_TRUE(savedIn(folder + "/" + keptAs) == (Values{{"door", "2"}, {"state", "1"}}));
+        for (const std::string& name : standing)
+            EXPECT_TRUE(everythingIn(folder)[name] == "kept earlier") << name;
+        std::set<std::string> names = namesIn(folder);
+        std::erase_if(names, [](const std::string& name) { return !name.starts_with("settings.db"); });
+        EXPECT_THAT(names, testing::SizeIs(standing.size() + 1));
+    }
+}
+
 // The bytes that this process has read from any file so far, as the system counts them.
 std::size_t bytesReadSoFar() {
     std::ifstream counters("/proc/self/io");

@@ -301,8 +301,9 @@ TEST_F(SettingsStoreAtTheStart, AFileOfTheUsersNamedLikeTheRepairsOwnIsLeftAsItW
     for (const auto& [name, contents] : users) EXPECT_TRUE(entries[name] == contents) << name;
 }
 
-// As a full disk, a kill, or an older game left it: the rows were never taken over. A newer kept file that
-// yields none is passed over for an older one that does.
+// As a full disk, a kill, or an older game left it: the rows were never taken over; or another program's file
+// stands in its place, which the new store keeps aside. A newer kept file that yields none is passed over for
+// an older one that does.
 TEST_F(SettingsStoreAtTheStart, AStoreMissingOrEmptyIsRescuedFromTheNewestKeptFileThatHoldsRows) {
     const std::string kept = writable.path("kept");
     makeDamagedStore(kept);
@@ -310,11 +311,17 @@ TEST_F(SettingsStoreAtTheStart, AStoreMissingOrEmptyIsRescuedFromTheNewestKeptFi
     const struct {
         const char* left;
         std::function<void(const std::string& file)> leave;
+        bool isKeptAside;
     } stores[] = {
-        {"missing", [](const std::string&) {}},
-        {"empty", [](const std::string& file) { std::ofstream{file}; }},
-        {"without rows",
-         [](const std::string& file) { queryIn(file, "CREATE TABLE settings (key, value)"); }},
+        {"missing", [](const std::string&) {}, false},
+        {"empty", [](const std::string& file) { std::ofstream{file}; }, false},
+        {"without rows", [](const std::string& file) { queryIn(file, "CREATE TABLE settings (key, value)"); },
+         false},
+        {"another program's file",
+         [](const std::string& file) {
+             queryIn(file, "CREATE TABLE notes (body); INSERT INTO notes VALUES (1)");
+         },
+         true},
     };
     // Of the game's, where it could be read.
     const std::string rows =
@@ -342,7 +349,7 @@ TEST_F(SettingsStoreAtTheStart, AStoreMissingOrEmptyIsRescuedFromTheNewestKeptFi
              ASSERT_EQ(mkdir((file + "-wal").c_str(), 0700), 0);
          }},
     };
-    for (const auto& [left, leave] : stores) {
+    for (const auto& [left, leave, isKeptAside] : stores) {
         for (const auto& [newer, keep] : newerOnes) {
             SCOPED_TRACE(fmt::format("{}, {}", left, newer));
             const std::string folder = writable.path(fmt::format("{}, {}", left, newer));
@@ -363,6 +370,7 @@ TEST_F(SettingsStoreAtTheStart, AStoreMissingOrEmptyIsRescuedFromTheNewestKeptFi
             EXPECT_EQ(store().getInt("late"), 2);
             context.reset();
             EXPECT_TRUE(savedIn(folder + "/settings.db") == repaired);
+            EXPECT_EQ(fs::exists(folder + "/settings.db.foreign"), isKeptAside);
             // Once taken over, they are not read again.
             messages.clear();
             restart();
@@ -809,18 +817,27 @@ TEST_F(SettingsStoreAtTheStart, ANewKeptFileTakesTheNumberAfterTheHighest) {
         const char* ending;
         std::function<void(const std::string& file)> make;
         bool isInPlay;
+        std::vector<int> standing;
     } cases[] = {
-        {"a damaged store at the start", ".damaged", garbage, false},
-        {"another program's file at the start", ".foreign", othersFile, false},
-        {"another program's file put in place in play", ".foreign", othersFile, true},
+        {"a damaged store at the start", ".damaged", garbage, false, {1, 3}},
+        {"another program's file at the start", ".foreign", othersFile, false, {1, 3}},
+        {"another program's file put in place in play", ".foreign", othersFile, true, {1, 3}},
+        {"a damaged store at the start, beside kept files far apart", ".damaged", garbage, false, {2, 100}},
+        {"another program's file put in place in play, beside kept files far apart",
+         ".foreign",
+         othersFile,
+         true,
+         {2, 100}},
     };
-    for (const auto& [found, ending, make, isInPlay] : cases) {
+    for (const auto& [found, ending, make, isInPlay, standing] : cases) {
         SCOPED_TRACE(found);
         const std::string folder = writable.path(found);
         const std::string file = folder + "/settings.db";
+        const auto keptName = [&](int number) {
+            return number == 1 ? file + ending : fmt::format("{}{}-{}", file, ending, number);
+        };
         fs::create_directories(folder);
-        make(file + ending);
-        make(fmt::format("{}{}-3", file, ending));
+        for (const int number : standing) make(keptName(number));
         if (isInPlay) startWith(folder, {{"state", 1}});
         make(file + ".new");
         const std::string put = contentsOf(file + ".new");
@@ -833,9 +850,66 @@ TEST_F(SettingsStoreAtTheStart, ANewKeptFileTakesTheNumberAfterTheHighest) {
             restart();
         }
         context.reset();
-        EXPECT_FALSE(fs::exists(fmt::format("{}{}-2", file, ending)));
-        EXPECT_TRUE(contentsOf(fmt::format("{}{}-4", file, ending)) == put);
+        for (int number = 1; number <= standing.back(); ++number)
+            EXPECT_EQ(fs::exists(keptName(number)), std::ranges::count(standing, number) == 1) << number;
+        EXPECT_TRUE(contentsOf(keptName(standing.back() + 1)) == put);
     }
+}
+
+// The player may have removed the older kept files: the rest are found wherever their numbers lie. Only names
+// of the game's own numbering count.
+TEST_F(SettingsStoreAtTheStart, TheRescueFindsTheHighestKeptFileHoweverFarItsNumberLies) {
+    const struct {
+        const char* kept;
+        // Each holds its place in the list, from 1, as its state.
+        std::vector<std::string> names;
+        int state;
+    } cases[] = {
+        {"one alone, far past the first", {"settings.db.damaged-70"}, 1},
+        {"two far apart", {"settings.db.damaged-2", "settings.db.damaged-100"}, 2},
+        {"none of the game's numbering",
+         {"settings.db.damaged-070", "settings.db.damaged-1", "settings.db.damaged-0",
+          "settings.db.damaged-+5", "settings.db.damaged--5", "settings.db.damaged-5.",
+          "settings.db.damaged-2-wal", "settings.db.damaged-99999999999999999999", "settings.db.damagedx"},
+         -1},
+    };
+    for (const auto& [kept, names, state] : cases) {
+        SCOPED_TRACE(kept);
+        const std::string folder = writable.path(kept);
+        fs::create_directories(folder);
+        for (std::size_t number = 1; number <= names.size(); ++number)
+            makeStore(folder + "/" + names[number - 1], {{"state", std::to_string(number)}});
+        context.reset();
+        options.writablePath = folder;
+        messages.clear();
+        restart();
+        EXPECT_EQ(store().getInt("state", -1), state);
+        EXPECT_EQ(messages.size(), state > 0 ? 1 : 0);
+    }
+}
+
+// A tool's file put in the store's place in play, with the rollback journal of a save that the tool had cut
+// short, is kept with its journal, so that its save can still be rolled back: only the game's own log goes.
+TEST_F(SettingsStoreAtTheStart, AToolsFilePutInPlaceInPlayIsKeptWithItsRollbackJournal) {
+    const std::string tools = writable.path("tools");
+    options.writablePath = tools;
+    restart();
+    const Values committed = leaveInMidCommit();
+    const std::string found = contentsOf(tools + "/settings.db");
+    const std::string journal = contentsOf(tools + "/settings.db-journal");
+    const std::string folder = writable.path("game");
+    const std::string file = folder + "/settings.db";
+    startWith(folder, {{"old", 1}});
+    saveFrame("new", 2);
+    fs::rename(tools + "/settings.db-journal", file + "-journal");
+    fs::rename(tools + "/settings.db", file);
+    saveFrame("later", 3);
+    EXPECT_THAT(log.faults(), Contains(HasSubstr("kept as it was as " + file + ".foreign")));
+    context.reset();
+    EXPECT_TRUE(contentsOf(file + ".foreign") == found);
+    EXPECT_TRUE(contentsOf(file + ".foreign-journal") == journal);
+    EXPECT_TRUE(savedIn(file + ".foreign") == committed);
+    EXPECT_TRUE(savedIn(file) == (Values{{"later", "3"}, {"new", "2"}, {"old", "1"}}));
 }
 
 // A store of which nothing can be read, beside kept files that hold rows, is rescued at the first start, as a
