@@ -166,10 +166,7 @@ bool PendingFile::sync() {
 bool PendingFile::publish() {
     if (!sync()) return false;
     published_ = std::rename(temporaryPath_.c_str(), path_.c_str()) == 0;
-    if (!published_) return failWithSystemError();
-    if (recordedPart(path_) == temporaryPath_) unlink(recordOf(path_).c_str());
-    syncFolderOf(path_);
-    return true;
+    return published_ ? settleName(path_) : failWithSystemError();
 }
 
 bool PendingFile::publishAs(const std::string& name) {
@@ -180,6 +177,12 @@ bool PendingFile::publishAs(const std::string& name) {
     published_ = isRenamed || (errno == EINVAL && link(from, name.c_str()) == 0);
     if (!published_) return errno != EEXIST && failWithSystemError();
     if (!isRenamed) unlink(from);
+    return settleName(name);
+}
+
+// The part has its name: the record of it goes.
+bool PendingFile::settleName(const std::string& name) {
+    if (recordedPart(path_) == temporaryPath_) unlink(recordOf(path_).c_str());
     syncFolderOf(name);
     return true;
 }

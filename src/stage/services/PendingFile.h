@@ -43,6 +43,7 @@ public:
     const std::string& fault() const { return fault_; }
 
 private:
+    bool settleName(const std::string& name);
     bool failWithSystemError();
 
     std::string path_;
