@@ -1,6 +1,7 @@
 #include "stage/services/InstanceLock.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +23,9 @@ constexpr int kOpenFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXE
 constexpr int kReadOnlyFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 constexpr mode_t kLockMode = 0600;
 constexpr mode_t kFolderMode = 0700;
+// SQLite takes its record locks on the bytes of a database from 1 GiB on.
+constexpr off_t kStoreLockStart = 0x40000000;
+constexpr off_t kStoreLockBytes = 512;
 
 // What can't be made shows when the folder is opened.
 void makeFolders(const std::string& folder) {
@@ -29,16 +33,25 @@ void makeFolders(const std::string& folder) {
     for (const auto& part : std::filesystem::path(folder)) mkdir((made /= part).c_str(), kFolderMode);
 }
 
-// -1, with errno set, where there is no plain file to lock. A lock taken before the folder was made read-only
-// still keeps others out.
+// No one else can open it, and so no one else can take its lock: a folder is opened to be read, a file to be
+// read or written.
+bool isPlayersAlone(const struct stat& status) {
+    const mode_t others = S_ISDIR(status.st_mode) ? 0044 : 0066;
+    return status.st_uid == geteuid() && (status.st_mode & others) == 0;
+}
+
+// -1, with errno set, where there is no plain file of the player's alone to lock. A lock taken before the
+// folder was made read-only still keeps others out.
 int openLockFile(const std::string& path, int flags = kOpenFlags) {
     const int descriptor = open(path.c_str(), flags, kLockMode);
     if (descriptor < 0 && flags == kOpenFlags && (errno == EACCES || errno == EROFS))
         return openLockFile(path, kReadOnlyFlags);
     struct stat status {};
-    if (descriptor < 0 || (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))) return descriptor;
+    if (descriptor < 0 ||
+        (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && isPlayersAlone(status)))
+        return descriptor;
     close(descriptor);
-    errno = EINVAL;
+    errno = S_ISREG(status.st_mode) ? EPERM : EINVAL;
     return -1;
 }
 
@@ -58,41 +71,88 @@ bool isHeldByGame(const std::string& lockFile) {
     return probe < 0 && errno == EWOULDBLOCK;
 }
 
+bool cantLockHere(int error) {
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+std::string_view reasonOf(int error) {
+    if (error == EINVAL || error == EISDIR || error == ELOOP) return "not a plain file";
+    return error == EPERM ? "not the player's alone" : std::strerror(error);
+}
+
+bool isSameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
 }  // namespace
 
 bool InstanceLock::hold() {
-    const bool isKeptOut = state_ == State::HeldElsewhere || state_ == State::HeldByUnknown;
-    if (isKeptOut || !lockedFolder_ || identityOf(folder_) != lockedFolder_) lock();
+    const bool isKeptOut = state_ != State::Held && state_ != State::Unavailable;
+    if (isKeptOut || !lockedFolder_ || identityOf(folder_) != lockedFolder_ || !holdsLockFileAtPath()) lock();
     return state_ == State::Held || state_ == State::Unavailable;
 }
 
-// The lock file tells the game apart, and is the guard wherever the folder can't be locked.
+// One removed or swapped since, as a start that no guard keeps out may do, keeps no one out.
+bool InstanceLock::holdsLockFileAtPath() const {
+    struct stat held {};
+    struct stat there {};
+    return lockFileDescriptor_ < 0 || (fstat(lockFileDescriptor_, &held) == 0 &&
+                                       lstat(lockFile_.c_str(), &there) == 0 && isSameFile(held, there));
+}
+
+// The lock file decides; the folder's lock, where no one else can take it, keeps out a game whose lock file
+// can't be had, or another program.
 void InstanceLock::lock() {
     release();
     makeFolders(folder_);
     lockedFolder_ = identityOf(folder_);
-    const std::string lockFile = (std::filesystem::path(folder_) / kLockFile).string();
-    folderDescriptor_ = locked(open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), LOCK_EX);
-    if (folderDescriptor_ < 0 && errno == EWOULDBLOCK) {
-        state_ = isHeldByGame(lockFile) ? State::HeldElsewhere : State::HeldByUnknown;
+    lockFile_ = (std::filesystem::path(folder_) / kLockFile).string();
+    const int folder = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat status {};
+    const bool isFolderAlone = folder >= 0 && fstat(folder, &status) == 0 && isPlayersAlone(status);
+    folderDescriptor_ = locked(folder, LOCK_EX);
+    const int folderFault = folderDescriptor_ < 0 ? errno : 0;
+    if (isFolderAlone && folderFault == EWOULDBLOCK) {
+        state_ = isHeldByGame(lockFile_) ? State::HeldElsewhere : State::HeldByUnknown;
         return;
     }
-    lockFileDescriptor_ = locked(openLockFile(lockFile), LOCK_EX);
-    const bool isHeld = folderDescriptor_ >= 0 || lockFileDescriptor_ >= 0;
-    if (isHeld || errno == EWOULDBLOCK) {
-        state_ = isHeld ? State::Held : State::HeldElsewhere;
+    lockFileDescriptor_ = locked(openLockFile(lockFile_), LOCK_EX);
+    const int lockFileFault = lockFileDescriptor_ < 0 ? errno : 0;
+    if (lockFileFault == EWOULDBLOCK || lockFileFault == 0 || (isFolderAlone && folderFault == 0)) {
+        state_ = lockFileFault == EWOULDBLOCK ? State::HeldElsewhere : State::Held;
         return;
     }
-    state_ = State::Unavailable;
-    logFault(
-        "{}: neither the data folder nor this lock file can be locked: {}; the save file's own lock keeps "
-        "another copy of the game out",
-        lockFile, errno == EINVAL ? "not a regular file" : std::strerror(errno));
+    release();
+    state_ = cantLockHere(lockFileFault) && cantLockHere(folderFault) ? State::Unavailable : State::Unguarded;
+    const bool plays = state_ == State::Unavailable;
+    logFault("{}: can't be locked: {}; nor can the data folder{}: {}; {}", lockFile_, reasonOf(lockFileFault),
+             plays ? "" : " be locked where only the player can",
+             folder < 0 || isFolderAlone ? reasonOf(folderFault) : "others can read it",
+             plays
+                 ? "the game runs, and only the save file's own lock, once it holds one, keeps another copy "
+                   "of the game out"
+                 : "the game doesn't start");
 }
 
 void InstanceLock::release() {
     for (int* descriptor : {&folderDescriptor_, &lockFileDescriptor_})
         if (*descriptor >= 0) close(std::exchange(*descriptor, -1));
+}
+
+// A record lock tells who holds it, and a process of the same program runs the same file.
+bool isHeldByAnotherGame(const std::string& database) {
+    const int file = open(database.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct flock probe {
+        .l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = kStoreLockStart, .l_len = kStoreLockBytes,
+        .l_pid = 0
+    };
+    const bool isHeld = file >= 0 && fcntl(file, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    if (file >= 0) close(file);
+    struct stat holder {};
+    struct stat self {};
+    return isHeld && probe.l_pid > 0 &&
+           stat(fmt::format("/proc/{}/exe", probe.l_pid).c_str(), &holder) == 0 &&
+           stat("/proc/self/exe", &self) == 0 && isSameFile(holder, self);
 }
 
 }  // namespace vaultlark

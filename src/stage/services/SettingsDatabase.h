@@ -55,8 +55,10 @@ public:
         OthersFile,
         // It is left alone, and nothing may be saved.
         Unopenable,
-        // Another program held the store for all the time that the start waited: the game must end.
+        // Another program, or another copy of the game, held the store for all the time that the start
+        // waited: the game must end.
         HeldElsewhere,
+        HeldByGame,
         // The player asked to quit while the start waited: the game must end.
         Abandoned,
     };
@@ -105,6 +107,7 @@ private:
     int makeOwnShape();
     std::string shapeFaults();
 
+    bool holdsFolder();
     Outcome putInPlace(const std::string& image);
     bool clearPath();
     bool isStillAtPath() const;
