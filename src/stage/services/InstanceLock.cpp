@@ -18,14 +18,12 @@ namespace {
 
 constexpr const char* kLockFile = "running.lock";
 // Never through a link in the lock file's place, which could point the lock, or the file it makes, anywhere;
-// and never waiting on a pipe that stands there. What isn't a plain file is left for the player.
+// and never waiting on a pipe that stands there. What isn't a plain file of the player's alone is left for
+// the player.
 constexpr int kOpenFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 constexpr int kReadOnlyFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 constexpr mode_t kLockMode = 0600;
 constexpr mode_t kFolderMode = 0700;
-// SQLite takes its record locks on the bytes of a database from 1 GiB on.
-constexpr off_t kStoreLockStart = 0x40000000;
-constexpr off_t kStoreLockBytes = 512;
 
 // What can't be made shows when the folder is opened.
 void makeFolders(const std::string& folder) {
@@ -33,8 +31,8 @@ void makeFolders(const std::string& folder) {
     for (const auto& part : std::filesystem::path(folder)) mkdir((made /= part).c_str(), kFolderMode);
 }
 
-// No one else can open it, and so no one else can take its lock: a folder is opened to be read, a file to be
-// read or written.
+// Then no one else can open it, and so take its lock: a folder is opened to be read, a file to be read or
+// written.
 bool isPlayersAlone(const struct stat& status) {
     const mode_t others = S_ISDIR(status.st_mode) ? 0044 : 0066;
     return status.st_uid == geteuid() && (status.st_mode & others) == 0;
@@ -71,33 +69,24 @@ bool isHeldByGame(const std::string& lockFile) {
     return probe < 0 && errno == EWOULDBLOCK;
 }
 
-bool cantLockHere(int error) {
-    return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS;
-}
-
 std::string_view reasonOf(int error) {
-    if (error == EINVAL || error == EISDIR || error == ELOOP) return "not a plain file";
-    return error == EPERM ? "not the player's alone" : std::strerror(error);
-}
-
-bool isSameFile(const struct stat& one, const struct stat& other) {
-    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+    return error == EPERM                      ? "not the player's alone"
+           : error == EINVAL || error == ELOOP ? "not a plain file"
+                                               : std::strerror(error);
 }
 
 }  // namespace
 
+// A lock file removed or swapped since, as a start that no guard keeps out may do, keeps no one out.
 bool InstanceLock::hold() {
-    const bool isKeptOut = state_ != State::Held && state_ != State::Unavailable;
-    if (isKeptOut || !lockedFolder_ || identityOf(folder_) != lockedFolder_ || !holdsLockFileAtPath()) lock();
-    return state_ == State::Held || state_ == State::Unavailable;
-}
-
-// One removed or swapped since, as a start that no guard keeps out may do, keeps no one out.
-bool InstanceLock::holdsLockFileAtPath() const {
     struct stat held {};
     struct stat there {};
-    return lockFileDescriptor_ < 0 || (fstat(lockFileDescriptor_, &held) == 0 &&
-                                       lstat(lockFile_.c_str(), &there) == 0 && isSameFile(held, there));
+    const bool isLockFileMoved =
+        lockFileDescriptor_ >= 0 && fstat(lockFileDescriptor_, &held) == 0 &&
+        (lstat(lockFile_.c_str(), &there) != 0 || there.st_ino != held.st_ino || there.st_dev != held.st_dev);
+    const bool isKeptOut = state_ != State::Held && state_ != State::Unavailable;
+    if (isKeptOut || isLockFileMoved || !lockedFolder_ || identityOf(folder_) != lockedFolder_) lock();
+    return state_ == State::Held || state_ == State::Unavailable;
 }
 
 // The lock file decides; the folder's lock, where no one else can take it, keeps out a game whose lock file
@@ -109,29 +98,30 @@ void InstanceLock::lock() {
     lockFile_ = (std::filesystem::path(folder_) / kLockFile).string();
     const int folder = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat status {};
-    const bool isFolderAlone = folder >= 0 && fstat(folder, &status) == 0 && isPlayersAlone(status);
+    const bool isOthers = folder >= 0 && fstat(folder, &status) == 0 && !isPlayersAlone(status);
     folderDescriptor_ = locked(folder, LOCK_EX);
-    const int folderFault = folderDescriptor_ < 0 ? errno : 0;
-    if (isFolderAlone && folderFault == EWOULDBLOCK) {
+    const int folderFault = isOthers ? EPERM : folderDescriptor_ < 0 ? errno : 0;
+    if (folderFault == EWOULDBLOCK) {
         state_ = isHeldByGame(lockFile_) ? State::HeldElsewhere : State::HeldByUnknown;
         return;
     }
     lockFileDescriptor_ = locked(openLockFile(lockFile_), LOCK_EX);
     const int lockFileFault = lockFileDescriptor_ < 0 ? errno : 0;
-    if (lockFileFault == EWOULDBLOCK || lockFileFault == 0 || (isFolderAlone && folderFault == 0)) {
-        state_ = lockFileFault == EWOULDBLOCK ? State::HeldElsewhere : State::Held;
+    if (lockFileFault == 0 || (folderFault == 0 && lockFileFault != EWOULDBLOCK)) {
+        state_ = State::Held;
         return;
     }
     release();
-    state_ = cantLockHere(lockFileFault) && cantLockHere(folderFault) ? State::Unavailable : State::Unguarded;
-    const bool plays = state_ == State::Unavailable;
-    logFault("{}: can't be locked: {}; nor can the data folder{}: {}; {}", lockFile_, reasonOf(lockFileFault),
-             plays ? "" : " be locked where only the player can",
-             folder < 0 || isFolderAlone ? reasonOf(folderFault) : "others can read it",
-             plays
-                 ? "the game runs, and only the save file's own lock, once it holds one, keeps another copy "
-                   "of the game out"
-                 : "the game doesn't start");
+    const auto cantLock = [](int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; };
+    state_ = lockFileFault == EWOULDBLOCK                       ? State::HeldElsewhere
+             : cantLock(lockFileFault) && cantLock(folderFault) ? State::Unavailable
+                                                                : State::Unguarded;
+    if (state_ == State::HeldElsewhere) return;
+    logFault(
+        "{}: can't be held ({}), nor can the data folder, as a lock that only the player can take ({}); {}",
+        lockFile_, reasonOf(lockFileFault), reasonOf(folderFault),
+        state_ == State::Unguarded ? "the game doesn't start"
+                                   : "the game runs, guarded only by the save file's lock once it holds it");
 }
 
 void InstanceLock::release() {
@@ -141,18 +131,14 @@ void InstanceLock::release() {
 
 // A record lock tells who holds it, and a process of the same program runs the same file.
 bool isHeldByAnotherGame(const std::string& database) {
+    // SQLite takes its record locks on the 512 bytes of a database from 1 GiB on.
+    struct flock probe = {
+        .l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = 1 << 30, .l_len = 512, .l_pid = 0};
     const int file = open(database.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    struct flock probe {
-        .l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = kStoreLockStart, .l_len = kStoreLockBytes,
-        .l_pid = 0
-    };
     const bool isHeld = file >= 0 && fcntl(file, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
     if (file >= 0) close(file);
-    struct stat holder {};
-    struct stat self {};
-    return isHeld && probe.l_pid > 0 &&
-           stat(fmt::format("/proc/{}/exe", probe.l_pid).c_str(), &holder) == 0 &&
-           stat("/proc/self/exe", &self) == 0 && isSameFile(holder, self);
+    const auto holder = identityOf(fmt::format("/proc/{}/exe", probe.l_pid));
+    return isHeld && holder && holder == identityOf("/proc/self/exe");
 }
 
 }  // namespace vaultlark

@@ -42,7 +42,6 @@ public:
 private:
     void lock();
     void release();
-    bool holdsLockFileAtPath() const;
 
     std::string folder_;
     std::string lockFile_;
