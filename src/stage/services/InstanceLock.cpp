@@ -18,8 +18,7 @@ namespace {
 
 constexpr const char* kLockFile = "running.lock";
 // Never through a link in the lock file's place, which could point the lock, or the file it makes, anywhere;
-// and never waiting on a pipe that stands there. What isn't a plain file of the player's alone is left for
-// the player.
+// and never waiting on a pipe that stands there. What isn't a plain file of the player's alone stays.
 constexpr int kOpenFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 constexpr int kReadOnlyFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 constexpr mode_t kLockMode = 0600;
@@ -31,8 +30,7 @@ void makeFolders(const std::string& folder) {
     for (const auto& part : std::filesystem::path(folder)) mkdir((made /= part).c_str(), kFolderMode);
 }
 
-// Then no one else can open it, and so take its lock: a folder is opened to be read, a file to be read or
-// written.
+// Then no one else can open it to take its lock: a folder is opened to read, a file to read or write.
 bool isPlayersAlone(const struct stat& status) {
     const mode_t others = S_ISDIR(status.st_mode) ? 0044 : 0066;
     return status.st_uid == geteuid() && (status.st_mode & others) == 0;
