@@ -48,13 +48,6 @@ void chooseDesignResolution() {
 
 }  // namespace
 
-constinit const FixedNotice kAlreadyRunning{
-    .title = {.en = "Already running", .zh = "游戏已在运行", .ja = "起動中です", .ko = "이미 실행 중"},
-    .text = {.en = "Vaultlark is already open. Switch to its window to play.",
-             .zh = "Vaultlark 已经打开了。请切换到它的窗口继续游戏。",
-             .ja = "Vaultlark はすでに起動しています。そのウィンドウに切り替えて遊んでください。",
-             .ko = "Vaultlark 게임이 이미 실행 중입니다. 게임 창으로 전환해서 플레이해 주세요."}};
-
 constinit const FixedNotice kFolderInUse{
     .title = {.en = "Data folder in use",
               .zh = "数据文件夹正在使用",
@@ -68,6 +61,25 @@ constinit const FixedNotice kFolderInUse{
               "から、もう一度ゲームを起動してください。",
         .ko = "Vaultlark 데이터 폴더를 다른 게임 복사본이나 다른 프로그램이 사용하고 있습니다. 사용이 끝나면 "
               "게임을 다시 시작해 주세요."}};
+
+constinit const FixedNotice kFolderUnguarded{
+    .title = {.en = "Data folder can't be locked",
+              .zh = "无法锁定数据文件夹",
+              .ja = "データフォルダーをロックできません",
+              .ko = "데이터 폴더를 잠글 수 없음"},
+    .text = {
+        .en =
+            "Vaultlark can't lock its data folder, so it can't make sure that only one copy of the game uses "
+            "it. Check that running.lock in the folder is a file of yours, or remove it, and start the game "
+            "again.",
+        .zh = "Vaultlark 无法锁定它的数据文件夹，因此无法确保只有一个游戏副本在使用它。请确认文件夹中的 "
+              "running.lock 是您自己的文件，或将其删除，然后重新启动游戏。",
+        .ja =
+            "Vaultlark はデータフォルダーをロックできないため、ゲームが一つだけでフォルダーを使っていることを"
+            "確かめられません。フォルダー内の running.lock があなたのファイルか確認するか削除してから、もう"
+            "一度ゲームを起動してください。",
+        .ko = "Vaultlark 데이터 폴더를 잠글 수 없어서 게임 하나만 폴더를 사용하는지 확인할 수 없습니다. 폴더 "
+              "안의 running.lock 이 내 파일인지 확인하거나 삭제한 뒤 게임을 다시 시작해 주세요."}};
 
 AppEntry::AppEntry(LaunchOptions options) : options_(std::move(options)) {}
 

@@ -5,7 +5,7 @@
 
 #include "engine/Navigator.h"
 #include "stage/scene/Director.h"
-#include "stage/services/FixedText.h"
+#include "stage/services/StoreNotices.h"
 
 namespace vaultlark {
 
@@ -15,10 +15,11 @@ struct LaunchOptions {
     std::string contentUrl = {};
 };
 
-// What a start on a data folder that another running game holds tells the player, before it ends.
-extern const FixedNotice kAlreadyRunning;
-// And one on a folder that something else locks, such as a backup tool, or a game that can't be told apart.
+// What a start on a folder that something else locks, such as a backup tool, or a game that can't be told
+// apart, tells the player before it ends (one that another running game holds says `kAlreadyRunning`).
 extern const FixedNotice kFolderInUse;
+// And one on a folder that no start can guard, for what stands at its lock file or the permissions.
+extern const FixedNotice kFolderUnguarded;
 
 class AppEntry final : public Application, private Navigator {
 public:

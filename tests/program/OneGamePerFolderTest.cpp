@@ -280,8 +280,9 @@ protected:
     // The first line that tells whether the start plays, is kept out by the folder's lock, or by the save
     // file.
     static std::string outcomeOf(const ChildProcess& program) {
-        return lineWithOneOf(program, {kAlreadyRunning.text.in(Language::English),
-                                       kFolderInUse.text.in(Language::English), kLobbyShown, kStoreHeld});
+        return lineWithOneOf(
+            program, {kAlreadyRunning.text.in(Language::English), kFolderInUse.text.in(Language::English),
+                      kFolderUnguarded.text.in(Language::English), kLobbyShown, kStoreHeld});
     }
 
     // Until the picture shows; then the player closes it, and the program must end by itself.
@@ -490,6 +491,49 @@ TEST_F(OneGamePerDataFolder, OfABurstOfStartsOnASaveFileToMendOneMendsItAndPlays
         EXPECT_EQ(mended, valuesIn(alone.path("settings.db")));
         EXPECT_GT(mended.size(), kRows / 2);
     }
+}
+
+// A folder that can't be listed, whose lock file can't be had, gives no start a guard: of a burst of starts
+// on it, none plays or mends its damaged save file, and each says why.
+TEST_F(OneGamePerDataFolder, NoneOfABurstOfStartsOnAFolderThatNoStartCanGuardPlays) {
+    constexpr int kStarts = 6;
+    const auto player = asAPlayerWhere(true, "a folder that can't be listed, with a folder at its lock file");
+    if (!player) return;
+    const TempFolder data;
+    makeStoreOfRows(data.path("settings.db"));
+    damage(data.path("settings.db"));
+    fs::create_directory(data.path("running.lock"));
+    fs::permissions(data.path(), static_cast<fs::perms>(0300));
+    const auto before = everythingIn(data);
+    const DrawnNotice notice = noticeAsDrawn(Language::English, kFolderUnguarded);
+
+    std::vector<ChildProcess> starts;
+    starts.reserve(kStarts);
+    for (int i = 0; i < kStarts; ++i) starts.push_back(start(data, {"--language", "en"}, *player));
+    for (const ChildProcess& program : starts)
+        EXPECT_THAT(outcomeOf(program), HasSubstr(kFolderUnguarded.text.in(Language::English)));
+    for (std::size_t i = 1; i < starts.size(); ++i) EXPECT_NE(starts[i].stop(SIGTERM), EXIT_SUCCESS);
+    EXPECT_EQ(readAndClose(starts.front(), notice), EXIT_FAILURE);
+    EXPECT_EQ(everythingIn(data), before);
+}
+
+// Once the lock file of a game on a folder that can't be listed is removed, nothing but the save file keeps a
+// second start out: it says that the game is already open, as any second start does, and leaves the folder.
+TEST_F(OneGamePerDataFolder, AStartPastTheRemovedLockFileOfAGameSaysThatTheGameIsOpen) {
+    const auto player = asAPlayerWhere(true, "a game's lock file removed in a folder that can't be listed");
+    if (!player) return;
+    fs::permissions(data_.path(), static_cast<fs::perms>(0300));
+    ChildProcess first = start(data_, {"--language", "en"}, *player);
+    ASSERT_THAT(outcomeOf(first), HasSubstr(kLobbyShown));
+    fs::remove(data_.path("running.lock"));
+    const auto before = storeFiles();
+    const DrawnNotice notice = noticeAsDrawn(Language::English);
+    ChildProcess second = start(data_, {"--language", "en"}, *player);
+    EXPECT_THAT(lineWithOneOf(second, {"held it", kLobbyShown}),
+                HasSubstr("another copy of the game held it"));
+    EXPECT_EQ(readAndClose(second, notice), EXIT_FAILURE);
+    EXPECT_EQ(storeFiles(), before);
+    EXPECT_EQ(first.stop(SIGTERM), 0);
 }
 
 // The folder taken away while the game plays, and made again by its next save: that folder is the game's

@@ -1,6 +1,7 @@
 #include "stage/services/InstanceLock.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,7 +18,7 @@ namespace {
 
 constexpr const char* kLockFile = "running.lock";
 // Never through a link in the lock file's place, which could point the lock, or the file it makes, anywhere;
-// and never waiting on a pipe that stands there. What isn't a plain file is left for the player.
+// and never waiting on a pipe that stands there. What isn't a plain file of the player's alone stays.
 constexpr int kOpenFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 constexpr int kReadOnlyFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 constexpr mode_t kLockMode = 0600;
@@ -29,16 +30,24 @@ void makeFolders(const std::string& folder) {
     for (const auto& part : std::filesystem::path(folder)) mkdir((made /= part).c_str(), kFolderMode);
 }
 
-// -1, with errno set, where there is no plain file to lock. A lock taken before the folder was made read-only
-// still keeps others out.
+// Then no one else can open it to take its lock: a folder is opened to read, a file to read or write.
+bool isPlayersAlone(const struct stat& status) {
+    const mode_t others = S_ISDIR(status.st_mode) ? 0044 : 0066;
+    return status.st_uid == geteuid() && (status.st_mode & others) == 0;
+}
+
+// -1, with errno set, where there is no plain file of the player's alone to lock. A lock taken before the
+// folder was made read-only still keeps others out.
 int openLockFile(const std::string& path, int flags = kOpenFlags) {
     const int descriptor = open(path.c_str(), flags, kLockMode);
     if (descriptor < 0 && flags == kOpenFlags && (errno == EACCES || errno == EROFS))
         return openLockFile(path, kReadOnlyFlags);
     struct stat status {};
-    if (descriptor < 0 || (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))) return descriptor;
+    if (descriptor < 0 ||
+        (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && isPlayersAlone(status)))
+        return descriptor;
     close(descriptor);
-    errno = EINVAL;
+    errno = S_ISREG(status.st_mode) ? EPERM : EINVAL;
     return -1;
 }
 
@@ -58,41 +67,76 @@ bool isHeldByGame(const std::string& lockFile) {
     return probe < 0 && errno == EWOULDBLOCK;
 }
 
+std::string_view reasonOf(int error) {
+    return error == EPERM                      ? "not the player's alone"
+           : error == EINVAL || error == ELOOP ? "not a plain file"
+                                               : std::strerror(error);
+}
+
 }  // namespace
 
+// A lock file removed or swapped since, as a start that no guard keeps out may do, keeps no one out.
 bool InstanceLock::hold() {
-    const bool isKeptOut = state_ == State::HeldElsewhere || state_ == State::HeldByUnknown;
-    if (isKeptOut || !lockedFolder_ || identityOf(folder_) != lockedFolder_) lock();
+    struct stat held {};
+    struct stat there {};
+    const bool isLockFileMoved =
+        lockFileDescriptor_ >= 0 && fstat(lockFileDescriptor_, &held) == 0 &&
+        (lstat(lockFile_.c_str(), &there) != 0 || there.st_ino != held.st_ino || there.st_dev != held.st_dev);
+    const bool isKeptOut = state_ != State::Held && state_ != State::Unavailable;
+    if (isKeptOut || isLockFileMoved || !lockedFolder_ || identityOf(folder_) != lockedFolder_) lock();
     return state_ == State::Held || state_ == State::Unavailable;
 }
 
-// The lock file tells the game apart, and is the guard wherever the folder can't be locked.
+// The lock file decides; the folder's lock, where no one else can take it, keeps out a game whose lock file
+// can't be had, or another program.
 void InstanceLock::lock() {
     release();
     makeFolders(folder_);
     lockedFolder_ = identityOf(folder_);
-    const std::string lockFile = (std::filesystem::path(folder_) / kLockFile).string();
-    folderDescriptor_ = locked(open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), LOCK_EX);
-    if (folderDescriptor_ < 0 && errno == EWOULDBLOCK) {
-        state_ = isHeldByGame(lockFile) ? State::HeldElsewhere : State::HeldByUnknown;
+    lockFile_ = (std::filesystem::path(folder_) / kLockFile).string();
+    const int folder = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat status {};
+    const bool isOthers = folder >= 0 && fstat(folder, &status) == 0 && !isPlayersAlone(status);
+    folderDescriptor_ = locked(folder, LOCK_EX);
+    const int folderFault = isOthers ? EPERM : folderDescriptor_ < 0 ? errno : 0;
+    if (folderFault == EWOULDBLOCK) {
+        state_ = isHeldByGame(lockFile_) ? State::HeldElsewhere : State::HeldByUnknown;
         return;
     }
-    lockFileDescriptor_ = locked(openLockFile(lockFile), LOCK_EX);
-    const bool isHeld = folderDescriptor_ >= 0 || lockFileDescriptor_ >= 0;
-    if (isHeld || errno == EWOULDBLOCK) {
-        state_ = isHeld ? State::Held : State::HeldElsewhere;
+    lockFileDescriptor_ = locked(openLockFile(lockFile_), LOCK_EX);
+    const int lockFileFault = lockFileDescriptor_ < 0 ? errno : 0;
+    if (lockFileFault == 0 || (folderFault == 0 && lockFileFault != EWOULDBLOCK)) {
+        state_ = State::Held;
         return;
     }
-    state_ = State::Unavailable;
+    release();
+    const auto cantLock = [](int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; };
+    state_ = lockFileFault == EWOULDBLOCK                       ? State::HeldElsewhere
+             : cantLock(lockFileFault) && cantLock(folderFault) ? State::Unavailable
+                                                                : State::Unguarded;
+    if (state_ == State::HeldElsewhere) return;
     logFault(
-        "{}: neither the data folder nor this lock file can be locked: {}; the save file's own lock keeps "
-        "another copy of the game out",
-        lockFile, errno == EINVAL ? "not a regular file" : std::strerror(errno));
+        "{}: can't be held ({}), nor can the data folder, as a lock that only the player can take ({}); {}",
+        lockFile_, reasonOf(lockFileFault), reasonOf(folderFault),
+        state_ == State::Unguarded ? "the game doesn't start"
+                                   : "the game runs, guarded only by the save file's lock once it holds it");
 }
 
 void InstanceLock::release() {
     for (int* descriptor : {&folderDescriptor_, &lockFileDescriptor_})
         if (*descriptor >= 0) close(std::exchange(*descriptor, -1));
+}
+
+// A record lock tells who holds it, and a process of the same program runs the same file.
+bool isHeldByAnotherGame(const std::string& database) {
+    // SQLite takes its record locks on the 512 bytes of a database from 1 GiB on.
+    struct flock probe = {
+        .l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = 1 << 30, .l_len = 512, .l_pid = 0};
+    const int file = open(database.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const bool isHeld = file >= 0 && fcntl(file, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    if (file >= 0) close(file);
+    const auto holder = identityOf(fmt::format("/proc/{}/exe", probe.l_pid));
+    return isHeld && holder && holder == identityOf("/proc/self/exe");
 }
 
 }  // namespace vaultlark

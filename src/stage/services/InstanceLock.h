@@ -1,8 +1,8 @@
 // Keeps one running game to a data folder: one guard, taken before anything looks at the folder, whatever the
-// folder. The folder is locked with `flock`, so nothing in it can keep the lock from being taken or held, and
-// the system drops it with the process, however it ends. Wherever the folder can't be locked, for any reason,
-// the lock file in it is the guard; it is held beside the folder's lock too, so that a start kept out can
-// tell the game from another program that locks the folder. Every folder that it makes is the player's alone.
+// folder. The lock file in it, a plain file of the player's alone, is the guard, and the system drops its
+// `flock` with the process, however it ends. The folder itself is locked too, and guards it where no lock
+// file can be had; but only a folder that no one else can read is one that no one else can lock. A start that
+// holds no guard doesn't play. Every folder that it makes is the player's alone.
 #pragma once
 
 #include <optional>
@@ -21,7 +21,9 @@ public:
         HeldElsewhere,
         // As must it where another program holds it, or a game whose lock file can't be had.
         HeldByUnknown,
-        // Logged. The game runs, and the save file's own lock, taken at the start, keeps a second game out.
+        // Logged: no guard can be had, for what stands at the lock file or the permissions. Nor may it play.
+        Unguarded,
+        // Logged: the file system can lock nothing. The game runs, guarded by the save file's lock once held.
         Unavailable,
     };
 
@@ -32,8 +34,9 @@ public:
     InstanceLock& operator=(const InstanceLock&) = delete;
 
     State state() const { return state_; }
-    // Holds the folder that stands at the path now: made where it is missing, and locked anew where it was
-    // removed, moved or swapped since it was locked. False where someone else holds it.
+    // Holds the folder that stands at the path now, and the lock file that stands in it: made where they are
+    // missing, and locked anew where they were removed, moved or swapped since. False where someone else
+    // holds either.
     bool hold();
 
 private:
@@ -41,10 +44,15 @@ private:
     void release();
 
     std::string folder_;
+    std::string lockFile_;
     std::optional<FileIdentity> lockedFolder_;
     int folderDescriptor_ = -1;
     int lockFileDescriptor_ = -1;
     State state_ = State::Unavailable;
 };
+
+// Whether another run of this very program holds SQLite's lock on the database, rather than another program.
+// Closing a descriptor lets go of the process's own locks on the file, so only one that holds none may ask.
+bool isHeldByAnotherGame(const std::string& database);
 
 }  // namespace vaultlark

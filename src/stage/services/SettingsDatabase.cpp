@@ -382,8 +382,8 @@ SettingsDatabase::Opening SettingsDatabase::open(Values& values, double secondsT
         // Kept aside as it was by the new store that takes its place.
         case Found::OthersFile: opening.start = Start::OthersFile; break;
     }
-    opening.isRescued =
-        opening.isRescued && opening.start != Start::HeldElsewhere && opening.start != Start::Abandoned;
+    opening.isRescued = opening.isRescued && opening.start != Start::HeldElsewhere &&
+                        opening.start != Start::HeldByGame && opening.start != Start::Abandoned;
     values = std::move(opening.isRescued ? rescued : found.rows);
     return opening;
 }
@@ -453,8 +453,10 @@ SettingsDatabase::Start SettingsDatabase::take(Values& values, double secondsToW
     if (!isBusy(code)) return Start::NotHeld;
     // Another program may be writing it.
     values.clear();
-    fault_ = fmt::format("{}: another program held it for {} s", path_, secondsToWait);
-    return Start::HeldElsewhere;
+    const bool isGame = isHeldByAnotherGame(path_);
+    fault_ = fmt::format("{}: {} held it for {} s", path_,
+                         isGame ? "another copy of the game" : "another program", secondsToWait);
+    return isGame ? Start::HeldByGame : Start::HeldElsewhere;
 }
 
 // However the store comes to be held, at the start or at a later save, it is held in the same way and its
@@ -516,6 +518,7 @@ int SettingsDatabase::makeOwnShape() {
 }
 
 SettingsDatabase::Outcome SettingsDatabase::write(const Values& values, const std::set<std::string>& keys) {
+    if (!holdsFolder()) return Outcome::Busy;
     if (!file_) return writeAll(values);
     if (!isStillAtPath()) return leaveReplacedFile();
     int code = connection_ ? SQLITE_OK : connectAndTake();
@@ -558,10 +561,7 @@ SettingsDatabase::Outcome SettingsDatabase::verify() {
 // either the file that stood there, kept aside or not, or the new one.
 SettingsDatabase::Outcome SettingsDatabase::putInPlace(const std::string& image) {
     if (!folderLock_) createFolders(std::filesystem::path(path_).parent_path());
-    if (folderLock_ && !folderLock_->hold()) {
-        fault_ = fmt::format("{}: another copy of the game or another program holds its folder", path_);
-        return Outcome::Busy;
-    }
+    if (!holdsFolder()) return Outcome::Busy;
     {
         // Closed before the file is taken: closing any of its descriptors would let go of the process's
         // locks.
@@ -607,6 +607,13 @@ bool SettingsDatabase::clearPath() {
     }
     if (removeCompanions(path_)) return true;
     fault_ = fmt::format("{}: the files beside it can't be removed", path_);
+    return false;
+}
+
+// Before every save: the game's guard of the folder, as it stands now, must still be the game's.
+bool SettingsDatabase::holdsFolder() {
+    if (!folderLock_ || folderLock_->hold()) return true;
+    fault_ = fmt::format("{}: another copy of the game or another program holds its folder", path_);
     return false;
 }
 

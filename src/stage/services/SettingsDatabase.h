@@ -55,8 +55,9 @@ public:
         OthersFile,
         // It is left alone, and nothing may be saved.
         Unopenable,
-        // Another program held the store for all the time that the start waited: the game must end.
+        // Another program, or another game, held the store for all of the start's wait: the game must end.
         HeldElsewhere,
+        HeldByGame,
         // The player asked to quit while the start waited: the game must end.
         Abandoned,
     };
@@ -108,6 +109,7 @@ private:
     int makeOwnShape();
     std::string shapeFaults();
 
+    bool holdsFolder();
     Outcome putInPlace(const std::string& image);
     bool clearPath();
     bool isStillAtPath() const;

@@ -62,9 +62,10 @@ SettingsStore::SettingsStore(std::string path, double secondsToWaitForFile,
             tellPlayer(StoreTrouble::NotRead);
             break;
         case Start::HeldElsewhere:
+        case Start::HeldByGame:
             logFault("{}; the game ends without touching it", database_->fault());
             access_ = Access::HeldElsewhere;
-            tellPlayer(StoreTrouble::HeldElsewhere);
+            tellPlayer(start == Start::HeldByGame ? StoreTrouble::GameOpen : StoreTrouble::HeldElsewhere);
             break;
         case Start::Abandoned:
             logTrace("{}; the game ends without touching it", database_->fault());

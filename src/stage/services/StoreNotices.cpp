@@ -150,6 +150,7 @@ const FixedText& textOf(StoreTrouble trouble) {
         case StoreTrouble::NotTheGames: return kNotTheGames;
         case StoreTrouble::NotRead: return kNotRead;
         case StoreTrouble::HeldElsewhere: return kHeldElsewhere;
+        case StoreTrouble::GameOpen: return kAlreadyRunning.text;
         case StoreTrouble::DamagedInPlay: return kDamagedInPlay;
         case StoreTrouble::Replaced: return kReplaced;
         case StoreTrouble::ReplacedKept: return kReplacedKept;
@@ -161,8 +162,16 @@ const FixedText& textOf(StoreTrouble trouble) {
 
 }  // namespace
 
+constinit const FixedNotice kAlreadyRunning{
+    .title = {.en = "Already running", .zh = "游戏已在运行", .ja = "起動中です", .ko = "이미 실행 중"},
+    .text = {.en = "Vaultlark is already open. Switch to its window to play.",
+             .zh = "Vaultlark 已经打开了。请切换到它的窗口继续游戏。",
+             .ja = "Vaultlark はすでに起動しています。そのウィンドウに切り替えて遊んでください。",
+             .ko = "Vaultlark 게임이 이미 실행 중입니다. 게임 창으로 전환해서 플레이해 주세요."}};
+
 FixedNotice noticeOf(StoreTrouble trouble) {
-    return {.title = kTitle, .text = textOf(trouble)};
+    return trouble == StoreTrouble::GameOpen ? kAlreadyRunning
+                                             : FixedNotice{.title = kTitle, .text = textOf(trouble)};
 }
 
 void tellPlayer(StoreTrouble trouble) {

@@ -1,4 +1,4 @@
-// What the player is told, in their language, when the settings store is in trouble.
+// What the player is told, in their language, when the settings store is in trouble, or the game is open.
 #pragma once
 
 #include "stage/services/FixedText.h"
@@ -20,6 +20,7 @@ enum class StoreTrouble {
     // At the start: nothing will be saved, or the game must end.
     NotRead,
     HeldElsewhere,
+    GameOpen,
     // In play: all that the game holds was written again; what stood in the store's place was kept aside.
     DamagedInPlay,
     Replaced,
@@ -28,6 +29,9 @@ enum class StoreTrouble {
     NotSaved,
     InUse,
 };
+
+// What a start on a data folder that another running game holds tells the player, before it ends.
+extern const FixedNotice kAlreadyRunning;
 
 FixedNotice noticeOf(StoreTrouble trouble);
 void tellPlayer(StoreTrouble trouble);

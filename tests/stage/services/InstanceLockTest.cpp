@@ -4,11 +4,15 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <linux/capability.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,13 +23,14 @@
 #include <utility>
 #include <vector>
 
+#include "stage/services/SettingsDatabase.h"
 #include "support/TempFolder.h"
 
 namespace vaultlark {
 
 // For gtest, which finds it beside the type.
 static void PrintTo(InstanceLock::State state, std::ostream* out) {
-    constexpr const char* kNames[] = {"Held", "HeldElsewhere", "HeldByUnknown", "Unavailable"};
+    constexpr const char* kNames[] = {"Held", "HeldElsewhere", "HeldByUnknown", "Unguarded", "Unavailable"};
     *out << kNames[static_cast<int>(state)];
 }
 
@@ -114,8 +119,9 @@ TEST(InstanceLock, WhateverStandsAtTheOldLockFileIsLeftAsItWasAndTheFolderIsStil
              fs::permissions(lock, fs::perms::none);
          },
          geteuid() == 0 ? State::HeldElsewhere : unknown},
+        // It can be read by others, so it is not a game's.
         {"a file that another program keeps locked", [&](const std::string& lock) { locked.emplace(lock); },
-         State::HeldElsewhere},
+         unknown},
         {"a link to someone's file",
          [&](const std::string& lock) { fs::create_symlink(elsewhere.path("target"), lock); }, unknown},
         {"a link to nothing",
@@ -234,6 +240,113 @@ void loseRightsPastModes() {
     ASSERT_EQ(syscall(SYS_capset, &header, rights), 0);
 }
 
+// Run in a process of its own, which may lose its powers for good, as a player's game would be.
+void asAPlayer(const std::function<void()>& play) {
+    EXPECT_EXIT(
+        {
+            loseRightsPastModes();
+            play();
+            std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+// A game that could hold only the lock file of a folder that could not be listed keeps holding it once the
+// folder can be locked: a second start is kept out by the lock file, whatever the folder's lock says.
+TEST(InstanceLock, AGameThatHoldsOnlyTheLockFileKeepsASecondStartOutOnceTheFolderCanBeLocked) {
+    const TempFolder data;
+    fs::permissions(data.path(), static_cast<fs::perms>(0300));
+    asAPlayer([&] {
+        const InstanceLock first(data.path());
+        EXPECT_EQ(first.state(), State::Held);
+        fs::permissions(data.path(), fs::perms::owner_all);
+        EXPECT_EQ(InstanceLock(data.path()).state(), State::HeldElsewhere);
+        EXPECT_EQ(InstanceLock(data.path()).state(), State::HeldElsewhere);
+    });
+}
+
+// Where neither the lock file nor the folder can be locked, no start has a guard, and none may play.
+TEST(InstanceLock, NoStartPlaysOnAFolderThatCantBeOpenedWhereNoLockFileCanBeHad) {
+    const TempFolder elsewhere;
+    const struct {
+        const char* what;
+        std::function<void(const std::string& lock)> make;
+    } cases[] = {
+        {"a folder", [](const std::string& lock) { fs::create_directory(lock); }},
+        {"a link to nothing",
+         [&](const std::string& lock) { fs::create_symlink(elsewhere.path("none"), lock); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        const TempFolder data;
+        make(data.path("running.lock"));
+        const std::string before = whatStandsAt(data.path("running.lock"));
+        fs::permissions(data.path(), static_cast<fs::perms>(0300));
+        asAPlayer([&] {
+            InstanceLock first(data.path());
+            EXPECT_EQ(first.state(), State::Unguarded);
+            EXPECT_FALSE(first.hold());
+            EXPECT_EQ(InstanceLock(data.path()).state(), State::Unguarded);
+        });
+        fs::permissions(data.path(), fs::perms::owner_all);
+        EXPECT_EQ(whatStandsAt(data.path("running.lock")), before);
+        EXPECT_FALSE(elsewhere.has("none"));
+    }
+}
+
+// Nothing keeps a start out of a folder that can't be locked once its lock file has been removed, so the game
+// that held the removed file finds at its next save that it no longer holds the folder, and saves nothing
+// there until the other game has ended.
+TEST(InstanceLock, AGameWhoseLockFileWasRemovedSavesNothingWhileASecondGameHoldsTheNewOne) {
+    const TempFolder data;
+    fs::permissions(data.path(), static_cast<fs::perms>(0300));
+    asAPlayer([&] {
+        InstanceLock first(data.path());
+        SettingsDatabase store(data.path("settings.db"), &first);
+        const SettingsDatabase::Values values{{"room", "Attic"}};
+        ASSERT_EQ(store.writeAll(values), SettingsDatabase::Outcome::Done);
+        fs::remove(data.path("running.lock"));
+        std::optional<InstanceLock> second(std::in_place, data.path());
+        EXPECT_EQ(second->state(), State::Held);
+        EXPECT_EQ(store.write(values, {"room"}), SettingsDatabase::Outcome::Busy);
+        EXPECT_FALSE(first.hold());
+        second.reset();
+        EXPECT_TRUE(first.hold());
+        EXPECT_EQ(store.write(values, {"room"}), SettingsDatabase::Outcome::Done);
+        EXPECT_EQ(InstanceLock(data.path()).state(), State::HeldElsewhere);
+    });
+}
+
+// Another local user who can read a folder, as every folder of earlier games could be read, can lock it too:
+// that lock is no sign of a game, and keeps none out.
+TEST(InstanceLock, AnotherUsersLockOnAFolderThatOthersCanReadKeepsNoGameOut) {
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() != 0 || !nobody) GTEST_SKIP() << "needs root, to lock the folder as another user";
+    const TempFolder data;
+    fs::permissions(data.path(), static_cast<fs::perms>(0755));
+    std::array<int, 2> ready{};
+    ASSERT_EQ(pipe(ready.data()), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        const int folder =
+            setuid(nobody->pw_uid) == 0 ? open(data.path().c_str(), O_RDONLY | O_DIRECTORY) : -1;
+        if (folder >= 0 && flock(folder, LOCK_SH | LOCK_NB) == 0 && write(ready[1], "y", 1) == 1) pause();
+        _exit(0);
+    }
+    close(ready[1]);
+    char answer = 0;
+    EXPECT_EQ(read(ready[0], &answer, 1), 1);
+    close(ready[0]);
+    EXPECT_EQ(answer, 'y');
+    {
+        const InstanceLock game(data.path());
+        EXPECT_EQ(game.state(), State::Held);
+        EXPECT_EQ(InstanceLock(data.path()).state(), State::HeldElsewhere);
+    }
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+}
+
 // A folder that may be written but not listed can't be opened to be locked: the lock file in it guards it, so
 // one game runs on it and every other start is told that the game runs.
 TEST(InstanceLock, TheLockFileGuardsAFolderThatCantBeOpened) {
@@ -283,7 +396,9 @@ TEST(InstanceLock, HoldsTheFolderThatStandsAtThePathNow) {
         ASSERT_EQ(lock.state(), State::Held);
         fs::rename(folder, data.path("moved"));
         if (hold) {
+            // The player's alone, as one whose lock keeps the game out must be.
             fs::create_directory(data.path("swapped"));
+            fs::permissions(data.path("swapped"), fs::perms::owner_all);
             hold(data.path("swapped"));
             fs::rename(data.path("swapped"), folder);
         }
