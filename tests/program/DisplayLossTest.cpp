@@ -1,16 +1,21 @@
 // The real program, whose display goes away under it as at a logout or a crash of the desktop: it must end by
-// itself as it does on a signal, with every move in the store, also one whose save waits for its retry.
+// itself as it does on a signal, with every move in the store, also one whose save waits for its retry, from
+// the display's opening to its closing, and whichever thread meets the loss first.
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <optional>
 #include <thread>
 
 #include "stage/services/SettingsDatabase.h"
+#include "stage/services/SettingsStore.h"
 #include "support/GameWindow.h"
 #include "support/LobbyRoad.h"
 #include "support/Player.h"
@@ -23,6 +28,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using State = SettingsDatabase::Values;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr const char* kRoom = "Detect2024";
 constexpr const char* kBag = "Detect2024bagItemsString";
@@ -34,6 +40,8 @@ constexpr const char* kFirstItem = "umbrella_i.png";
 constexpr std::string_view kHeldForRetry = "will be tried again";
 // A program that ends by itself has done so long before this.
 constexpr auto kPatience = 1min;
+// Xlib's own end, past the last save.
+constexpr std::string_view kXlibsEnd = "X connection";
 
 State stateIn(const std::string& file) {
     State state;
@@ -135,6 +143,87 @@ TEST_F(DisplayGoneInPlay, EndsTheGameWithTheMoveWhoseSaveWaitedForItsRetry) {
         ASSERT_THAT(line, HasSubstr(kHeldForRetry));
     }
     expectAllSavedAfterTheDisplayEnds(program);
+}
+
+// A logout's session stop sends the game SIGTERM and ends its display within milliseconds, in either order.
+struct SessionStop {
+    bool signalFirst;
+    std::chrono::milliseconds gap;
+};
+
+class DisplayGoneAtALogout : public DisplayGoneInPlay, public testing::WithParamInterface<SessionStop> {};
+
+TEST_P(DisplayGoneAtALogout, EndsTheGameWithAllOfItSaved) {
+    ChildProcess program = startInRoom();
+    player_.tap(kFirstItemNode);
+    awaitSamePicture();
+    const auto signal = [&] { kill(program.id(), SIGTERM); };
+    GetParam().signalFirst ? signal() : window_.endDisplay();
+    std::this_thread::sleep_for(GetParam().gap);
+    GetParam().signalFirst ? window_.endDisplay() : signal();
+    EXPECT_EQ(endOf(program, kPatience), std::optional(0));
+    EXPECT_THAT(program.readAll(), Not(HasSubstr(kXlibsEnd)));
+    player_.quit();
+    EXPECT_EQ(saved(), played());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrders, DisplayGoneAtALogout,
+                         testing::Values(SessionStop{true, 0ms}, SessionStop{true, 1ms},
+                                         SessionStop{true, 3ms}, SessionStop{true, 5ms},
+                                         SessionStop{false, 0ms}, SessionStop{false, 3ms}),
+                         [](const testing::TestParamInfo<SessionStop>& stop) {
+                             return (stop.param.signalFirst ? "SignalThenServerAfter"
+                                                            : "ServerThenSignalAfter") +
+                                    std::to_string(stop.param.gap.count()) + "ms";
+                         });
+
+// Holds the save file in a write, from a process of its own, until it ends.
+class StoreHolder {
+public:
+    explicit StoreHolder(const std::string& file) {
+        std::array<int, 2> ready{};
+        EXPECT_EQ(pipe(ready.data()), 0);
+        child_ = fork();
+        if (child_ == 0) {
+            sqlite3* other = nullptr;
+            if (sqlite3_open(file.c_str(), &other) == SQLITE_OK &&
+                sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK &&
+                write(ready[1], "y", 1) == 1)
+                pause();
+            _exit(0);
+        }
+        char answer = 0;
+        EXPECT_EQ(read(ready[0], &answer, 1), 1);
+        close(ready[0]);
+        close(ready[1]);
+    }
+    ~StoreHolder() {
+        kill(child_, SIGKILL);
+        waitpid(child_, nullptr, 0);
+    }
+    StoreHolder(const StoreHolder&) = delete;
+    StoreHolder& operator=(const StoreHolder&) = delete;
+
+private:
+    pid_t child_ = 0;
+};
+
+// Before the store is open: while the start waits for it, which another program holds for a moment, with the
+// window open.
+TEST(DisplayGoneInTheStart, EndsTheGameThatWaitsForItsStoreAndLeavesTheStoreAlone) {
+    const TempFolder data;
+    GameWindow window;
+    SettingsStore(data.path("settings.db"), 0).setString(kBag, "[\"umbrella_i.png\"]");
+    const State before = stateIn(data.path("settings.db"));
+    std::optional<StoreHolder> holder(data.path("settings.db"));
+    ChildProcess program =
+        window.startCommand({"sh", "-c", R"(exec "$0" "$@" 2>&1)", VAULTLARK_PROGRAM}, data);
+    std::this_thread::sleep_for(1s);
+    window.endDisplay();
+    EXPECT_EQ(endOf(program, kPatience), std::optional(0));
+    EXPECT_THAT(program.readAll(), Not(HasSubstr(kXlibsEnd)));
+    holder.reset();
+    EXPECT_EQ(stateIn(data.path("settings.db")), before);
 }
 
 }  // namespace

@@ -61,9 +61,23 @@ void showUntilDismissed(Window& window, MessageBoxes& messages) {
     EventLoop(application, window, messages).run();
 }
 
+// The display's loss makes the store's last save while the store is open, which the window's end follows.
+class LastSave {
+public:
+    LastSave(DisplayLoss& loss, SettingsStore& store) : loss_(loss) { loss_.saveLastOf(&store); }
+    ~LastSave() { loss_.saveLastOf(nullptr); }
+    LastSave(const LastSave&) = delete;
+    LastSave& operator=(const LastSave&) = delete;
+
+private:
+    DisplayLoss& loss_;
+};
+
 }  // namespace
 
 int runOnDesktop(Application& application, const ContextOptions& context, const WindowOptions& window) {
+    // From before SDL opens the display until it has closed it.
+    DisplayLoss displayLoss;
     const std::unique_ptr<Window> shown = Window::open(window, application.surfaceAttributes());
     if (!shown) return EXIT_FAILURE;
     // Only once the store is open, so that a signal ends the start at once, whatever it waits for. It
@@ -73,6 +87,7 @@ int runOnDesktop(Application& application, const ContextOptions& context, const 
     options.keepWaitingForStore = [] { return !isQuitAsked(); };
     Context services(std::move(options), makeMixerAudio());
     if (store().wasAbandoned()) return EXIT_SUCCESS;
+    const LastSave lastSave(displayLoss, store());
     signals.emplace();
     director().setVisibleSize(visibleSizeFor(window.size.value_or(kComposedSize)));
     if (!window.iconFile.empty()) shown->setIcon(window.iconFile);
@@ -82,7 +97,6 @@ int runOnDesktop(Application& application, const ContextOptions& context, const 
         showUntilDismissed(*shown, messages);
         return EXIT_FAILURE;
     }
-    const DisplayLoss displayLoss;
     if (!application.onLaunch()) {
         logFault("the game could not start");
         return EXIT_FAILURE;
@@ -94,6 +108,7 @@ int runOnDesktop(Application& application, const ContextOptions& context, const 
 bool showAloneOnDesktop(std::string_view message, std::string_view title, ContextOptions context,
                         WindowOptions window) {
     window.logsWhyItCantOpen = false;
+    const DisplayLoss displayLoss;
     const std::unique_ptr<Window> shown = Window::open(window);
     if (!shown) return false;
     const QuitSignals signals;

@@ -2,10 +2,8 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <thread>
 
-#include "stage/services/Context.h"
 #include "stage/services/Log.h"
 #include "stage/services/SettingsStore.h"
 
@@ -15,31 +13,35 @@
 namespace vaultlark {
 namespace {
 
-XIOErrorHandler previousHandler = nullptr;
 std::thread::id gameThread;
+SettingsStore* storeToSave = nullptr;
 
 // Xlib ends the process as soon as this returns, so it never does.
 int endTheGame(Display* /*display*/) {
-    // Another thread meets the loss when it wakes the event loop. Only the game's own may touch the store,
-    // and it meets the loss in turn as soon as it next looks for events.
-    if (std::this_thread::get_id() != gameThread) {
-        for (;;) pause();
-    }
-    logFault("the display has gone away; the game saves and ends");
-    if (hasStore()) store().saveLast();
-    // As after a signal.
-    _exit(EXIT_SUCCESS);
+    // Only the game's thread may touch the store. Another parks, holding Xlib's lock of its connection, which
+    // the game's thread must never share. None does: the others touch the display only to wake the loop that
+    // the game's thread waits in, on SDL's own connection, and it meets the loss at once. After the loop has
+    // ended nobody waits, so no thread that the game's end joins is ever parked.
+    while (std::this_thread::get_id() != gameThread) pause();
+    logFault("the display has gone away; the game ends");
+    if (storeToSave) storeToSave->saveLast();
+    // As after a signal, not `exit`: the libraries' exit handlers would meet the display that is gone.
+    _exit(0);
 }
 
 }  // namespace
 
 DisplayLoss::DisplayLoss() {
     gameThread = std::this_thread::get_id();
-    previousHandler = XSetIOErrorHandler(endTheGame);
+    XSetIOErrorHandler(endTheGame);
 }
 
 DisplayLoss::~DisplayLoss() {
-    XSetIOErrorHandler(previousHandler);
+    XSetIOErrorHandler(nullptr);  // Xlib's own
+}
+
+void DisplayLoss::saveLastOf(SettingsStore* store) {
+    storeToSave = store;
 }
 
 }  // namespace vaultlark
