@@ -19,17 +19,11 @@ struct FileIdentity {
 
 // What stands at a path, through a link.
 struct FolderEntry {
-    enum class Kind {
-        Missing,
-        File,
-        // A folder, a pipe, a device or a socket: nothing that the store opens.
-        Other,
-        // It can't be looked at.
-        Unknown,
-    };
+    // Other is a folder, a pipe, a device or a socket: nothing that the store opens. Unknown can't be looked
+    // at, for the reason in `error`.
+    enum class Kind { Missing, File, Other, Unknown };
     Kind kind = Kind::Missing;
     std::optional<FileIdentity> identity = {};
-    // The reason, when it can't be looked at.
     int error = 0;
 };
 
