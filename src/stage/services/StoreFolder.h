@@ -58,8 +58,7 @@ std::optional<std::string> moveAside(const std::string& database, const std::str
 // The name with that ending past the highest that stands.
 std::string newKeptName(const std::string& database, const std::string& ending);
 
-// Removes the log, its index and the journal beside the path, which would be read as part of any file put
-// there.
+// Removes the log, index and journal beside the path, which would be read as part of any file put there.
 bool removeCompanions(const std::string& database);
 
 }  // namespace vaultlark
