@@ -26,8 +26,8 @@ std::optional<struct stat> linkStatus(const std::string& path) {
     return status;
 }
 
-bool isSameEntry(const std::optional<struct stat>& one, const std::optional<struct stat>& other) {
-    return one && other && one->st_dev == other->st_dev && one->st_ino == other->st_ino;
+bool isSameEntry(const std::optional<struct stat>& first, const std::optional<struct stat>& second) {
+    return first && second && first->st_dev == second->st_dev && first->st_ino == second->st_ino;
 }
 
 // Free, or already the same entry as `from`, as a repair that was cut short leaves it.
