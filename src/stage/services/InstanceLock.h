@@ -1,8 +1,8 @@
 // Keeps one running game to a data folder: one guard, taken before anything looks at the folder, whatever the
-// folder. The lock file in it, a plain file of the player's alone, is the guard, and the system drops its
-// `flock` with the process, however it ends. The folder itself is locked too, and guards it where no lock
-// file can be had; but only a folder that no one else can read is one that no one else can lock. A start that
-// holds no guard doesn't play. Every folder that it makes is the player's alone.
+// folder. The guard is the lock file in it, a plain file of the player's alone, whose `flock` the system
+// drops with the process however it ends; the folder's own lock guards it where no lock file can be had, but
+// only a folder no one else can read is one no one else can lock. A start holding no guard doesn't play.
+// Every folder that it makes is the player's alone.
 #pragma once
 
 #include <optional>
@@ -34,9 +34,8 @@ public:
     InstanceLock& operator=(const InstanceLock&) = delete;
 
     State state() const { return state_; }
-    // Holds the folder that stands at the path now, and the lock file that stands in it: made where they are
-    // missing, and locked anew where they were removed, moved or swapped since. False where someone else
-    // holds either.
+    // Holds the folder now at the path and the lock file in it, made where missing and locked anew where they
+    // were removed, moved or swapped since; false where someone else holds either.
     bool hold();
 
 private:

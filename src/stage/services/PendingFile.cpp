@@ -33,8 +33,6 @@ bool isNumber(const std::string& text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Where the folder can't be listed, a sweep finds a part through this link, which names the part before it
-// has its name.
 std::string recordOf(const std::string& path) {
     return path + ".part";
 }
@@ -51,10 +49,8 @@ std::string recordedPart(const std::string& path) {
 // it takes its own at once, which carries its inode; else it is made under a passing name, which only the
 // record vouches for.
 int makeNamedPart(const std::string& path, bool isNameless, std::string& partPath) {
-    const std::string folder = fs::path(path).parent_path().string();
-    const int made =
-        isNameless ? open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, kFileMode)
-                   : -1;
+    const fs::path folder = fs::path(path).parent_path() / ".";
+    const int made = isNameless ? open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, kFileMode) : -1;
     struct stat status {};
     partPath = !isNameless ? fmt::format("{}new-{:08x}", prefixOf(path), std::random_device()())
                : made >= 0 && fstat(made, &status) == 0 ? prefixOf(path) + std::to_string(status.st_ino)
@@ -122,8 +118,7 @@ void sweepParts(const std::string& path) {
         if (isOurs && flock(descriptor, LOCK_EX | LOCK_NB) == 0) removePart(part);
         close(descriptor);
     }
-    struct stat status {};
-    if (!recorded.empty() && lstat(recorded.c_str(), &status) != 0) unlink(recordOf(path).c_str());
+    if (!recorded.empty() && !fs::exists(fs::symlink_status(recorded, error))) unlink(recordOf(path).c_str());
 }
 
 void removePart(const std::string& partPath) {

@@ -34,8 +34,7 @@ public:
     bool append(std::string_view bytes);
     // Puts what was appended on the disk, still under the temporary name, or none.
     bool sync();
-    // Syncs, if that wasn't done, then gives the file its name, in place of whatever had it, and makes that
-    // last.
+    // Syncs if need be, then gives the file its name in place of whatever had it, and makes that last.
     bool publish();
     // As `publish`, under that name, where nothing has it; false, without a fault, where something does.
     bool publishAs(const std::string& name);

@@ -1,6 +1,5 @@
 #include "stage/services/StoreFolder.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,15 +26,14 @@ std::optional<struct stat> linkStatus(const std::string& path) {
     return status;
 }
 
-bool isSameEntry(const struct stat& one, const struct stat& other) {
-    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+bool isSameEntry(const std::optional<struct stat>& first, const std::optional<struct stat>& second) {
+    return first && second && first->st_dev == second->st_dev && first->st_ino == second->st_ino;
 }
 
 // Free, or already the same entry as `from`, as a repair that was cut short leaves it.
 bool canTake(const std::string& name, const std::optional<struct stat>& from) {
     const auto there = linkStatus(name);
-    if (!there) return errno == ENOENT;
-    return from && isSameEntry(*there, *from);
+    return there ? isSameEntry(there, from) : errno == ENOENT;
 }
 
 std::string nameWith(const std::string& database, const std::string& ending, int number) {
@@ -109,8 +107,7 @@ std::optional<std::string> keptCopyOf(const std::string& database, const std::st
 // neither.
 bool giveName(const std::string& from, const std::string& to) {
     const auto fromStatus = linkStatus(from);
-    const auto toStatus = linkStatus(to);
-    if (fromStatus && toStatus && isSameEntry(*fromStatus, *toStatus)) return true;
+    if (isSameEntry(fromStatus, linkStatus(to))) return true;
     if (fromStatus && !S_ISDIR(fromStatus->st_mode) && link(from.c_str(), to.c_str()) == 0) return true;
     if (rename(from.c_str(), to.c_str()) == 0) return true;
     logFault("{}: can't be kept aside as {}: {}", from, to, std::strerror(errno));
@@ -141,14 +138,12 @@ std::optional<FileIdentity> identityOf(const std::string& path) {
 
 bool hasMoved(const std::string& path, const FileIdentity& known) {
     const FolderEntry entry = entryAt(path);
-    if (entry.kind == FolderEntry::Kind::Unknown) return false;
-    return entry.identity != known;
+    return entry.kind != FolderEntry::Kind::Unknown && entry.identity != known;
 }
 
 std::vector<std::string> companionsOf(const std::string& database) {
-    std::vector<std::string> paths(kCompanionEndings.size());
-    std::ranges::transform(kCompanionEndings, paths.begin(),
-                           [&](const auto& ending) { return database + ending; });
+    std::vector<std::string> paths;
+    for (const std::string& ending : kCompanionEndings) paths.push_back(database + ending);
     return paths;
 }
 
@@ -165,8 +160,7 @@ std::optional<std::string> keptNameOf(const std::string& database) {
     const auto status = linkStatus(database);
     for (const char* ending : {kDamagedEnding, kForeignEnding}) {
         for (const auto& [number, name] : keptNames(database, ending)) {
-            const auto kept = linkStatus(name);
-            if (status && kept && isSameEntry(*status, *kept)) return name;
+            if (isSameEntry(status, linkStatus(name))) return name;
         }
     }
     return std::nullopt;
@@ -179,7 +173,6 @@ std::optional<std::string> moveAside(const std::string& database, const std::str
         const bool isGamesLog = gamesLog && identityOf(database + companion) == gamesLog;
         if (linkStatus(database + companion) && !isGamesLog) companions.push_back(companion);
     }
-    const auto fileStatus = linkStatus(database);
     std::optional<std::string> aside = keptNameOf(database);
     // Bytes already kept are not kept again: a tool that puts its own file back at every save would fill the
     // disk with copies.
@@ -187,21 +180,18 @@ std::optional<std::string> moveAside(const std::string& database, const std::str
     if (copy) aside = copy;
     for (int number = nextNumber(database, ending); !aside; ++number) {
         const std::string name = nameWith(database, ending, number);
-        const bool isFree =
-            canTake(name, fileStatus) && std::ranges::all_of(companions, [&](const auto& companion) {
-                return canTake(name + companion, linkStatus(database + companion));
-            });
-        if (isFree) aside = name;
+        const auto isFree = [&](const std::string& companion) {
+            return canTake(name + companion, linkStatus(database + companion));
+        };
+        if (isFree("") && std::ranges::all_of(companions, isFree)) aside = name;
     }
     // As long as the file is at its place with all beside it, whatever is kept aside is whole.
     const auto givesName = [&](const std::string& ending) {
         return giveName(database + ending, *aside + ending);
     };
     if (!copy && (!std::ranges::all_of(companions, givesName) || !givesName(""))) return std::nullopt;
-    for (const std::string& companion : companions) {
-        if (!removeName(database + companion)) return std::nullopt;
-    }
-    return aside;
+    const auto removes = [&](const std::string& companion) { return removeName(database + companion); };
+    return std::ranges::all_of(companions, removes) ? aside : std::nullopt;
 }
 
 std::string newKeptName(const std::string& database, const std::string& ending) {

@@ -19,17 +19,11 @@ struct FileIdentity {
 
 // What stands at a path, through a link.
 struct FolderEntry {
-    enum class Kind {
-        Missing,
-        File,
-        // A folder, a pipe, a device or a socket: nothing that the store opens.
-        Other,
-        // It can't be looked at.
-        Unknown,
-    };
+    // Other is a folder, a pipe, a device or a socket: nothing that the store opens. Unknown can't be looked
+    // at, for the reason in `error`.
+    enum class Kind { Missing, File, Other, Unknown };
     Kind kind = Kind::Missing;
     std::optional<FileIdentity> identity = {};
-    // The reason, when it can't be looked at.
     int error = 0;
 };
 
@@ -64,8 +58,7 @@ std::optional<std::string> moveAside(const std::string& database, const std::str
 // The name with that ending past the highest that stands.
 std::string newKeptName(const std::string& database, const std::string& ending);
 
-// Removes the log, its index and the journal beside the path, which would be read as a part of any file put
-// there.
+// Removes the log, index and journal beside the path, which would be read as part of any file put there.
 bool removeCompanions(const std::string& database);
 
 }  // namespace vaultlark
