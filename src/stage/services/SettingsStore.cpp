@@ -96,10 +96,6 @@ void SettingsStore::saveLast() {
     }
 }
 
-bool SettingsStore::getBool(std::string_view key, bool fallback) const {
-    return getInt(key, fallback ? 1 : 0) != 0;
-}
-
 int SettingsStore::getInt(std::string_view key, int fallback) const {
     return numberIn(lookUp(key), fallback);
 }
@@ -111,10 +107,6 @@ float SettingsStore::getFloat(std::string_view key, float fallback) const {
 std::string SettingsStore::getString(std::string_view key, std::string_view fallback) const {
     const std::string* value = lookUp(key);
     return value ? *value : std::string(fallback);
-}
-
-void SettingsStore::setBool(std::string_view key, bool value) {
-    setInt(key, value ? 1 : 0);
 }
 
 void SettingsStore::setInt(std::string_view key, int value) {

@@ -34,11 +34,11 @@ public:
     bool isHeldElsewhere() const { return access_ == Access::HeldElsewhere; }
     bool wasAbandoned() const { return access_ == Access::Abandoned; }
 
-    bool getBool(std::string_view key, bool fallback = false) const;
+    bool getBool(std::string_view key, bool fallback = false) const { return getInt(key, fallback) != 0; }
     int getInt(std::string_view key, int fallback = 0) const;
     float getFloat(std::string_view key, float fallback = 0) const;
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
-    void setBool(std::string_view key, bool value);
+    void setBool(std::string_view key, bool value) { setInt(key, value ? 1 : 0); }
     void setInt(std::string_view key, int value);
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
