@@ -8,14 +8,11 @@
 #include <fmt/ranges.h>
 
 #include "stage/services/Log.h"
-#include "stage/services/SettingsDatabase.h"
-#include "stage/services/StoreNotices.h"
 
 namespace vaultlark {
 namespace {
 
 using Start = SettingsDatabase::Start;
-using Outcome = SettingsDatabase::Outcome;
 
 // A lock that another program holds, or a full disk, may pass without the player doing anything.
 constexpr double kRetrySeconds = 1;
@@ -37,12 +34,12 @@ SettingsStore::SettingsStore(std::string path, double secondsToWaitForFile,
     const auto [start, isRescued, hasUnreadKeptFiles] =
         database_->open(values_, secondsToWaitForFile, keepWaiting);
     if (hasUnreadKeptFiles) tellPlayer(StoreTrouble::KeptUnread);
+    mustWriteAll_ = start == Start::Damaged || start == Start::OthersFile;
     switch (start) {
         case Start::Held:
         case Start::NotHeld:
         case Start::Missing: break;
         case Start::Damaged:
-            mustWriteAll_ = true;
             if (isRescued) break;
             logFault(
                 "{}; the {} settings that could still be read go into a new file, and the damaged one is kept "
@@ -51,7 +48,6 @@ SettingsStore::SettingsStore(std::string path, double secondsToWaitForFile,
             dueNotice_ = values_.empty() ? StoreTrouble::Unreadable : StoreTrouble::Salvaged;
             break;
         case Start::OthersFile:
-            mustWriteAll_ = true;
             if (isRescued) break;
             logFault("{}, and a new store is started", database_->fault());
             dueNotice_ = StoreTrouble::NotTheGames;
@@ -84,16 +80,10 @@ SettingsStore::SettingsStore(std::string path, double secondsToWaitForFile,
     }
 }
 
-SettingsStore::~SettingsStore() {
-    saveLast();
-}
-
-// Nothing may be unsaved and yet the file gone, or another in its place. Moves that can't be saved as the
-// game ends are kept where the player can find them, with all else that it holds.
 void SettingsStore::saveLast() {
     if (access_ != Access::Open) return;
     const bool hasUnsaved = !unsavedKeys_.empty() || mustWriteAll_;
-    if (hasUnsaved ? save() : settle(database_->verify())) return;
+    if ((hasUnsaved ? save() : settle(database_->verify())) == Outcome::Done) return;
     logFault("{}; the settings could not be saved as the game ended", database_->fault());
     if (!hasUnsaved) return;
     if (const auto kept = database_->keepUnsaved(values_)) {
@@ -104,10 +94,6 @@ void SettingsStore::saveLast() {
     } else {
         logFault("{}; the settings {} are lost", database_->fault(), fmt::join(unsavedKeys_, ", "));
     }
-}
-
-bool SettingsStore::getBool(std::string_view key, bool fallback) const {
-    return getInt(key, fallback ? 1 : 0) != 0;
 }
 
 int SettingsStore::getInt(std::string_view key, int fallback) const {
@@ -121,10 +107,6 @@ float SettingsStore::getFloat(std::string_view key, float fallback) const {
 std::string SettingsStore::getString(std::string_view key, std::string_view fallback) const {
     const std::string* value = lookUp(key);
     return value ? *value : std::string(fallback);
-}
-
-void SettingsStore::setBool(std::string_view key, bool value) {
-    setInt(key, value ? 1 : 0);
 }
 
 void SettingsStore::setInt(std::string_view key, int value) {
@@ -142,22 +124,17 @@ void SettingsStore::setString(std::string_view key, std::string_view value) {
     unsavedKeys_.emplace(key);
 }
 
-void SettingsStore::flush() {
-    flushRequested_ = true;
-}
-
 void SettingsStore::commit(double now) {
     const bool isAsked = std::exchange(flushRequested_, false) || (retryTime_ && now >= *retryTime_);
     if (!isAsked || access_ != Access::Open || (unsavedKeys_.empty() && !mustWriteAll_)) return;
-    if (save()) {
-        failureReported_ = false;
+    const Outcome outcome = save();
+    if (outcome == Outcome::Done) {
         retryTime_.reset();
         return;
     }
-    retryTime_ = now + kRetrySeconds;
-    if (std::exchange(failureReported_, true)) return;
+    if (std::exchange(retryTime_, now + kRetrySeconds)) return;
     logFault("{}; the settings could not be saved, and will be tried again", database_->fault());
-    tellPlayer(lastOutcome_ == Outcome::Busy ? StoreTrouble::InUse : StoreTrouble::NotSaved);
+    tellPlayer(outcome == Outcome::Busy ? StoreTrouble::InUse : StoreTrouble::NotSaved);
 }
 
 double SettingsStore::secondsUntilRetry(double now) const {
@@ -169,13 +146,13 @@ const std::string* SettingsStore::lookUp(std::string_view key) const {
     return entry == values_.end() ? nullptr : &entry->second;
 }
 
-bool SettingsStore::save() {
+SettingsDatabase::Outcome SettingsStore::save() {
     return settle(mustWriteAll_ ? database_->writeAll(values_) : database_->write(values_, unsavedKeys_));
 }
 
 // All that the file held is still known, and no other copy of the game can have saved since, so what broke or
 // went while the game ran is written anew with exactly the game's values.
-bool SettingsStore::settle(Outcome outcome) {
+SettingsDatabase::Outcome SettingsStore::settle(Outcome outcome) {
     if (outcome == Outcome::Replaced || outcome == Outcome::Damaged) {
         logFault("{}; all that the game holds is written again", database_->fault());
         mustWriteAll_ = true;
@@ -183,15 +160,14 @@ bool SettingsStore::settle(Outcome outcome) {
             dueNotice_ = outcome == Outcome::Replaced ? StoreTrouble::Replaced : StoreTrouble::DamagedInPlay;
         outcome = database_->writeAll(values_);
     }
-    lastOutcome_ = outcome;
-    if (outcome != Outcome::Done) return false;
+    if (outcome != Outcome::Done) return outcome;
     unsavedKeys_.clear();
     mustWriteAll_ = false;
     if (dueNotice_ == StoreTrouble::Replaced && !database_->keptAside().empty())
         dueNotice_ = StoreTrouble::ReplacedKept;
     const auto notice = std::exchange(dueNotice_, std::nullopt);
     if (notice && toldThisRun_.insert(*notice).second) tellPlayer(*notice);
-    return true;
+    return outcome;
 }
 
 }  // namespace vaultlark

@@ -22,8 +22,7 @@ public:
     // written: the game must not run. Nor must it when the wait was ended, by the player closing the game.
     SettingsStore(std::string path, double secondsToWaitForFile,
                   const SettingsDatabase::KeepWaiting& keepWaiting = {}, InstanceLock* folderLock = nullptr);
-    // Makes the last save.
-    ~SettingsStore();
+    ~SettingsStore() { saveLast(); }
 
     // The last save, as the game ends: writes what is unsaved, flushed or not, and checks the file as a save
     // does: one that was damaged, replaced or removed is written anew with all that the game holds. Where
@@ -35,17 +34,17 @@ public:
     bool isHeldElsewhere() const { return access_ == Access::HeldElsewhere; }
     bool wasAbandoned() const { return access_ == Access::Abandoned; }
 
-    bool getBool(std::string_view key, bool fallback = false) const;
+    bool getBool(std::string_view key, bool fallback = false) const { return getInt(key, fallback) != 0; }
     int getInt(std::string_view key, int fallback = 0) const;
     float getFloat(std::string_view key, float fallback = 0) const;
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
-    void setBool(std::string_view key, bool value);
+    void setBool(std::string_view key, bool value) { setInt(key, value ? 1 : 0); }
     void setInt(std::string_view key, int value);
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
 
     // Asks for everything set so far to be on the disk before the frame is shown.
-    void flush();
+    void flush() { flushRequested_ = true; }
     // The end of a frame, at that many seconds of stage time: writes, if a flush was asked for. What fails to
     // be written is tried again with the next flush, and by itself on a frame some time later; the player is
     // told once for each run of failures. A file that has been damaged, replaced or removed since the last
@@ -59,8 +58,8 @@ private:
     enum class Access { Open, Unread, HeldElsewhere, Abandoned };
 
     const std::string* lookUp(std::string_view key) const;
-    bool save();
-    bool settle(Outcome outcome);
+    Outcome save();
+    Outcome settle(Outcome outcome);
 
     std::unique_ptr<SettingsDatabase> database_;
     std::map<std::string, std::string, std::less<>> values_;
@@ -72,10 +71,9 @@ private:
     std::optional<StoreTrouble> dueNotice_;
     // Each is told once a run: a tool that puts its own file back at every save would stop every move.
     std::set<StoreTrouble> toldThisRun_;
+    // Set from the first failure of a run to its end.
     std::optional<double> retryTime_;
-    Outcome lastOutcome_ = Outcome::Done;
     bool flushRequested_ = false;
-    bool failureReported_ = false;
 };
 
 SettingsStore& store();

@@ -1,5 +1,8 @@
 #include "stage/services/StoreNotices.h"
 
+#include <cstddef>
+#include <iterator>
+
 namespace vaultlark {
 namespace {
 
@@ -140,25 +143,13 @@ constexpr FixedText kInUse{
         "다른 프로그램이 저장 파일을 사용하고 있어 아직 진행 상황을 저장하지 못했습니다. 저장은 자동으로 계속 다시 "
         "시도됩니다."};
 
-const FixedText& textOf(StoreTrouble trouble) {
-    switch (trouble) {
-        case StoreTrouble::Salvaged: return kSalvaged;
-        case StoreTrouble::Unreadable: return kUnreadable;
-        case StoreTrouble::Rescued: return kRescued;
-        case StoreTrouble::RescuedPastDamage: return kRescuedPastDamage;
-        case StoreTrouble::KeptUnread: return kKeptUnread;
-        case StoreTrouble::NotTheGames: return kNotTheGames;
-        case StoreTrouble::NotRead: return kNotRead;
-        case StoreTrouble::HeldElsewhere: return kHeldElsewhere;
-        case StoreTrouble::GameOpen: return kAlreadyRunning.text;
-        case StoreTrouble::DamagedInPlay: return kDamagedInPlay;
-        case StoreTrouble::Replaced: return kReplaced;
-        case StoreTrouble::ReplacedKept: return kReplacedKept;
-        case StoreTrouble::NotSaved: return kNotSaved;
-        case StoreTrouble::InUse: return kInUse;
-    }
-    return kNotSaved;
-}
+// In the order of StoreTrouble.
+constexpr const FixedText* kTexts[] = {&kSalvaged,          &kUnreadable,    &kRescued,
+                                       &kRescuedPastDamage, &kKeptUnread,    &kNotTheGames,
+                                       &kNotRead,           &kHeldElsewhere, &kAlreadyRunning.text,
+                                       &kDamagedInPlay,     &kReplaced,      &kReplacedKept,
+                                       &kNotSaved,          &kInUse};
+static_assert(std::size(kTexts) == static_cast<std::size_t>(StoreTrouble::InUse) + 1);
 
 }  // namespace
 
@@ -170,8 +161,8 @@ constinit const FixedNotice kAlreadyRunning{
              .ko = "Vaultlark 게임이 이미 실행 중입니다. 게임 창으로 전환해서 플레이해 주세요."}};
 
 FixedNotice noticeOf(StoreTrouble trouble) {
-    return trouble == StoreTrouble::GameOpen ? kAlreadyRunning
-                                             : FixedNotice{.title = kTitle, .text = textOf(trouble)};
+    if (trouble == StoreTrouble::GameOpen) return kAlreadyRunning;
+    return {.title = kTitle, .text = *kTexts[static_cast<std::size_t>(trouble)]};
 }
 
 void tellPlayer(StoreTrouble trouble) {
