@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <ranges>
 
 #include "stage/services/Log.h"
 
@@ -51,12 +50,12 @@ std::optional<int> numberIn(const std::string& name, const std::string& kept) {
     return isPlain && number >= 2 && number < INT_MAX ? std::optional(number) : std::nullopt;
 }
 
-// Every name with that ending that stands in the folder, by number. Where the folder can't be listed, they
-// are looked up by number; numbers are given one after another, so none lies far past a gap.
-std::map<int, std::string> keptNames(const std::string& database, const std::string& ending) {
+// Every name with that ending that stands in the folder, the highest number first. Where the folder can't be
+// listed, they are looked up by number; numbers are given one after another, so none lies far past a gap.
+std::map<int, std::string, std::greater<>> keptNames(const std::string& database, const std::string& ending) {
     constexpr int kWidestGap = 64;
     const std::filesystem::path kept = database + ending;
-    std::map<int, std::string> names;
+    std::map<int, std::string, std::greater<>> names;
     std::error_code error;
     for (std::filesystem::directory_iterator entry(kept.parent_path(), error), end; entry != end;
          entry.increment(error)) {
@@ -65,7 +64,7 @@ std::map<int, std::string> keptNames(const std::string& database, const std::str
     }
     if (!error) return names;
     names.clear();
-    for (int number = 1; number <= (names.empty() ? 0 : names.rbegin()->first) + kWidestGap; ++number) {
+    for (int number = 1; number <= (names.empty() ? 0 : names.begin()->first) + kWidestGap; ++number) {
         if (linkStatus(nameWith(database, ending, number)))
             names[number] = nameWith(database, ending, number);
     }
@@ -74,7 +73,7 @@ std::map<int, std::string> keptNames(const std::string& database, const std::str
 
 int nextNumber(const std::string& database, const std::string& ending) {
     const auto names = keptNames(database, ending);
-    return names.empty() ? 1 : names.rbegin()->first + 1;
+    return names.empty() ? 1 : names.begin()->first + 1;
 }
 
 // Whether both are plain files of the same bytes; only files of one size are read.
@@ -92,7 +91,8 @@ bool haveSameBytes(const std::string& one, const std::string& other) {
 // companions beside it, with no other file beside it.
 std::optional<std::string> keptCopyOf(const std::string& database, const std::string& ending,
                                       const std::vector<std::string>& companions) {
-    for (const auto& [number, name] : keptNames(database, ending) | std::views::reverse) {
+    for (const auto& kept : keptNames(database, ending)) {
+        const std::string& name = kept.second;
         const auto holdsTheSame = [&](const std::string& companion) {
             if (std::ranges::count(companions, companion) == 0) return !linkStatus(name + companion);
             return haveSameBytes(database + companion, name + companion);
@@ -143,13 +143,14 @@ bool hasMoved(const std::string& path, const FileIdentity& known) {
 
 std::vector<std::string> companionsOf(const std::string& database) {
     std::vector<std::string> paths;
+    paths.reserve(kCompanionEndings.size());
     for (const std::string& ending : kCompanionEndings) paths.push_back(database + ending);
     return paths;
 }
 
 std::vector<std::string> filesKeptAside(const std::string& database, const std::string& ending) {
     std::vector<std::string> files;
-    for (const auto& [number, name] : keptNames(database, ending) | std::views::reverse) {
+    for (const auto& [number, name] : keptNames(database, ending)) {
         const auto status = linkStatus(name);
         if (status && S_ISREG(status->st_mode)) files.push_back(name);
     }
