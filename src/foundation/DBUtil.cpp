@@ -83,7 +83,10 @@ JsonValue* rowObject(sqlite3_stmt* stmt) {
 void DBUtil::initDB(const std::string& fileName) {
     closeDB();
     const std::string newFile = fileName.starts_with('/') ? fileName : files().writablePath() + fileName;
-    result = remember(sqlite3_open(files().locate(fileName).value_or(newFile).c_str(), &pDB));
+    const auto found = files().locate(fileName);
+    // One that the game makes is its own, so a link in its place is refused rather than followed.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | (found ? 0 : SQLITE_OPEN_NOFOLLOW);
+    result = remember(sqlite3_open_v2(found.value_or(newFile).c_str(), &pDB, flags, nullptr));
     logIfFailed(kOpenFailed, result);
     // SQLite hands out a handle even when it fails.
     if (result != SQLITE_OK) closeDB();

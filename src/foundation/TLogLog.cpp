@@ -1,14 +1,18 @@
 #include "foundation/TLogLog.h"
 
+#include <fstream>
+
 #include "foundation/SUtils.h"
 #include "stage/services/Files.h"
 #include "stage/services/Log.h"
 
 namespace vaultlark {
 
-TLogLog::TLogLog() : path_(files().writablePath() + "log.log"), file_(path_, std::ios::trunc) {
-    if (!file_) logFault("{}: can't be written, so events are only counted in memory", path_);
-    setLogJson(file_ ? log() : JsonValue::node(JsonValue::Type::Object));
+// The new, empty log takes the name at once, in place of whatever had it, and is appended to from then on.
+TLogLog::TLogLog() : path_(files().writablePath() + "log.log"), file_(path_) {
+    const bool isWritable = file_.publish();
+    if (!isWritable) logFault("{}, so events are only counted in memory", file_.fault());
+    setLogJson(isWritable ? log() : JsonValue::node(JsonValue::Type::Object));
 }
 
 JsonValue* TLogLog::log() {
@@ -37,7 +41,7 @@ void TLogLog::clear() {
 }
 
 void TLogLog::writeToFile() {
-    if (json_) file_ << json_->str() << std::flush;
+    if (json_) file_.append(json_->str());
 }
 
 }  // namespace vaultlark

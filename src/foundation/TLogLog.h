@@ -1,11 +1,11 @@
 // Counts events by key and value, as {"open":{"3":2,"5":1}}. After every change the whole object is appended
-// to "log.log" in the writable folder, which each new instance empties. Main thread only.
+// to "log.log" in the writable folder, which each new instance makes anew. Main thread only.
 #pragma once
 
-#include <fstream>
 #include <string>
 
 #include "foundation/JsonValue.h"
+#include "stage/services/PendingFile.h"
 
 namespace vaultlark {
 
@@ -25,7 +25,7 @@ public:
 
 private:
     std::string path_;
-    std::ofstream file_;
+    PendingFile file_;
     RefPtr<JsonValue> json_;
 };
 

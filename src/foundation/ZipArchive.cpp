@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
 #include "stage/services/Files.h"
 #include "stage/services/Log.h"
+#include "stage/services/PendingFile.h"
 
 namespace vaultlark {
 namespace {
@@ -88,27 +88,25 @@ bool declaresWhatFits(unzFile zip, ZPOS64_T entries, const std::string& zipPath,
     return entries == 0 || unzGoToFirstFile(zip) == UNZ_OK || fail("can not read compressed file info");
 }
 
+// Written where nothing stands at its name, and then given the entry's name, in place of whatever had it.
 bool copyEntry(unzFile zip, const std::string& name, ZPOS64_T expectedBytes, const std::string& destination,
                Budget& budget) {
-    // Only closes a file that has failed already.
-    const auto closeFile = [](std::FILE* open) { static_cast<void>(std::fclose(open)); };
-    std::unique_ptr<std::FILE, decltype(closeFile)> file(std::fopen(destination.c_str(), "wb"));
-    if (!file) return failToWrite(destination);
-
+    PendingFile file(destination);
+    if (!file.fault().empty()) return failToWrite(destination);
     std::array<char, kCopyBufferBytes> buffer{};
     ZPOS64_T copiedBytes = 0;
     while (const int count = unzReadCurrentFile(zip, buffer.data(), buffer.size())) {
         if (count < 0) return failToRead(name, count);
         // The directory's sizes were checked, but the data may not keep to them.
         if (!budget.take(count)) return fail("{} unpacks to more than it claims", name);
-        if (std::fwrite(buffer.data(), count, 1, file.get()) != 1) return failToWrite(destination);
+        if (!file.append({buffer.data(), static_cast<std::size_t>(count)})) return failToWrite(destination);
         copiedBytes += count;
     }
-    if (std::fclose(file.release()) != 0) return failToWrite(destination);
     // Closing checks the checksum, but only of an entry that was as long as it claimed.
     if (copiedBytes != expectedBytes) return failToRead(name, UNZ_BADZIPFILE);
     const int status = unzCloseCurrentFile(zip);
-    return status == UNZ_OK || failToRead(name, status);
+    if (status != UNZ_OK) return failToRead(name, status);
+    return file.publish() || failToWrite(destination);
 }
 
 bool extractEntry(unzFile zip, const std::string& zipPath, const std::string& root, Budget& budget) {

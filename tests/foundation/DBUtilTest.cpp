@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <filesystem>
+
 #include "foundation/JsonValue.h"
 #include "support/OnStage.h"
 
@@ -93,6 +95,24 @@ TEST_F(DBUtilTest, AFileThatCannotBeOpenedLeavesNoDatabase) {
     EXPECT_EQ(DBUtil::result, SQLITE_CANTOPEN);
     EXPECT_EQ(log.faults().size(), 1U);
     EXPECT_FALSE(DBUtil::tableIsExist("items"));
+}
+
+// A database that the game makes in its writable folder is its own: a link in its place, to a file of the
+// user's, is refused, and what it leads to stays as it was.
+TEST_F(DBUtilTest, ALinkInThePlaceOfANewDatabaseIsRefused) {
+    namespace fs = std::filesystem;
+    const TempFolder elsewhere;
+    const std::string users = elsewhere.write("notes.txt", "");
+    fs::permissions(users, fs::perms::group_read, fs::perm_options::add);
+    const fs::perms mode = fs::status(users).permissions();
+    fs::create_symlink(users, folder.path("writable/notes.db"));
+    log.clear();
+    DBUtil::initDB("notes.db");
+    DBUtil::createTable("CREATE TABLE items (id INTEGER PRIMARY KEY)", "items");
+    EXPECT_EQ(DBUtil::result, SQLITE_MISUSE);
+    EXPECT_THAT(log.faults(), testing::Contains(HasSubstr("can't open the database")));
+    EXPECT_EQ(fs::file_size(users), 0U);
+    EXPECT_EQ(fs::status(users).permissions(), mode);
 }
 
 }  // namespace

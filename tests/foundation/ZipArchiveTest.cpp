@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "support/LogCapture.h"
@@ -89,6 +92,25 @@ TEST_F(ZipArchiveTest, ALinkBecomesAPlainFile) {
     EXPECT_FALSE(folder.has("evil"));
 }
 
+// An entry is written where nothing stands at its name, then takes it: a link there, to a file of the user's
+// outside the folder, is replaced, and what it led to stays as it was.
+TEST_F(ZipArchiveTest, ALinkAtAnEntrysNameIsReplacedAndWhatItLedToStays) {
+    namespace fs = std::filesystem;
+    const TempFolder elsewhere;
+    const std::string users = elsewhere.write("notes.txt", "the user's own notes");
+    fs::permissions(users, fs::perms::group_read, fs::perm_options::add);
+    const fs::perms mode = fs::status(users).permissions();
+    fs::create_directories(folder.path("games/Bed"));
+    fs::create_symlink(users, folder.path("games/Bed/old.txt"));
+    EXPECT_TRUE(unpack(zipOf({{"Bed/old.txt", "new"}})));
+    EXPECT_EQ(elsewhere.read("notes.txt"), "the user's own notes");
+    EXPECT_EQ(fs::status(users).permissions(), mode);
+    EXPECT_FALSE(fs::is_symlink(folder.path("games/Bed/old.txt")));
+    EXPECT_EQ(folder.read("games/Bed/old.txt"), "new");
+    const fs::directory_iterator entries(folder.path("games/Bed"));
+    EXPECT_EQ(std::distance(begin(entries), end(entries)), 1) << "more than the entry";
+}
+
 TEST_F(ZipArchiveTest, DamageIsAFailureThatKeepsTheArchive) {
     const auto damaged = [](ZipDamage damage) {
         return zipOf({{"good", "fine"}, {"bad", "contents", damage}});
@@ -109,11 +131,24 @@ TEST_F(ZipArchiveTest, AFileThatCannotBeWrittenIsAFailure) {
     folder.write("games/taken/by a folder", "");
     expectFailure(zipOf({{"taken", "text"}}), message + "taken (errno: 21)");
 
-    // A short entry only meets the full disk when its file is closed.
-    std::filesystem::create_symlink("/dev/full", folder.path("games/full"));
+    // A disk that takes no more bytes, for a short entry and a long one.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit none{0, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     for (const std::size_t bytes : {1, 100'000}) {
-        expectFailure(zipOf({{"full", std::string(bytes, 'x')}}), message + "full (errno: 28)");
+        const std::string zip = zipOf({{"full", std::string(bytes, 'x')}});
+        folder.write("games/room.zip", zip);
+        setrlimit(RLIMIT_FSIZE, &none);
+        log.clear();
+        const bool unpacked = ZipArchive().decompress(folder.path("games/room.zip"));
+        setrlimit(RLIMIT_FSIZE, &usual);
+        EXPECT_FALSE(unpacked);
+        EXPECT_FALSE(folder.has("games/full"));
+        EXPECT_EQ(folder.read("games/room.zip"), zip);
+        EXPECT_THAT(log.faults(), testing::Contains(HasSubstr(message + "full (errno: 27)")));
     }
+    std::signal(SIGXFSZ, handler);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ public:
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
 
-    // Once one step has failed, all later ones do.
+    // Once one step has failed, all later ones do. Once published, it appends to the file under its name.
     bool append(std::string_view bytes);
     // Puts what was appended on the disk, still under the temporary name, or none.
     bool sync();

@@ -115,9 +115,8 @@ int readRows(sqlite3* connection, SettingsDatabase::Values& values) {
     if (const int code = prepare(connection, sql, select)) return code;
     SettingsDatabase::Values rows;
     int code = SQLITE_OK;
-    while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+    while ((code = sqlite3_step(select.get())) == SQLITE_ROW)
         rows.insert_or_assign(textAt(select, 0), textAt(select, 1));
-    }
     if (code != SQLITE_DONE) return code;
     values = std::move(rows);
     return SQLITE_OK;
@@ -135,11 +134,8 @@ SettingsDatabase::Values salvageRows(sqlite3* connection) {
         Statement select;
         if (prepare(connection, sql.c_str(), select) != SQLITE_OK) return found;
         while (sqlite3_step(select.get()) == SQLITE_ROW) {
-            if (overwrites) {
-                found.insert_or_assign(textAt(select, 0), textAt(select, 1));
-            } else {
-                found.try_emplace(textAt(select, 0), textAt(select, 1));
-            }
+            const auto [row, isNew] = found.try_emplace(textAt(select, 0), textAt(select, 1));
+            if (!isNew && overwrites) row->second = textAt(select, 1);
         }
         return found;
     };
