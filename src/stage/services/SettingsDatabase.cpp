@@ -36,8 +36,6 @@ constexpr const char* kTablesOfOthers =
 constexpr const char* kHasSettings =
     "SELECT count(*) FROM sqlite_schema WHERE type IN ('table', 'view') AND name = 'settings' COLLATE NOCASE";
 
-constexpr const char* kCheckOfTable = "PRAGMA quick_check(settings)";
-
 constexpr auto kTakingInterval = std::chrono::milliseconds(50);
 
 struct Finalizer {
@@ -55,10 +53,6 @@ int prepare(sqlite3* connection, const char* sql, Statement& statement) {
 std::string textAt(const Statement& row, int column) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row.get(), column));
     return bytes ? std::string(bytes, sqlite3_column_bytes(row.get(), column)) : std::string();
-}
-
-void bindText(const Statement& statement, int parameter, const std::string& text) {
-    sqlite3_bind_text64(statement.get(), parameter, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
 int executeOn(sqlite3* connection, const char* sql) {
@@ -148,12 +142,20 @@ SettingsDatabase::Values salvageRows(sqlite3* connection) {
     return rows;
 }
 
-int insertRow(const Statement& insert, const std::string& key, const std::string& value) {
-    bindText(insert, 1, key);
-    bindText(insert, 2, value);
-    const int code = sqlite3_step(insert.get());
-    sqlite3_reset(insert.get());
-    return code == SQLITE_DONE ? SQLITE_OK : code;
+// With `INSERT` or `INSERT OR REPLACE`, inside a transaction of the caller's.
+int insertRows(sqlite3* connection, const char* verb, const SettingsDatabase::Values& rows) {
+    Statement insert;
+    const std::string sql = fmt::format("{} INTO settings (key, value) VALUES (?, ?)", verb);
+    int code = prepare(connection, sql.c_str(), insert);
+    for (auto row = rows.begin(); code == SQLITE_OK && row != rows.end(); ++row) {
+        const auto& [key, value] = *row;
+        sqlite3_bind_text64(insert.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        sqlite3_bind_text64(insert.get(), 2, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+        code = sqlite3_step(insert.get());
+        sqlite3_reset(insert.get());
+        if (code == SQLITE_DONE) code = SQLITE_OK;
+    }
+    return code;
 }
 
 // The statements are fixed, so a plain error means that the file holds something else than our table, and a
@@ -255,13 +257,7 @@ int imageOf(const SettingsDatabase::Values& values, std::string& image) {
     int code = connect(":memory:", SQLITE_OPEN_READWRITE, memory);
     const std::string create = fmt::format("CREATE TABLE settings {}; BEGIN", kColumns);
     if (code == SQLITE_OK) code = executeOn(memory.get(), create.c_str());
-    Statement insert;
-    if (code == SQLITE_OK)
-        code = prepare(memory.get(), "INSERT INTO settings (key, value) VALUES (?, ?)", insert);
-    for (auto row = values.begin(); code == SQLITE_OK && row != values.end(); ++row) {
-        code = insertRow(insert, row->first, row->second);
-    }
-    insert.reset();
+    if (code == SQLITE_OK) code = insertRows(memory.get(), "INSERT", values);
     if (code == SQLITE_OK) code = executeOn(memory.get(), "COMMIT");
     if (code != SQLITE_OK) return code;
     sqlite3_int64 size = 0;
@@ -528,28 +524,13 @@ SettingsDatabase::Outcome SettingsDatabase::write(const Values& values, const st
         sqlite3_db_release_memory(connection_.get());
         code = execute("BEGIN IMMEDIATE");
     }
-    if (code == SQLITE_OK) code = checkIntegrity(connection_.get(), kCheckOfTable);
-    Statement replace;
-    if (code == SQLITE_OK)
-        code =
-            prepare(connection_.get(), "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)", replace);
-    for (auto key = keys.begin(); code == SQLITE_OK && key != keys.end(); ++key) {
-        code = insertRow(replace, *key, values.at(*key));
-    }
-    replace.reset();
+    if (code == SQLITE_OK) code = checkIntegrity(connection_.get(), "PRAGMA quick_check(settings)");
+    Values changed;
+    for (const std::string& key : keys) changed.emplace(key, values.at(key));
+    if (code == SQLITE_OK) code = insertRows(connection_.get(), "INSERT OR REPLACE", changed);
     if (code == SQLITE_OK) code = execute("COMMIT");
     if (code == SQLITE_OK) log_ = identityOf(path_ + "-wal");
     return conclude(code);
-}
-
-SettingsDatabase::Outcome SettingsDatabase::writeAll(const Values& values) {
-    letGo();
-    std::string image;
-    if (const int code = imageOf(values, image)) {
-        fault_ = fmt::format("{}: {}", path_, sqlite3_errstr(code));
-        return Outcome::Failed;
-    }
-    return putInPlace(image);
 }
 
 // A write of nothing checks as a save does.
@@ -559,7 +540,13 @@ SettingsDatabase::Outcome SettingsDatabase::verify() {
 
 // The new file is whole and on the disk before anything at the path is touched. A kill at any moment leaves
 // either the file that stood there, kept aside or not, or the new one.
-SettingsDatabase::Outcome SettingsDatabase::putInPlace(const std::string& image) {
+SettingsDatabase::Outcome SettingsDatabase::writeAll(const Values& values) {
+    letGo();
+    std::string image;
+    if (const int code = imageOf(values, image)) {
+        fault_ = fmt::format("{}: {}", path_, sqlite3_errstr(code));
+        return Outcome::Failed;
+    }
     if (!folderLock_) createFolders(std::filesystem::path(path_).parent_path());
     if (!holdsFolder()) return Outcome::Busy;
     {

@@ -110,7 +110,6 @@ private:
     std::string shapeFaults();
 
     bool holdsFolder();
-    Outcome putInPlace(const std::string& image);
     bool clearPath();
     bool isStillAtPath() const;
     Outcome leaveReplacedFile();
