@@ -18,11 +18,6 @@ namespace vaultlark {
 namespace {
 
 constexpr const char* kColumns = "(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
-// As the schema records the table that the game makes, and the one that earlier repairs renamed into place.
-constexpr const char* kOwnTable =
-    "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
-constexpr const char* kOwnRenamedTable =
-    "CREATE TABLE \"settings\" (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
 constexpr const char* kSchemaOfTable =
     "SELECT type, coalesce(sql, '') FROM sqlite_schema"
     " WHERE tbl_name = 'settings' COLLATE NOCASE OR name = 'settings' COLLATE NOCASE";
@@ -170,17 +165,10 @@ bool isBusy(int code) {
     return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
-// Opened by this name, a database is read without taking a lock or making any file beside it. The log that a
-// killed game has left holds its latest saves, and an immutable database would pass over it.
 std::string uriOf(const std::string& path) {
     std::string uri = "file:";
     for (const unsigned char c : path) uri += fmt::format("%{:02x}", c);
     return uri;
-}
-
-std::string snapshotUri(const std::string& path) {
-    return uriOf(path) +
-           (entryAt(path + "-wal").kind == FolderEntry::Kind::Missing ? "?immutable=1" : "?vfs=unix-none");
 }
 
 // Where the path is a link, SQLite keeps its log beside the file that the link leads to.
@@ -189,14 +177,6 @@ std::string realPathOf(const std::string& path) {
     std::filesystem::path real = std::filesystem::canonical(path, error);
     return error ? path : real.string();
 }
-
-struct SnapshotCloser {
-    // Closing it must leave the files as they were found: no checkpoint, and a log that is empty stays.
-    void operator()(sqlite3* connection) const {
-        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        sqlite3_close(connection);
-    }
-};
 
 // A database as it stands, to be read and changed by nobody. A rollback journal beside it holds what a save
 // that was cut short overwrote, and only a write puts that back, as SQLite does at the next open: such a file
@@ -207,7 +187,11 @@ public:
     Snapshot(const std::string& file, const std::string& store, bool mayRollBack) {
         const std::string real = realPathOf(file);
         if (entryAt(real + "-journal").kind == FolderEntry::Kind::Missing) {
-            code_ = connect(snapshotUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, connection_);
+            // Opened so, a database is read without taking a lock or making any file beside it. The log that
+            // a killed game has left holds its latest saves, and an immutable database would pass over it.
+            const bool hasLog = entryAt(file + "-wal").kind != FolderEntry::Kind::Missing;
+            code_ = connect(uriOf(file) + (hasLog ? "?vfs=unix-none" : "?immutable=1"),
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, connection_);
             return;
         }
         part_ = makePart(store, copy_);
@@ -221,6 +205,8 @@ public:
                                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, connection_);
     }
     ~Snapshot() {
+        // Closing it must leave the files as they were found: no checkpoint, and a log that is empty stays.
+        if (connection_) sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         connection_.reset();
         if (part_ < 0) return;
         removePart(copy_);
@@ -237,19 +223,10 @@ public:
 private:
     int part_ = -1;
     std::string copy_;
-    std::unique_ptr<sqlite3, SnapshotCloser> connection_;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_{nullptr, sqlite3_close};
     int code_ = SQLITE_OK;
     std::string fault_;
 };
-
-// Anything but a plain file beside the database would be opened by SQLite, and a pipe would hold it for good.
-std::optional<std::string> oddCompanionOf(const std::string& database) {
-    for (const std::string& companion : companionsOf(realPathOf(database))) {
-        const FolderEntry::Kind kind = entryAt(companion).kind;
-        if (kind == FolderEntry::Kind::Other || kind == FolderEntry::Kind::Unknown) return companion;
-    }
-    return std::nullopt;
-}
 
 // A database of the game's shape that holds exactly these values, as the bytes of its file.
 int imageOf(const SettingsDatabase::Values& values, std::string& image) {
@@ -331,7 +308,13 @@ Verdict examine(const std::string& file, const std::string& store, bool mayRollB
             return {.what = Found::Unopenable, .fault = fmt::format("{}: not a regular file", file)};
         case FolderEntry::Kind::File: break;
     }
-    if (const auto odd = oddCompanionOf(file))
+    // Anything but a plain file beside it would be opened by SQLite, and a pipe would hold it for good.
+    const std::vector<std::string> companions = companionsOf(realPathOf(file));
+    const auto odd = std::ranges::find_if(companions, [](const std::string& companion) {
+        const FolderEntry::Kind kind = entryAt(companion).kind;
+        return kind == FolderEntry::Kind::Other || kind == FolderEntry::Kind::Unknown;
+    });
+    if (odd != companions.end())
         return {.what = Found::Unopenable, .fault = fmt::format("{}: not a regular file", *odd)};
     return inspect(file, store, mayRollBack);
 }
@@ -475,11 +458,15 @@ int SettingsDatabase::connectAndTake() {
 std::string SettingsDatabase::shapeFaults() {
     Statement schema;
     if (prepare(connection_.get(), kSchemaOfTable, schema) != SQLITE_OK) return {};
+    // As the schema records the table that the game makes, and the one that earlier repairs renamed into
+    // place.
+    const std::string own = fmt::format("CREATE TABLE settings {}", kColumns);
+    const std::string renamed = fmt::format("CREATE TABLE \"settings\" {}", kColumns);
     std::set<std::string> faults;
     while (sqlite3_step(schema.get()) == SQLITE_ROW) {
         const std::string type = textAt(schema, 0);
         const std::string sql = textAt(schema, 1);
-        if (type == "table" && (sql == kOwnTable || sql == kOwnRenamedTable)) continue;
+        if (type == "table" && (sql == own || sql == renamed)) continue;
         if (type == "view") faults.emplace("is a view");
         if (type == "trigger") faults.emplace("has triggers");
         if (type == "index") faults.emplace("has indexes of its own");
@@ -606,8 +593,7 @@ bool SettingsDatabase::holdsFolder() {
 
 // Also after a failure has let the file go: the file that was read or written last must still be there.
 bool SettingsDatabase::isStillAtPath() const {
-    if (!file_) return true;
-    return !hasMoved(path_, *file_) && !(log_ && hasMoved(path_ + "-wal", *log_));
+    return !file_ || (!hasMoved(path_, *file_) && !(log_ && hasMoved(path_ + "-wal", *log_)));
 }
 
 // A log of the game's left beside the path would be read as a part of the file that now stands there, so it
