@@ -37,6 +37,7 @@ struct Finalizer {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
 using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
 int prepare(sqlite3* connection, const char* sql, Statement& statement) {
     sqlite3_stmt* prepared = nullptr;
@@ -56,7 +57,6 @@ int executeOn(sqlite3* connection, const char* sql) {
 
 // Every connection of the game's keeps SQLite's own temporary files, of a repair's table or a check's
 // sorting, in memory, so that nothing is written outside the data folder, even for a moment.
-template <class Connection>
 int connect(const std::string& name, int flags, Connection& connection) {
     sqlite3* opened = nullptr;
     const int code = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
@@ -223,14 +223,14 @@ public:
 private:
     int part_ = -1;
     std::string copy_;
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_{nullptr, sqlite3_close};
+    Connection connection_{nullptr, sqlite3_close};
     int code_ = SQLITE_OK;
     std::string fault_;
 };
 
 // A database of the game's shape that holds exactly these values, as the bytes of its file.
 int imageOf(const SettingsDatabase::Values& values, std::string& image) {
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> memory(nullptr, sqlite3_close);
+    Connection memory(nullptr, sqlite3_close);
     int code = connect(":memory:", SQLITE_OPEN_READWRITE, memory);
     const std::string create = fmt::format("CREATE TABLE settings {}; BEGIN", kColumns);
     if (code == SQLITE_OK) code = executeOn(memory.get(), create.c_str());
@@ -321,12 +321,8 @@ Verdict examine(const std::string& file, const std::string& store, bool mayRollB
 
 }  // namespace
 
-void SettingsDatabase::Closer::operator()(sqlite3* connection) const {
-    sqlite3_close(connection);
-}
-
 SettingsDatabase::SettingsDatabase(std::string path, InstanceLock* folderLock)
-    : path_(std::move(path)), folderLock_(folderLock) {}
+    : path_(std::move(path)), connection_(nullptr, sqlite3_close), folderLock_(folderLock) {}
 
 SettingsDatabase::Opening SettingsDatabase::open(Values& values, double secondsToWait,
                                                  const KeepWaiting& keepWaiting) {
@@ -418,12 +414,10 @@ SettingsDatabase::Start SettingsDatabase::take(Values& values, double secondsToW
         std::this_thread::sleep_for(kTakingInterval);
         code = connectAndTake();
     }
-    Values held;
-    if (code == SQLITE_OK) code = readRows(connection_.get(), held);
+    if (code == SQLITE_OK) code = readRows(connection_.get(), values);
     // What stands at the path later must be this file.
     file_ = identityOf(path_);
     if (code == SQLITE_OK) {
-        values = std::move(held);
         log_ = identityOf(path_ + "-wal");
         return Start::Held;
     }

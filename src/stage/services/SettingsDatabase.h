@@ -98,10 +98,7 @@ public:
     const std::string& keptAside() const { return keptAside_; }
 
 private:
-    struct Closer {
-        void operator()(sqlite3* connection) const;
-    };
-    using Connection = std::unique_ptr<sqlite3, Closer>;
+    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
     bool rescue(Values& values, Found found, bool& hasUnreadKeptFiles);
     Start take(Values& values, double secondsToWait, const KeepWaiting& keepWaiting);
