@@ -245,11 +245,11 @@ int imageOf(const SettingsDatabase::Values& values, std::string& image) {
     return SQLITE_OK;
 }
 
-using Found = SettingsDatabase::Found;
+using Start = SettingsDatabase::Start;
 
 // What a file is, read without writing.
 struct Verdict {
-    Found what = Found::Nothing;
+    Start what = Start::Missing;
     // All of a store's, and what could still be read of a damaged one.
     SettingsDatabase::Values rows = {};
     std::string fault = {};
@@ -273,26 +273,26 @@ Verdict inspect(const std::string& file, const std::string& store, bool mayRollB
         Statement probe;
         code = prepare(connection, "SELECT key, value FROM settings", probe);
         if (code == SQLITE_ERROR) {
-            return {.what = Found::OthersFile,
+            return {.what = Start::OthersFile,
                     .fault = fmt::format(
                         "{}: its settings table is not the game's, so it is another program's", file)};
         }
     }
     std::error_code error;
     if (code == SQLITE_OK && others > 0 && (settings == 0 || std::filesystem::is_symlink(file, error))) {
-        return {.what = Found::OthersFile,
+        return {.what = Start::OthersFile,
                 .fault = fmt::format("{}: {} tables besides the game's own, so it is another program's", file,
                                      settings == 0 ? "holds" : "is a link to a file that holds")};
     }
     SettingsDatabase::Values rows;
     if (code == SQLITE_OK) code = readRows(connection, rows);
-    if (code == SQLITE_OK) return {.what = Found::Store, .rows = std::move(rows)};
+    if (code == SQLITE_OK) return {.what = Start::NotHeld, .rows = std::move(rows)};
 
     const int detail = connection ? sqlite3_extended_errcode(connection) : code;
     const std::string fault =
         snapshot.fault().empty() ? fmt::format("{}: {}", file, sqlite3_errstr(code)) : snapshot.fault();
-    if (!meansDamage(code, detail)) return {.what = Found::Unopenable, .fault = fault};
-    return {.what = Found::DamagedStore, .rows = salvageRows(connection), .fault = fault};
+    if (!meansDamage(code, detail)) return {.what = Start::Unopenable, .fault = fault};
+    return {.what = Start::Damaged, .rows = salvageRows(connection), .fault = fault};
 }
 
 // What stands at a path. Only a plain file, with nothing but plain files beside it, is opened; a copy that
@@ -302,10 +302,10 @@ Verdict examine(const std::string& file, const std::string& store, bool mayRollB
     switch (entry.kind) {
         case FolderEntry::Kind::Missing: return {};
         case FolderEntry::Kind::Unknown:
-            return {.what = Found::Unopenable,
+            return {.what = Start::Unopenable,
                     .fault = fmt::format("{}: can't be looked at: {}", file, std::strerror(entry.error))};
         case FolderEntry::Kind::Other:
-            return {.what = Found::Unopenable, .fault = fmt::format("{}: not a regular file", file)};
+            return {.what = Start::Unopenable, .fault = fmt::format("{}: not a regular file", file)};
         case FolderEntry::Kind::File: break;
     }
     // Anything but a plain file beside it would be opened by SQLite, and a pipe would hold it for good.
@@ -315,7 +315,7 @@ Verdict examine(const std::string& file, const std::string& store, bool mayRollB
         return kind == FolderEntry::Kind::Other || kind == FolderEntry::Kind::Unknown;
     });
     if (odd != companions.end())
-        return {.what = Found::Unopenable, .fault = fmt::format("{}: not a regular file", *odd)};
+        return {.what = Start::Unopenable, .fault = fmt::format("{}: not a regular file", *odd)};
     return inspect(file, store, mayRollBack);
 }
 
@@ -332,7 +332,7 @@ SettingsDatabase::Opening SettingsDatabase::open(Values& values, double secondsT
     // A repair that was cut short leaves the damaged file under both names, and its log under the kept one. A
     // kept name that is the sound store itself is only another name of it.
     if (const auto kept = keptNameOf(path_)) {
-        if (Verdict cut = examine(*kept, path_); cut.what == Found::DamagedStore) {
+        if (Verdict cut = examine(*kept, path_); cut.what == Start::Damaged) {
             values = std::move(cut.rows);
             fault_ = fmt::format("{}: its repair was cut short, and {} holds the damaged file and its log",
                                  path_, *kept);
@@ -346,17 +346,10 @@ SettingsDatabase::Opening SettingsDatabase::open(Values& values, double secondsT
     Opening opening;
     // A store that yields nothing is filled from the newest kept file that does.
     Values rescued;
-    if (found.rows.empty() && found.what != Found::Unopenable)
+    if (found.rows.empty() && found.what != Start::Unopenable)
         opening.isRescued = rescue(rescued, found.what, opening.hasUnreadKeptFiles);
-    switch (found.what) {
-        case Found::Nothing: opening.start = Start::Missing; break;
-        // The player's own, which is taken, never replaced: a tool's tables in it stay.
-        case Found::Store: opening.start = take(found.rows, secondsToWait, keepWaiting); break;
-        case Found::DamagedStore: opening.start = Start::Damaged; break;
-        case Found::Unopenable: opening.start = Start::Unopenable; break;
-        // Kept aside as it was by the new store that takes its place.
-        case Found::OthersFile: opening.start = Start::OthersFile; break;
-    }
+    // The player's own store is taken, never replaced: a tool's tables in it stay.
+    opening.start = found.what == Start::NotHeld ? take(found.rows, secondsToWait, keepWaiting) : found.what;
     opening.isRescued = opening.isRescued && opening.start != Start::HeldElsewhere &&
                         opening.start != Start::HeldByGame && opening.start != Start::Abandoned;
     values = std::move(opening.isRescued ? rescued : found.rows);
@@ -366,21 +359,21 @@ SettingsDatabase::Opening SettingsDatabase::open(Values& values, double secondsT
 SettingsDatabase::Outcome SettingsDatabase::read(Values& values) {
     Verdict found = examine(path_, path_);
     fault_ = found.fault;
-    values = found.what == Found::Store ? std::move(found.rows) : Values();
-    if (found.what == Found::DamagedStore) return Outcome::Damaged;
-    return found.what == Found::Nothing || found.what == Found::Store ? Outcome::Done : Outcome::Failed;
+    values = found.what == Start::NotHeld ? std::move(found.rows) : Values();
+    if (found.what == Start::Damaged) return Outcome::Damaged;
+    return found.what == Start::Missing || found.what == Start::NotHeld ? Outcome::Done : Outcome::Failed;
 }
 
 // Such a store may be what a kill or a full disk left of a repair, what an older game left, or damaged past
 // reading; each kept file may itself be damaged past reading, or not the game's. The newest that gives
 // anything is the player's latest progress.
-bool SettingsDatabase::rescue(Values& values, Found found, bool& hasUnreadKeptFiles) {
+bool SettingsDatabase::rescue(Values& values, Start found, bool& hasUnreadKeptFiles) {
     std::vector<std::string> kept = filesKeptAside(path_, kDamagedEnding);
     std::erase_if(
         kept, [store = identityOf(path_)](const auto& name) { return store && identityOf(name) == store; });
-    const char* state = found == Found::Nothing      ? "missing"
-                        : found == Found::Store      ? "empty"
-                        : found == Found::OthersFile ? "another program's file"
+    const char* state = found == Start::Missing      ? "missing"
+                        : found == Start::NotHeld    ? "empty"
+                        : found == Start::OthersFile ? "another program's file"
                                                      : "unreadable";
     for (const std::string& name : kept) {
         Verdict verdict = examine(name, path_);
@@ -392,7 +385,7 @@ bool SettingsDatabase::rescue(Values& values, Found found, bool& hasUnreadKeptFi
     }
     if (kept.empty()) return false;
     // A damaged store's own notice says that nothing could be read.
-    hasUnreadKeptFiles = found != Found::DamagedStore;
+    hasUnreadKeptFiles = found != Start::Damaged;
     logFault("{}: {}, and nothing could be read of the files kept aside beside it ({})", path_, state,
              fmt::join(kept, ", "));
     return false;
@@ -563,7 +556,7 @@ bool SettingsDatabase::clearPath() {
         return false;
     }
     if (there.kind != FolderEntry::Kind::Missing) {
-        const bool isDamaged = isOwnFile || examine(path_, path_).what == Found::DamagedStore;
+        const bool isDamaged = isOwnFile || examine(path_, path_).what == Start::Damaged;
         const auto aside =
             moveAside(path_, isDamaged ? kDamagedEnding : kForeignEnding, isOwnFile ? std::nullopt : log_);
         if (!aside) {

@@ -26,34 +26,25 @@ class SettingsDatabase {
 public:
     using Values = std::map<std::string, std::string, std::less<>>;
 
-    // What a file at the path is.
-    enum class Found {
-        Nothing,
-        // The game's: its `settings` table reads as keys and values, whatever else the file holds. It may
-        // have no rows.
-        Store,
-        // The game's, or nothing else's, but damaged.
-        DamagedStore,
-        // Another program's database, or a link to a file that holds tables besides the game's. It is never
-        // changed.
-        OthersFile,
-        // Not a plain file, or beside one, or a file that can't be read. It is never opened.
-        Unopenable,
-    };
-
-    // What the start found and did.
+    // What the start found and did. A file judged without being taken is `NotHeld` where it is the game's
+    // store, or one of the four after it.
     enum class Start {
         // The game's store, read and held to the end.
         Held,
-        // The game's store, read but not held yet: a full disk or a read-only folder. A save takes it.
+        // The game's store, read but not held yet: a full disk or a read-only folder. A save takes it. Its
+        // `settings` table reads as keys and values, whatever else the file holds; it may have no rows.
         NotHeld,
         // No store yet: the first save makes one.
         Missing,
-        // Nothing has been changed yet; the values are what could still be read of it.
+        // The game's, or nothing else's, but damaged. Nothing has been changed yet; the values are what could
+        // still be read of it.
         Damaged,
-        // Another program's file stands at the path, to be kept aside as it is by the new store.
+        // Another program's database, or a link to a file that holds tables besides the game's. It is never
+        // changed, but kept aside as it is by the new store.
         OthersFile,
-        // It is left alone, and nothing may be saved.
+        // Not a plain file, or beside one, or a file that can't be read. It is never opened, and nothing may
+        // be
+        // saved.
         Unopenable,
         // Another program, or another game, held the store for all of the start's wait: the game must end.
         HeldElsewhere,
@@ -100,7 +91,7 @@ public:
 private:
     using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
-    bool rescue(Values& values, Found found, bool& hasUnreadKeptFiles);
+    bool rescue(Values& values, Start found, bool& hasUnreadKeptFiles);
     Start take(Values& values, double secondsToWait, const KeepWaiting& keepWaiting);
     int connectAndTake();
     int makeOwnShape();
