@@ -124,11 +124,8 @@ SettingsDatabase::Values salvageRows(sqlite3* connection) {
         Statement select;
         if (prepare(connection, sql.c_str(), select) != SQLITE_OK) return found;
         while (sqlite3_step(select.get()) == SQLITE_ROW) {
-            if (overwrites) {
-                found.insert_or_assign(textAt(select, 0), textAt(select, 1));
-            } else {
-                found.try_emplace(textAt(select, 0), textAt(select, 1));
-            }
+            std::string key = textAt(select, 0);
+            if (overwrites || !found.contains(key)) found.insert_or_assign(std::move(key), textAt(select, 1));
         }
         return found;
     };
@@ -190,24 +187,24 @@ public:
             // Opened so, a database is read without taking a lock or making any file beside it. The log that
             // a killed game has left holds its latest saves, and an immutable database would pass over it.
             const bool hasLog = entryAt(file + "-wal").kind != FolderEntry::Kind::Missing;
-            code_ = connect(uriOf(file) + (hasLog ? "?vfs=unix-none" : "?immutable=1"),
-                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, connection_);
+            code = connect(uriOf(file) + (hasLog ? "?vfs=unix-none" : "?immutable=1"),
+                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, connection);
             return;
         }
         part_ = makePart(store, copy_);
         const int reason = part_ < 0 ? errno : copyIntoPart(part_, copy_, real);
         const bool isInPlace = reason != 0 && mayRollBack && file == store;
         if (reason != 0)
-            fault_ = fmt::format("{}: can't be copied to be read: {}", file, std::strerror(reason));
-        if (isInPlace) logFault("{}, so it is read in place", std::exchange(fault_, {}));
-        code_ = reason != 0 && !isInPlace ? SQLITE_CANTOPEN
-                                          : connect(uriOf(isInPlace ? file : copy_),
-                                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, connection_);
+            fault = fmt::format("{}: can't be copied to be read: {}", file, std::strerror(reason));
+        if (isInPlace) logFault("{}, so it is read in place", std::exchange(fault, {}));
+        code = reason != 0 && !isInPlace ? SQLITE_CANTOPEN
+                                         : connect(uriOf(isInPlace ? file : copy_),
+                                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, connection);
     }
     ~Snapshot() {
         // Closing it must leave the files as they were found: no checkpoint, and a log that is empty stays.
-        if (connection_) sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        connection_.reset();
+        if (connection) sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        connection.reset();
         if (part_ < 0) return;
         removePart(copy_);
         close(part_);
@@ -215,17 +212,14 @@ public:
     Snapshot(const Snapshot&) = delete;
     Snapshot& operator=(const Snapshot&) = delete;
 
-    sqlite3* connection() const { return connection_.get(); }
+    Connection connection{nullptr, sqlite3_close};
     // Of opening it; and why, where it could not be copied.
-    int code() const { return code_; }
-    const std::string& fault() const { return fault_; }
+    int code = SQLITE_OK;
+    std::string fault;
 
 private:
     int part_ = -1;
     std::string copy_;
-    Connection connection_{nullptr, sqlite3_close};
-    int code_ = SQLITE_OK;
-    std::string fault_;
 };
 
 // A database of the game's shape that holds exactly these values, as the bytes of its file.
@@ -260,8 +254,8 @@ struct Verdict {
 // game's only while it holds nothing else. SQLite's own tables belong to any file.
 Verdict inspect(const std::string& file, const std::string& store, bool mayRollBack) {
     const Snapshot snapshot(file, store, mayRollBack);
-    sqlite3* connection = snapshot.connection();
-    int code = snapshot.code();
+    sqlite3* connection = snapshot.connection.get();
+    int code = snapshot.code;
     // The locking mode keeps the index of the log in memory.
     if (code == SQLITE_OK) code = executeOn(connection, "PRAGMA locking_mode = EXCLUSIVE");
     if (code == SQLITE_OK) code = checkIntegrity(connection, "PRAGMA integrity_check(1)");
@@ -290,7 +284,7 @@ Verdict inspect(const std::string& file, const std::string& store, bool mayRollB
 
     const int detail = connection ? sqlite3_extended_errcode(connection) : code;
     const std::string fault =
-        snapshot.fault().empty() ? fmt::format("{}: {}", file, sqlite3_errstr(code)) : snapshot.fault();
+        snapshot.fault.empty() ? fmt::format("{}: {}", file, sqlite3_errstr(code)) : snapshot.fault;
     if (!meansDamage(code, detail)) return {.what = Start::Unopenable, .fault = fault};
     return {.what = Start::Damaged, .rows = salvageRows(connection), .fault = fault};
 }
@@ -445,8 +439,7 @@ int SettingsDatabase::connectAndTake() {
 std::string SettingsDatabase::shapeFaults() {
     Statement schema;
     if (prepare(connection_.get(), kSchemaOfTable, schema) != SQLITE_OK) return {};
-    // As the schema records the table that the game makes, and the one that earlier repairs renamed into
-    // place.
+    // As the schema records the game's table, and the one that earlier repairs renamed into place.
     const std::string own = fmt::format("CREATE TABLE settings {}", kColumns);
     const std::string renamed = fmt::format("CREATE TABLE \"settings\" {}", kColumns);
     std::set<std::string> faults;
@@ -494,10 +487,8 @@ SettingsDatabase::Outcome SettingsDatabase::write(const Values& values, const st
     int code = connection_ ? SQLITE_OK : connectAndTake();
     // What SQLite holds in memory is read anew from the disk and checked, or damage done behind its back
     // would go unseen, and every later save would be lost with the file.
-    if (code == SQLITE_OK) {
-        sqlite3_db_release_memory(connection_.get());
-        code = execute("BEGIN IMMEDIATE");
-    }
+    if (code == SQLITE_OK) code = sqlite3_db_release_memory(connection_.get());
+    if (code == SQLITE_OK) code = execute("BEGIN IMMEDIATE");
     if (code == SQLITE_OK) code = checkIntegrity(connection_.get(), "PRAGMA quick_check(settings)");
     Values changed;
     for (const std::string& key : keys) changed.emplace(key, values.at(key));
@@ -533,13 +524,9 @@ SettingsDatabase::Outcome SettingsDatabase::writeAll(const Values& values) {
         }
     }
     file_ = identityOf(path_);
-    log_.reset();
     // Taken at once, so that no other program comes in between; where that fails, the next save tries again.
-    if (connectAndTake() == SQLITE_OK) {
-        log_ = identityOf(path_ + "-wal");
-    } else {
-        letGo();
-    }
+    if (connectAndTake() != SQLITE_OK) letGo();
+    log_ = connection_ ? identityOf(path_ + "-wal") : std::nullopt;
     return Outcome::Done;
 }
 
