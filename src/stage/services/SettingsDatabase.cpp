@@ -95,9 +95,6 @@ bool hasRowid(sqlite3* connection) {
 
 // A table that could not be made to keep one row for each key yet must still show the newest.
 int readRows(sqlite3* connection, SettingsDatabase::Values& values) {
-    int tables = 0;
-    if (const int code = count(connection, kHasSettings, tables)) return code;
-    if (tables == 0) return SQLITE_OK;
     Statement select;
     const char* sql = hasRowid(connection) ? "SELECT key, value FROM settings ORDER BY rowid"
                                            : "SELECT key, value FROM settings";
@@ -279,7 +276,7 @@ Verdict inspect(const std::string& file, const std::string& store, bool mayRollB
                                      settings == 0 ? "holds" : "is a link to a file that holds")};
     }
     SettingsDatabase::Values rows;
-    if (code == SQLITE_OK) code = readRows(connection, rows);
+    if (code == SQLITE_OK && settings > 0) code = readRows(connection, rows);
     if (code == SQLITE_OK) return {.what = Start::NotHeld, .rows = std::move(rows)};
 
     const int detail = connection ? sqlite3_extended_errcode(connection) : code;
@@ -435,10 +432,11 @@ int SettingsDatabase::connectAndTake() {
     return makeOwnShape();
 }
 
-// What keeps the table from being the game's own, or nothing.
-std::string SettingsDatabase::shapeFaults() {
+// A table made elsewhere may drop, refuse or alter saves, or let a key stand twice so that every save adds a
+// row. It is made anew with the newest row of each key.
+int SettingsDatabase::makeOwnShape() {
     Statement schema;
-    if (prepare(connection_.get(), kSchemaOfTable, schema) != SQLITE_OK) return {};
+    if (prepare(connection_.get(), kSchemaOfTable, schema) != SQLITE_OK) return SQLITE_OK;
     // As the schema records the game's table, and the one that earlier repairs renamed into place.
     const std::string own = fmt::format("CREATE TABLE settings {}", kColumns);
     const std::string renamed = fmt::format("CREATE TABLE \"settings\" {}", kColumns);
@@ -456,27 +454,20 @@ std::string SettingsDatabase::shapeFaults() {
                            ? "lets a key stand twice"
                            : "has other columns or rules");
     }
-    return fmt::format("{}", fmt::join(faults, ", "));
-}
-
-// A table made elsewhere may drop, refuse or alter saves, or let a key stand twice so that every save adds a
-// row. It is made anew with the newest row of each key.
-int SettingsDatabase::makeOwnShape() {
-    const std::string faults = shapeFaults();
+    schema.reset();
     if (faults.empty()) return SQLITE_OK;
     if (const int code = execute("BEGIN IMMEDIATE")) return code;
-    const std::string kind =
-        text(connection_.get(), "SELECT type FROM sqlite_schema WHERE name = 'settings' COLLATE NOCASE");
     const std::string repair = fmt::format(
         "CREATE TEMP TABLE settings_newest {0};"
         "INSERT OR REPLACE INTO settings_newest SELECT coalesce(key, ''), coalesce(value, '') FROM settings {1};"
         "DROP {2} settings; CREATE TABLE settings {0};"
         "INSERT INTO settings SELECT key, value FROM settings_newest; DROP TABLE settings_newest",
-        kColumns, hasRowid(connection_.get()) ? "ORDER BY rowid" : "", kind == "view" ? "VIEW" : "TABLE");
+        kColumns, hasRowid(connection_.get()) ? "ORDER BY rowid" : "",
+        faults.contains("is a view") ? "VIEW" : "TABLE");
     const int code = execute(repair.c_str());
     if (code != SQLITE_OK) return code;
     logFault("{}: the settings table {}, so it is made anew with the newest value of each key", path_,
-             faults);
+             fmt::join(faults, ", "));
     return execute("COMMIT");
 }
 

@@ -89,13 +89,10 @@ public:
     const std::string& keptAside() const { return keptAside_; }
 
 private:
-    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
-
     bool rescue(Values& values, Start found, bool& hasUnreadKeptFiles);
     Start take(Values& values, double secondsToWait, const KeepWaiting& keepWaiting);
     int connectAndTake();
     int makeOwnShape();
-    std::string shapeFaults();
 
     bool holdsFolder();
     bool clearPath();
@@ -107,7 +104,7 @@ private:
     int execute(const char* sql) const;
 
     std::string path_;
-    Connection connection_;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
     // The file that the game read or holds, or held until a failure let it go; and its log, since the last
     // save.
     std::optional<FileIdentity> file_;
