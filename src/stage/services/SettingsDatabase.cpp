@@ -104,9 +104,8 @@ int readRows(sqlite3* connection, SettingsDatabase::Values& values) {
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
         rows.insert_or_assign(textAt(select, 0), textAt(select, 1));
     }
-    if (code != SQLITE_DONE) return code;
-    values = std::move(rows);
-    return SQLITE_OK;
+    if (code == SQLITE_DONE) values = std::move(rows);
+    return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
 // The rows before the first damaged part, read onward, and those after the last one, read back from the
@@ -114,9 +113,8 @@ int readRows(sqlite3* connection, SettingsDatabase::Values& values) {
 SettingsDatabase::Values salvageRows(sqlite3* connection) {
     const bool hasOrder = hasRowid(connection);
     const auto readOnward = [&](const char* direction, bool overwrites) {
-        const std::string sql =
-            fmt::format("SELECT coalesce(key, ''), coalesce(value, '') FROM settings ORDER BY {} {}",
-                        hasOrder ? "rowid" : "key", direction);
+        const std::string sql = fmt::format("SELECT key, value FROM settings ORDER BY {} {}",
+                                            hasOrder ? "rowid" : "key", direction);
         SettingsDatabase::Values found;
         Statement select;
         if (prepare(connection, sql.c_str(), select) != SQLITE_OK) return found;
@@ -317,7 +315,6 @@ SettingsDatabase::SettingsDatabase(std::string path, InstanceLock* folderLock)
 
 SettingsDatabase::Opening SettingsDatabase::open(Values& values, double secondsToWait,
                                                  const KeepWaiting& keepWaiting) {
-    values.clear();
     letGo();
     sweepParts(path_);
     // A repair that was cut short leaves the damaged file under both names, and its log under the kept one. A
@@ -405,9 +402,7 @@ SettingsDatabase::Start SettingsDatabase::take(Values& values, double secondsToW
         log_ = identityOf(path_ + "-wal");
         return Start::Held;
     }
-    fault_ = fmt::format("{}: {}", path_, sqlite3_errstr(code));
-    letGo();
-    if (!isBusy(code)) return Start::NotHeld;
+    if (conclude(code) != Outcome::Busy) return Start::NotHeld;
     // Another program may be writing it.
     values.clear();
     const bool isGame = isHeldByAnotherGame(path_);
@@ -423,12 +418,14 @@ int SettingsDatabase::connectAndTake() {
     // The locking mode comes before the log is first used: then the file stays locked until the game ends,
     // and the log's index is kept in this process's memory instead of a file beside it. Taking the lock
     // writes nothing, but for a save that was cut short, which is put back.
-    if (const int taking = execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT")) return taking;
+    if (const int taking =
+            executeOn(connection_.get(), "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT"))
+        return taking;
     // A file that can't be written keeps the mode it has.
     if (text(connection_.get(), "PRAGMA journal_mode = WAL") != "wal") return SQLITE_READONLY;
     const std::string setUp =
         fmt::format("PRAGMA synchronous = FULL; CREATE TABLE IF NOT EXISTS settings {}", kColumns);
-    if (const int settingUp = execute(setUp.c_str())) return settingUp;
+    if (const int settingUp = executeOn(connection_.get(), setUp.c_str())) return settingUp;
     return makeOwnShape();
 }
 
@@ -456,7 +453,7 @@ int SettingsDatabase::makeOwnShape() {
     }
     schema.reset();
     if (faults.empty()) return SQLITE_OK;
-    if (const int code = execute("BEGIN IMMEDIATE")) return code;
+    if (const int code = executeOn(connection_.get(), "BEGIN IMMEDIATE")) return code;
     const std::string repair = fmt::format(
         "CREATE TEMP TABLE settings_newest {0};"
         "INSERT OR REPLACE INTO settings_newest SELECT coalesce(key, ''), coalesce(value, '') FROM settings {1};"
@@ -464,11 +461,11 @@ int SettingsDatabase::makeOwnShape() {
         "INSERT INTO settings SELECT key, value FROM settings_newest; DROP TABLE settings_newest",
         kColumns, hasRowid(connection_.get()) ? "ORDER BY rowid" : "",
         faults.contains("is a view") ? "VIEW" : "TABLE");
-    const int code = execute(repair.c_str());
+    const int code = executeOn(connection_.get(), repair.c_str());
     if (code != SQLITE_OK) return code;
     logFault("{}: the settings table {}, so it is made anew with the newest value of each key", path_,
              fmt::join(faults, ", "));
-    return execute("COMMIT");
+    return executeOn(connection_.get(), "COMMIT");
 }
 
 SettingsDatabase::Outcome SettingsDatabase::write(const Values& values, const std::set<std::string>& keys) {
@@ -479,12 +476,12 @@ SettingsDatabase::Outcome SettingsDatabase::write(const Values& values, const st
     // What SQLite holds in memory is read anew from the disk and checked, or damage done behind its back
     // would go unseen, and every later save would be lost with the file.
     if (code == SQLITE_OK) code = sqlite3_db_release_memory(connection_.get());
-    if (code == SQLITE_OK) code = execute("BEGIN IMMEDIATE");
+    if (code == SQLITE_OK) code = executeOn(connection_.get(), "BEGIN IMMEDIATE");
     if (code == SQLITE_OK) code = checkIntegrity(connection_.get(), "PRAGMA quick_check(settings)");
     Values changed;
     for (const std::string& key : keys) changed.emplace(key, values.at(key));
     if (code == SQLITE_OK) code = insertRows(connection_.get(), "INSERT OR REPLACE", changed);
-    if (code == SQLITE_OK) code = execute("COMMIT");
+    if (code == SQLITE_OK) code = executeOn(connection_.get(), "COMMIT");
     if (code == SQLITE_OK) log_ = identityOf(path_ + "-wal");
     return conclude(code);
 }
@@ -499,10 +496,7 @@ SettingsDatabase::Outcome SettingsDatabase::verify() {
 SettingsDatabase::Outcome SettingsDatabase::writeAll(const Values& values) {
     letGo();
     std::string image;
-    if (const int code = imageOf(values, image)) {
-        fault_ = fmt::format("{}: {}", path_, sqlite3_errstr(code));
-        return Outcome::Failed;
-    }
+    if (const int code = imageOf(values, image)) return conclude(code);
     if (!folderLock_) createFolders(std::filesystem::path(path_).parent_path());
     if (!holdsFolder()) return Outcome::Busy;
     {
@@ -605,10 +599,6 @@ SettingsDatabase::Outcome SettingsDatabase::conclude(int code) {
 void SettingsDatabase::letGo() {
     if (connection_) sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     connection_.reset();
-}
-
-int SettingsDatabase::execute(const char* sql) const {
-    return executeOn(connection_.get(), sql);
 }
 
 }  // namespace vaultlark

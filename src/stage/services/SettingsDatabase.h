@@ -42,9 +42,7 @@ public:
         // Another program's database, or a link to a file that holds tables besides the game's. It is never
         // changed, but kept aside as it is by the new store.
         OthersFile,
-        // Not a plain file, or beside one, or a file that can't be read. It is never opened, and nothing may
-        // be
-        // saved.
+        // Not a plain file, or beside one, or unreadable: it is never opened, and nothing may be saved.
         Unopenable,
         // Another program, or another game, held the store for all of the start's wait: the game must end.
         HeldElsewhere,
@@ -100,8 +98,6 @@ private:
     Outcome leaveReplacedFile();
     Outcome conclude(int code);
     void letGo();
-
-    int execute(const char* sql) const;
 
     std::string path_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
