@@ -33,10 +33,8 @@ constexpr const char* kHasSettings =
 
 constexpr auto kTakingInterval = std::chrono::milliseconds(50);
 
-struct Finalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
+using Statement =
+    std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* statement) { sqlite3_finalize(statement); })>;
 using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
 int prepare(sqlite3* connection, const char* sql, Statement& statement) {
@@ -133,21 +131,18 @@ SettingsDatabase::Values salvageRows(sqlite3* connection) {
 int insertRows(sqlite3* connection, const char* verb, const SettingsDatabase::Values& rows) {
     Statement insert;
     const std::string sql = fmt::format("{} INTO settings (key, value) VALUES (?, ?)", verb);
-    int code = prepare(connection, sql.c_str(), insert);
-    for (auto row = rows.begin(); code == SQLITE_OK && row != rows.end(); ++row) {
-        const auto& [key, value] = *row;
+    if (const int code = prepare(connection, sql.c_str(), insert)) return code;
+    for (const auto& [key, value] : rows) {
         sqlite3_bind_text64(insert.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
         sqlite3_bind_text64(insert.get(), 2, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
-        code = sqlite3_step(insert.get());
+        if (const int code = sqlite3_step(insert.get()); code != SQLITE_DONE) return code;
         sqlite3_reset(insert.get());
-        if (code == SQLITE_DONE) code = SQLITE_OK;
     }
-    return code;
+    return SQLITE_OK;
 }
 
-// The statements are fixed, so a plain error means that the file holds something else than our table, and a
-// refused row that it has rules of its own (a constraint or a trigger). A short read means that a part is
-// gone.
+// The statements are fixed, so a plain error means that the file holds something else than our table, a
+// refused row that it has rules of its own (a constraint or a trigger), and a short read that a part is gone.
 bool meansDamage(int code, int detail) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR ||
            code == SQLITE_CONSTRAINT || detail == SQLITE_IOERR_SHORT_READ;
@@ -204,8 +199,6 @@ public:
         removePart(copy_);
         close(part_);
     }
-    Snapshot(const Snapshot&) = delete;
-    Snapshot& operator=(const Snapshot&) = delete;
 
     Connection connection{nullptr, sqlite3_close};
     // Of opening it; and why, where it could not be copied.
@@ -500,8 +493,7 @@ SettingsDatabase::Outcome SettingsDatabase::writeAll(const Values& values) {
     if (!folderLock_) createFolders(std::filesystem::path(path_).parent_path());
     if (!holdsFolder()) return Outcome::Busy;
     {
-        // Closed before the file is taken: closing any of its descriptors would let go of the process's
-        // locks.
+        // Closed before the file is taken: closing any of its descriptors lets go of the process's locks.
         PendingFile file(path_);
         if (!file.append(image) || !file.sync() || !clearPath() || !file.publish()) {
             if (!file.fault().empty()) fault_ = file.fault();
@@ -586,12 +578,10 @@ std::optional<std::string> SettingsDatabase::keepUnsaved(const Values& values) {
 SettingsDatabase::Outcome SettingsDatabase::conclude(int code) {
     if (code == SQLITE_OK) return Outcome::Done;
     const int detail = connection_ ? sqlite3_extended_errcode(connection_.get()) : code;
-    fault_ = fmt::format("{}: {}", path_, sqlite3_errstr(code));
+    fault_ = fmt::format("{}: {}{}", path_, sqlite3_errstr(code),
+                         isBusy(code) ? ", since another program is using it" : "");
     letGo();
-    if (isBusy(code)) {
-        fault_ += ", since another program is using it";
-        return Outcome::Busy;
-    }
+    if (isBusy(code)) return Outcome::Busy;
     return meansDamage(code, detail) ? Outcome::Damaged : Outcome::Failed;
 }
 
