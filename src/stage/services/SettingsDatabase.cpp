@@ -281,23 +281,20 @@ Verdict inspect(const std::string& file, const std::string& store, bool mayRollB
 // it needs is made beside the store, and only the store of a game that holds its folder may do without.
 Verdict examine(const std::string& file, const std::string& store, bool mayRollBack = false) {
     const FolderEntry entry = entryAt(file);
-    switch (entry.kind) {
-        case FolderEntry::Kind::Missing: return {};
-        case FolderEntry::Kind::Unknown:
-            return {.what = Start::Unopenable,
-                    .fault = fmt::format("{}: can't be looked at: {}", file, std::strerror(entry.error))};
-        case FolderEntry::Kind::Other:
-            return {.what = Start::Unopenable, .fault = fmt::format("{}: not a regular file", file)};
-        case FolderEntry::Kind::File: break;
-    }
-    // Anything but a plain file beside it would be opened by SQLite, and a pipe would hold it for good.
+    if (entry.kind == FolderEntry::Kind::Missing) return {};
+    if (entry.kind == FolderEntry::Kind::Unknown)
+        return {.what = Start::Unopenable,
+                .fault = fmt::format("{}: can't be looked at: {}", file, std::strerror(entry.error))};
+    // Anything but a plain file there or beside it would be opened by SQLite; a pipe would hold it for good.
     const std::vector<std::string> companions = companionsOf(realPathOf(file));
     const auto odd = std::ranges::find_if(companions, [](const std::string& companion) {
         const FolderEntry::Kind kind = entryAt(companion).kind;
         return kind == FolderEntry::Kind::Other || kind == FolderEntry::Kind::Unknown;
     });
-    if (odd != companions.end())
-        return {.what = Start::Unopenable, .fault = fmt::format("{}: not a regular file", *odd)};
+    const bool isOther = entry.kind == FolderEntry::Kind::Other;
+    if (isOther || odd != companions.end())
+        return {.what = Start::Unopenable,
+                .fault = fmt::format("{}: not a regular file", isOther ? file : *odd)};
     return inspect(file, store, mayRollBack);
 }
 
@@ -312,13 +309,12 @@ SettingsDatabase::Opening SettingsDatabase::open(Values& values, double secondsT
     sweepParts(path_);
     // A repair that was cut short leaves the damaged file under both names, and its log under the kept one. A
     // kept name that is the sound store itself is only another name of it.
-    if (const auto kept = keptNameOf(path_)) {
-        if (Verdict cut = examine(*kept, path_); cut.what == Start::Damaged) {
-            values = std::move(cut.rows);
-            fault_ = fmt::format("{}: its repair was cut short, and {} holds the damaged file and its log",
-                                 path_, *kept);
-            return {.start = Start::Damaged};
-        }
+    const auto kept = keptNameOf(path_);
+    if (Verdict cut = kept ? examine(*kept, path_) : Verdict(); cut.what == Start::Damaged) {
+        values = std::move(cut.rows);
+        fault_ = fmt::format("{}: its repair was cut short, and {} holds the damaged file and its log", path_,
+                             *kept);
+        return {.start = Start::Damaged};
     }
     const bool isFolderHeld =
         folderLock_ && folderLock_->hold() && folderLock_->state() == InstanceLock::State::Held;
