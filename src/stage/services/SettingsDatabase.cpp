@@ -31,8 +31,6 @@ constexpr const char* kTablesOfOthers =
 constexpr const char* kHasSettings =
     "SELECT count(*) FROM sqlite_schema WHERE type IN ('table', 'view') AND name = 'settings' COLLATE NOCASE";
 
-constexpr auto kTakingInterval = std::chrono::milliseconds(50);
-
 using Statement =
     std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* statement) { sqlite3_finalize(statement); })>;
 using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
@@ -372,6 +370,7 @@ bool SettingsDatabase::rescue(Values& values, Start found, bool& hasUnreadKeptFi
 // file for a moment, lets go soon.
 SettingsDatabase::Start SettingsDatabase::take(Values& values, double secondsToWait,
                                                const KeepWaiting& keepWaiting) {
+    constexpr auto kTakingInterval = std::chrono::milliseconds(50);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(secondsToWait);
     int code = connectAndTake();
     while (isBusy(code) && std::chrono::steady_clock::now() < deadline) {
@@ -473,11 +472,6 @@ SettingsDatabase::Outcome SettingsDatabase::write(const Values& values, const st
     if (code == SQLITE_OK) code = executeOn(connection_.get(), "COMMIT");
     if (code == SQLITE_OK) log_ = identityOf(path_ + "-wal");
     return conclude(code);
-}
-
-// A write of nothing checks as a save does.
-SettingsDatabase::Outcome SettingsDatabase::verify() {
-    return connection_ || !isStillAtPath() ? write({}, {}) : Outcome::Done;
 }
 
 // The new file is whole and on the disk before anything at the path is touched. A kill at any moment leaves

@@ -76,8 +76,9 @@ public:
     Outcome write(const Values& values, const std::set<std::string>& keys);
     // A new file that holds exactly these values, in place of whatever stands at the path.
     Outcome writeAll(const Values& values);
-    // Whether the file that the game holds is still at the path, and sound. Writes nothing.
-    Outcome verify();
+    // Whether the file that the game holds is still at the path, and sound. Writes nothing: a write of
+    // nothing checks as a save does.
+    Outcome verify() { return connection_ || !isStillAtPath() ? write({}, {}) : Outcome::Done; }
     // A new file beside the path, written whole under a name with `kUnsavedEnding` that replaces nothing,
     // that holds exactly these values, and its name; none where it can't be made. Nothing reads it by itself.
     std::optional<std::string> keepUnsaved(const Values& values);
