@@ -100,8 +100,9 @@ int readRows(sqlite3* connection, SettingsDatabase::Values& values) {
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
         rows.insert_or_assign(textAt(select, 0), textAt(select, 1));
     }
-    if (code == SQLITE_DONE) values = std::move(rows);
-    return code == SQLITE_DONE ? SQLITE_OK : code;
+    if (code != SQLITE_DONE) return code;
+    values = std::move(rows);
+    return SQLITE_OK;
 }
 
 // The rows before the first damaged part, read onward, and those after the last one, read back from the
@@ -115,8 +116,8 @@ SettingsDatabase::Values salvageRows(sqlite3* connection) {
         Statement select;
         if (prepare(connection, sql.c_str(), select) != SQLITE_OK) return found;
         while (sqlite3_step(select.get()) == SQLITE_ROW) {
-            std::string key = textAt(select, 0);
-            if (overwrites || !found.contains(key)) found.insert_or_assign(std::move(key), textAt(select, 1));
+            const auto [row, isNew] = found.try_emplace(textAt(select, 0), textAt(select, 1));
+            if (!isNew && overwrites) row->second = textAt(select, 1);
         }
         return found;
     };
