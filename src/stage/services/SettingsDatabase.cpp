@@ -18,11 +18,6 @@ namespace vaultlark {
 namespace {
 
 constexpr const char* kColumns = "(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
-// As the schema records the table that the game makes, and the one that earlier repairs renamed into place.
-constexpr const char* kOwnTable =
-    "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
-constexpr const char* kOwnRenamedTable =
-    "CREATE TABLE \"settings\" (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
 constexpr const char* kSchemaOfTable =
     "SELECT type, coalesce(sql, '') FROM sqlite_schema"
     " WHERE tbl_name = 'settings' COLLATE NOCASE OR name = 'settings' COLLATE NOCASE";
@@ -36,14 +31,9 @@ constexpr const char* kTablesOfOthers =
 constexpr const char* kHasSettings =
     "SELECT count(*) FROM sqlite_schema WHERE type IN ('table', 'view') AND name = 'settings' COLLATE NOCASE";
 
-constexpr const char* kCheckOfTable = "PRAGMA quick_check(settings)";
-
-constexpr auto kTakingInterval = std::chrono::milliseconds(50);
-
-struct Finalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
+using Statement =
+    std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* statement) { sqlite3_finalize(statement); })>;
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
 int prepare(sqlite3* connection, const char* sql, Statement& statement) {
     sqlite3_stmt* prepared = nullptr;
@@ -57,17 +47,12 @@ std::string textAt(const Statement& row, int column) {
     return bytes ? std::string(bytes, sqlite3_column_bytes(row.get(), column)) : std::string();
 }
 
-void bindText(const Statement& statement, int parameter, const std::string& text) {
-    sqlite3_bind_text64(statement.get(), parameter, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
-}
-
 int executeOn(sqlite3* connection, const char* sql) {
     return sqlite3_exec(connection, sql, nullptr, nullptr, nullptr);
 }
 
 // Every connection of the game's keeps SQLite's own temporary files, of a repair's table or a check's
 // sorting, in memory, so that nothing is written outside the data folder, even for a moment.
-template <class Connection>
 int connect(const std::string& name, int flags, Connection& connection) {
     sqlite3* opened = nullptr;
     const int code = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
@@ -106,9 +91,6 @@ bool hasRowid(sqlite3* connection) {
 
 // A table that could not be made to keep one row for each key yet must still show the newest.
 int readRows(sqlite3* connection, SettingsDatabase::Values& values) {
-    int tables = 0;
-    if (const int code = count(connection, kHasSettings, tables)) return code;
-    if (tables == 0) return SQLITE_OK;
     Statement select;
     const char* sql = hasRowid(connection) ? "SELECT key, value FROM settings ORDER BY rowid"
                                            : "SELECT key, value FROM settings";
@@ -127,9 +109,8 @@ int readRows(sqlite3* connection, SettingsDatabase::Values& values) {
 SettingsDatabase::Values salvageRows(sqlite3* connection) {
     const bool hasOrder = hasRowid(connection);
     const auto readOnward = [&](const char* direction, bool overwrites) {
-        const std::string sql =
-            fmt::format("SELECT coalesce(key, ''), coalesce(value, '') FROM settings ORDER BY {} {}",
-                        hasOrder ? "rowid" : "key", direction);
+        const std::string sql = fmt::format("SELECT key, value FROM settings ORDER BY {} {}",
+                                            hasOrder ? "rowid" : "key", direction);
         SettingsDatabase::Values found;
         Statement select;
         if (prepare(connection, sql.c_str(), select) != SQLITE_OK) return found;
@@ -144,17 +125,22 @@ SettingsDatabase::Values salvageRows(sqlite3* connection) {
     return rows;
 }
 
-int insertRow(const Statement& insert, const std::string& key, const std::string& value) {
-    bindText(insert, 1, key);
-    bindText(insert, 2, value);
-    const int code = sqlite3_step(insert.get());
-    sqlite3_reset(insert.get());
-    return code == SQLITE_DONE ? SQLITE_OK : code;
+// With `INSERT` or `INSERT OR REPLACE`, inside a transaction of the caller's.
+int insertRows(sqlite3* connection, const char* verb, const SettingsDatabase::Values& rows) {
+    Statement insert;
+    const std::string sql = fmt::format("{} INTO settings (key, value) VALUES (?, ?)", verb);
+    if (const int code = prepare(connection, sql.c_str(), insert)) return code;
+    for (const auto& [key, value] : rows) {
+        sqlite3_bind_text64(insert.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        sqlite3_bind_text64(insert.get(), 2, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+        if (const int code = sqlite3_step(insert.get()); code != SQLITE_DONE) return code;
+        sqlite3_reset(insert.get());
+    }
+    return SQLITE_OK;
 }
 
-// The statements are fixed, so a plain error means that the file holds something else than our table, and a
-// refused row that it has rules of its own (a constraint or a trigger). A short read means that a part is
-// gone.
+// The statements are fixed, so a plain error means that the file holds something else than our table, a
+// refused row that it has rules of its own (a constraint or a trigger), and a short read that a part is gone.
 bool meansDamage(int code, int detail) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR ||
            code == SQLITE_CONSTRAINT || detail == SQLITE_IOERR_SHORT_READ;
@@ -164,17 +150,10 @@ bool isBusy(int code) {
     return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
-// Opened by this name, a database is read without taking a lock or making any file beside it. The log that a
-// killed game has left holds its latest saves, and an immutable database would pass over it.
 std::string uriOf(const std::string& path) {
     std::string uri = "file:";
     for (const unsigned char c : path) uri += fmt::format("%{:02x}", c);
     return uri;
-}
-
-std::string snapshotUri(const std::string& path) {
-    return uriOf(path) +
-           (entryAt(path + "-wal").kind == FolderEntry::Kind::Missing ? "?immutable=1" : "?vfs=unix-none");
 }
 
 // Where the path is a link, SQLite keeps its log beside the file that the link leads to.
@@ -183,14 +162,6 @@ std::string realPathOf(const std::string& path) {
     std::filesystem::path real = std::filesystem::canonical(path, error);
     return error ? path : real.string();
 }
-
-struct SnapshotCloser {
-    // Closing it must leave the files as they were found: no checkpoint, and a log that is empty stays.
-    void operator()(sqlite3* connection) const {
-        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        sqlite3_close(connection);
-    }
-};
 
 // A database as it stands, to be read and changed by nobody. A rollback journal beside it holds what a save
 // that was cut short overwrote, and only a write puts that back, as SQLite does at the next open: such a file
@@ -201,63 +172,49 @@ public:
     Snapshot(const std::string& file, const std::string& store, bool mayRollBack) {
         const std::string real = realPathOf(file);
         if (entryAt(real + "-journal").kind == FolderEntry::Kind::Missing) {
-            code_ = connect(snapshotUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, connection_);
+            // Opened so, a database is read without taking a lock or making any file beside it. The log that
+            // a killed game has left holds its latest saves, and an immutable database would pass over it.
+            const bool hasLog = entryAt(file + "-wal").kind != FolderEntry::Kind::Missing;
+            code = connect(uriOf(file) + (hasLog ? "?vfs=unix-none" : "?immutable=1"),
+                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, connection);
             return;
         }
         part_ = makePart(store, copy_);
         const int reason = part_ < 0 ? errno : copyIntoPart(part_, copy_, real);
         const bool isInPlace = reason != 0 && mayRollBack && file == store;
         if (reason != 0)
-            fault_ = fmt::format("{}: can't be copied to be read: {}", file, std::strerror(reason));
-        if (isInPlace) logFault("{}, so it is read in place", std::exchange(fault_, {}));
-        code_ = reason != 0 && !isInPlace ? SQLITE_CANTOPEN
-                                          : connect(uriOf(isInPlace ? file : copy_),
-                                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, connection_);
+            fault = fmt::format("{}: can't be copied to be read: {}", file, std::strerror(reason));
+        if (isInPlace) logFault("{}, so it is read in place", std::exchange(fault, {}));
+        code = reason != 0 && !isInPlace ? SQLITE_CANTOPEN
+                                         : connect(uriOf(isInPlace ? file : copy_),
+                                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, connection);
     }
     ~Snapshot() {
-        connection_.reset();
+        // Closing it must leave the files as they were found: no checkpoint, and a log that is empty stays.
+        if (connection) sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        connection.reset();
         if (part_ < 0) return;
         removePart(copy_);
         close(part_);
     }
-    Snapshot(const Snapshot&) = delete;
-    Snapshot& operator=(const Snapshot&) = delete;
 
-    sqlite3* connection() const { return connection_.get(); }
+    Connection connection{nullptr, sqlite3_close};
     // Of opening it; and why, where it could not be copied.
-    int code() const { return code_; }
-    const std::string& fault() const { return fault_; }
+    int code = SQLITE_OK;
+    std::string fault;
 
 private:
     int part_ = -1;
     std::string copy_;
-    std::unique_ptr<sqlite3, SnapshotCloser> connection_;
-    int code_ = SQLITE_OK;
-    std::string fault_;
 };
-
-// Anything but a plain file beside the database would be opened by SQLite, and a pipe would hold it for good.
-std::optional<std::string> oddCompanionOf(const std::string& database) {
-    for (const std::string& companion : companionsOf(realPathOf(database))) {
-        const FolderEntry::Kind kind = entryAt(companion).kind;
-        if (kind == FolderEntry::Kind::Other || kind == FolderEntry::Kind::Unknown) return companion;
-    }
-    return std::nullopt;
-}
 
 // A database of the game's shape that holds exactly these values, as the bytes of its file.
 int imageOf(const SettingsDatabase::Values& values, std::string& image) {
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> memory(nullptr, sqlite3_close);
+    Connection memory(nullptr, sqlite3_close);
     int code = connect(":memory:", SQLITE_OPEN_READWRITE, memory);
     const std::string create = fmt::format("CREATE TABLE settings {}; BEGIN", kColumns);
     if (code == SQLITE_OK) code = executeOn(memory.get(), create.c_str());
-    Statement insert;
-    if (code == SQLITE_OK)
-        code = prepare(memory.get(), "INSERT INTO settings (key, value) VALUES (?, ?)", insert);
-    for (auto row = values.begin(); code == SQLITE_OK && row != values.end(); ++row) {
-        code = insertRow(insert, row->first, row->second);
-    }
-    insert.reset();
+    if (code == SQLITE_OK) code = insertRows(memory.get(), "INSERT", values);
     if (code == SQLITE_OK) code = executeOn(memory.get(), "COMMIT");
     if (code != SQLITE_OK) return code;
     sqlite3_int64 size = 0;
@@ -268,11 +225,11 @@ int imageOf(const SettingsDatabase::Values& values, std::string& image) {
     return SQLITE_OK;
 }
 
-using Found = SettingsDatabase::Found;
+using Start = SettingsDatabase::Start;
 
 // What a file is, read without writing.
 struct Verdict {
-    Found what = Found::Nothing;
+    Start what = Start::Missing;
     // All of a store's, and what could still be read of a damaged one.
     SettingsDatabase::Values rows = {};
     std::string fault = {};
@@ -283,8 +240,8 @@ struct Verdict {
 // game's only while it holds nothing else. SQLite's own tables belong to any file.
 Verdict inspect(const std::string& file, const std::string& store, bool mayRollBack) {
     const Snapshot snapshot(file, store, mayRollBack);
-    sqlite3* connection = snapshot.connection();
-    int code = snapshot.code();
+    sqlite3* connection = snapshot.connection.get();
+    int code = snapshot.code;
     // The locking mode keeps the index of the log in memory.
     if (code == SQLITE_OK) code = executeOn(connection, "PRAGMA locking_mode = EXCLUSIVE");
     if (code == SQLITE_OK) code = checkIntegrity(connection, "PRAGMA integrity_check(1)");
@@ -296,69 +253,66 @@ Verdict inspect(const std::string& file, const std::string& store, bool mayRollB
         Statement probe;
         code = prepare(connection, "SELECT key, value FROM settings", probe);
         if (code == SQLITE_ERROR) {
-            return {.what = Found::OthersFile,
+            return {.what = Start::OthersFile,
                     .fault = fmt::format(
                         "{}: its settings table is not the game's, so it is another program's", file)};
         }
     }
     std::error_code error;
     if (code == SQLITE_OK && others > 0 && (settings == 0 || std::filesystem::is_symlink(file, error))) {
-        return {.what = Found::OthersFile,
+        return {.what = Start::OthersFile,
                 .fault = fmt::format("{}: {} tables besides the game's own, so it is another program's", file,
                                      settings == 0 ? "holds" : "is a link to a file that holds")};
     }
     SettingsDatabase::Values rows;
-    if (code == SQLITE_OK) code = readRows(connection, rows);
-    if (code == SQLITE_OK) return {.what = Found::Store, .rows = std::move(rows)};
+    if (code == SQLITE_OK && settings > 0) code = readRows(connection, rows);
+    if (code == SQLITE_OK) return {.what = Start::NotHeld, .rows = std::move(rows)};
 
     const int detail = connection ? sqlite3_extended_errcode(connection) : code;
     const std::string fault =
-        snapshot.fault().empty() ? fmt::format("{}: {}", file, sqlite3_errstr(code)) : snapshot.fault();
-    if (!meansDamage(code, detail)) return {.what = Found::Unopenable, .fault = fault};
-    return {.what = Found::DamagedStore, .rows = salvageRows(connection), .fault = fault};
+        snapshot.fault.empty() ? fmt::format("{}: {}", file, sqlite3_errstr(code)) : snapshot.fault;
+    if (!meansDamage(code, detail)) return {.what = Start::Unopenable, .fault = fault};
+    return {.what = Start::Damaged, .rows = salvageRows(connection), .fault = fault};
 }
 
 // What stands at a path. Only a plain file, with nothing but plain files beside it, is opened; a copy that
 // it needs is made beside the store, and only the store of a game that holds its folder may do without.
 Verdict examine(const std::string& file, const std::string& store, bool mayRollBack = false) {
     const FolderEntry entry = entryAt(file);
-    switch (entry.kind) {
-        case FolderEntry::Kind::Missing: return {};
-        case FolderEntry::Kind::Unknown:
-            return {.what = Found::Unopenable,
-                    .fault = fmt::format("{}: can't be looked at: {}", file, std::strerror(entry.error))};
-        case FolderEntry::Kind::Other:
-            return {.what = Found::Unopenable, .fault = fmt::format("{}: not a regular file", file)};
-        case FolderEntry::Kind::File: break;
-    }
-    if (const auto odd = oddCompanionOf(file))
-        return {.what = Found::Unopenable, .fault = fmt::format("{}: not a regular file", *odd)};
+    if (entry.kind == FolderEntry::Kind::Missing) return {};
+    if (entry.kind == FolderEntry::Kind::Unknown)
+        return {.what = Start::Unopenable,
+                .fault = fmt::format("{}: can't be looked at: {}", file, std::strerror(entry.error))};
+    // Anything but a plain file there or beside it would be opened by SQLite; a pipe would hold it for good.
+    const std::vector<std::string> companions = companionsOf(realPathOf(file));
+    const auto odd = std::ranges::find_if(companions, [](const std::string& companion) {
+        const FolderEntry::Kind kind = entryAt(companion).kind;
+        return kind == FolderEntry::Kind::Other || kind == FolderEntry::Kind::Unknown;
+    });
+    const bool isOther = entry.kind == FolderEntry::Kind::Other;
+    if (isOther || odd != companions.end())
+        return {.what = Start::Unopenable,
+                .fault = fmt::format("{}: not a regular file", isOther ? file : *odd)};
     return inspect(file, store, mayRollBack);
 }
 
 }  // namespace
 
-void SettingsDatabase::Closer::operator()(sqlite3* connection) const {
-    sqlite3_close(connection);
-}
-
 SettingsDatabase::SettingsDatabase(std::string path, InstanceLock* folderLock)
-    : path_(std::move(path)), folderLock_(folderLock) {}
+    : path_(std::move(path)), connection_(nullptr, sqlite3_close), folderLock_(folderLock) {}
 
 SettingsDatabase::Opening SettingsDatabase::open(Values& values, double secondsToWait,
                                                  const KeepWaiting& keepWaiting) {
-    values.clear();
     letGo();
     sweepParts(path_);
     // A repair that was cut short leaves the damaged file under both names, and its log under the kept one. A
     // kept name that is the sound store itself is only another name of it.
-    if (const auto kept = keptNameOf(path_)) {
-        if (Verdict cut = examine(*kept, path_); cut.what == Found::DamagedStore) {
-            values = std::move(cut.rows);
-            fault_ = fmt::format("{}: its repair was cut short, and {} holds the damaged file and its log",
-                                 path_, *kept);
-            return {.start = Start::Damaged};
-        }
+    const auto kept = keptNameOf(path_);
+    if (Verdict cut = kept ? examine(*kept, path_) : Verdict(); cut.what == Start::Damaged) {
+        values = std::move(cut.rows);
+        fault_ = fmt::format("{}: its repair was cut short, and {} holds the damaged file and its log", path_,
+                             *kept);
+        return {.start = Start::Damaged};
     }
     const bool isFolderHeld =
         folderLock_ && folderLock_->hold() && folderLock_->state() == InstanceLock::State::Held;
@@ -367,17 +321,10 @@ SettingsDatabase::Opening SettingsDatabase::open(Values& values, double secondsT
     Opening opening;
     // A store that yields nothing is filled from the newest kept file that does.
     Values rescued;
-    if (found.rows.empty() && found.what != Found::Unopenable)
+    if (found.rows.empty() && found.what != Start::Unopenable)
         opening.isRescued = rescue(rescued, found.what, opening.hasUnreadKeptFiles);
-    switch (found.what) {
-        case Found::Nothing: opening.start = Start::Missing; break;
-        // The player's own, which is taken, never replaced: a tool's tables in it stay.
-        case Found::Store: opening.start = take(found.rows, secondsToWait, keepWaiting); break;
-        case Found::DamagedStore: opening.start = Start::Damaged; break;
-        case Found::Unopenable: opening.start = Start::Unopenable; break;
-        // Kept aside as it was by the new store that takes its place.
-        case Found::OthersFile: opening.start = Start::OthersFile; break;
-    }
+    // The player's own store is taken, never replaced: a tool's tables in it stay.
+    opening.start = found.what == Start::NotHeld ? take(found.rows, secondsToWait, keepWaiting) : found.what;
     opening.isRescued = opening.isRescued && opening.start != Start::HeldElsewhere &&
                         opening.start != Start::HeldByGame && opening.start != Start::Abandoned;
     values = std::move(opening.isRescued ? rescued : found.rows);
@@ -387,21 +334,21 @@ SettingsDatabase::Opening SettingsDatabase::open(Values& values, double secondsT
 SettingsDatabase::Outcome SettingsDatabase::read(Values& values) {
     Verdict found = examine(path_, path_);
     fault_ = found.fault;
-    values = found.what == Found::Store ? std::move(found.rows) : Values();
-    if (found.what == Found::DamagedStore) return Outcome::Damaged;
-    return found.what == Found::Nothing || found.what == Found::Store ? Outcome::Done : Outcome::Failed;
+    values = found.what == Start::NotHeld ? std::move(found.rows) : Values();
+    if (found.what == Start::Damaged) return Outcome::Damaged;
+    return found.what == Start::Missing || found.what == Start::NotHeld ? Outcome::Done : Outcome::Failed;
 }
 
 // Such a store may be what a kill or a full disk left of a repair, what an older game left, or damaged past
 // reading; each kept file may itself be damaged past reading, or not the game's. The newest that gives
 // anything is the player's latest progress.
-bool SettingsDatabase::rescue(Values& values, Found found, bool& hasUnreadKeptFiles) {
+bool SettingsDatabase::rescue(Values& values, Start found, bool& hasUnreadKeptFiles) {
     std::vector<std::string> kept = filesKeptAside(path_, kDamagedEnding);
     std::erase_if(
         kept, [store = identityOf(path_)](const auto& name) { return store && identityOf(name) == store; });
-    const char* state = found == Found::Nothing      ? "missing"
-                        : found == Found::Store      ? "empty"
-                        : found == Found::OthersFile ? "another program's file"
+    const char* state = found == Start::Missing      ? "missing"
+                        : found == Start::NotHeld    ? "empty"
+                        : found == Start::OthersFile ? "another program's file"
                                                      : "unreadable";
     for (const std::string& name : kept) {
         Verdict verdict = examine(name, path_);
@@ -413,7 +360,7 @@ bool SettingsDatabase::rescue(Values& values, Found found, bool& hasUnreadKeptFi
     }
     if (kept.empty()) return false;
     // A damaged store's own notice says that nothing could be read.
-    hasUnreadKeptFiles = found != Found::DamagedStore;
+    hasUnreadKeptFiles = found != Start::Damaged;
     logFault("{}: {}, and nothing could be read of the files kept aside beside it ({})", path_, state,
              fmt::join(kept, ", "));
     return false;
@@ -423,6 +370,7 @@ bool SettingsDatabase::rescue(Values& values, Found found, bool& hasUnreadKeptFi
 // file for a moment, lets go soon.
 SettingsDatabase::Start SettingsDatabase::take(Values& values, double secondsToWait,
                                                const KeepWaiting& keepWaiting) {
+    constexpr auto kTakingInterval = std::chrono::milliseconds(50);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(secondsToWait);
     int code = connectAndTake();
     while (isBusy(code) && std::chrono::steady_clock::now() < deadline) {
@@ -435,18 +383,14 @@ SettingsDatabase::Start SettingsDatabase::take(Values& values, double secondsToW
         std::this_thread::sleep_for(kTakingInterval);
         code = connectAndTake();
     }
-    Values held;
-    if (code == SQLITE_OK) code = readRows(connection_.get(), held);
+    if (code == SQLITE_OK) code = readRows(connection_.get(), values);
     // What stands at the path later must be this file.
     file_ = identityOf(path_);
     if (code == SQLITE_OK) {
-        values = std::move(held);
         log_ = identityOf(path_ + "-wal");
         return Start::Held;
     }
-    fault_ = fmt::format("{}: {}", path_, sqlite3_errstr(code));
-    letGo();
-    if (!isBusy(code)) return Start::NotHeld;
+    if (conclude(code) != Outcome::Busy) return Start::NotHeld;
     // Another program may be writing it.
     values.clear();
     const bool isGame = isHeldByAnotherGame(path_);
@@ -462,24 +406,30 @@ int SettingsDatabase::connectAndTake() {
     // The locking mode comes before the log is first used: then the file stays locked until the game ends,
     // and the log's index is kept in this process's memory instead of a file beside it. Taking the lock
     // writes nothing, but for a save that was cut short, which is put back.
-    if (const int taking = execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT")) return taking;
+    if (const int taking =
+            executeOn(connection_.get(), "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT"))
+        return taking;
     // A file that can't be written keeps the mode it has.
     if (text(connection_.get(), "PRAGMA journal_mode = WAL") != "wal") return SQLITE_READONLY;
     const std::string setUp =
         fmt::format("PRAGMA synchronous = FULL; CREATE TABLE IF NOT EXISTS settings {}", kColumns);
-    if (const int settingUp = execute(setUp.c_str())) return settingUp;
+    if (const int settingUp = executeOn(connection_.get(), setUp.c_str())) return settingUp;
     return makeOwnShape();
 }
 
-// What keeps the table from being the game's own, or nothing.
-std::string SettingsDatabase::shapeFaults() {
+// A table made elsewhere may drop, refuse or alter saves, or let a key stand twice so that every save adds a
+// row. It is made anew with the newest row of each key.
+int SettingsDatabase::makeOwnShape() {
     Statement schema;
-    if (prepare(connection_.get(), kSchemaOfTable, schema) != SQLITE_OK) return {};
+    if (prepare(connection_.get(), kSchemaOfTable, schema) != SQLITE_OK) return SQLITE_OK;
+    // As the schema records the game's table, and the one that earlier repairs renamed into place.
+    const std::string own = fmt::format("CREATE TABLE settings {}", kColumns);
+    const std::string renamed = fmt::format("CREATE TABLE \"settings\" {}", kColumns);
     std::set<std::string> faults;
     while (sqlite3_step(schema.get()) == SQLITE_ROW) {
         const std::string type = textAt(schema, 0);
         const std::string sql = textAt(schema, 1);
-        if (type == "table" && (sql == kOwnTable || sql == kOwnRenamedTable)) continue;
+        if (type == "table" && (sql == own || sql == renamed)) continue;
         if (type == "view") faults.emplace("is a view");
         if (type == "trigger") faults.emplace("has triggers");
         if (type == "index") faults.emplace("has indexes of its own");
@@ -489,28 +439,21 @@ std::string SettingsDatabase::shapeFaults() {
                            ? "lets a key stand twice"
                            : "has other columns or rules");
     }
-    return fmt::format("{}", fmt::join(faults, ", "));
-}
-
-// A table made elsewhere may drop, refuse or alter saves, or let a key stand twice so that every save adds a
-// row. It is made anew with the newest row of each key.
-int SettingsDatabase::makeOwnShape() {
-    const std::string faults = shapeFaults();
+    schema.reset();
     if (faults.empty()) return SQLITE_OK;
-    if (const int code = execute("BEGIN IMMEDIATE")) return code;
-    const std::string kind =
-        text(connection_.get(), "SELECT type FROM sqlite_schema WHERE name = 'settings' COLLATE NOCASE");
+    if (const int code = executeOn(connection_.get(), "BEGIN IMMEDIATE")) return code;
     const std::string repair = fmt::format(
         "CREATE TEMP TABLE settings_newest {0};"
         "INSERT OR REPLACE INTO settings_newest SELECT coalesce(key, ''), coalesce(value, '') FROM settings {1};"
         "DROP {2} settings; CREATE TABLE settings {0};"
         "INSERT INTO settings SELECT key, value FROM settings_newest; DROP TABLE settings_newest",
-        kColumns, hasRowid(connection_.get()) ? "ORDER BY rowid" : "", kind == "view" ? "VIEW" : "TABLE");
-    const int code = execute(repair.c_str());
+        kColumns, hasRowid(connection_.get()) ? "ORDER BY rowid" : "",
+        faults.contains("is a view") ? "VIEW" : "TABLE");
+    const int code = executeOn(connection_.get(), repair.c_str());
     if (code != SQLITE_OK) return code;
     logFault("{}: the settings table {}, so it is made anew with the newest value of each key", path_,
-             faults);
-    return execute("COMMIT");
+             fmt::join(faults, ", "));
+    return executeOn(connection_.get(), "COMMIT");
 }
 
 SettingsDatabase::Outcome SettingsDatabase::write(const Values& values, const std::set<std::string>& keys) {
@@ -520,47 +463,27 @@ SettingsDatabase::Outcome SettingsDatabase::write(const Values& values, const st
     int code = connection_ ? SQLITE_OK : connectAndTake();
     // What SQLite holds in memory is read anew from the disk and checked, or damage done behind its back
     // would go unseen, and every later save would be lost with the file.
-    if (code == SQLITE_OK) {
-        sqlite3_db_release_memory(connection_.get());
-        code = execute("BEGIN IMMEDIATE");
-    }
-    if (code == SQLITE_OK) code = checkIntegrity(connection_.get(), kCheckOfTable);
-    Statement replace;
-    if (code == SQLITE_OK)
-        code =
-            prepare(connection_.get(), "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)", replace);
-    for (auto key = keys.begin(); code == SQLITE_OK && key != keys.end(); ++key) {
-        code = insertRow(replace, *key, values.at(*key));
-    }
-    replace.reset();
-    if (code == SQLITE_OK) code = execute("COMMIT");
+    if (code == SQLITE_OK) code = sqlite3_db_release_memory(connection_.get());
+    if (code == SQLITE_OK) code = executeOn(connection_.get(), "BEGIN IMMEDIATE");
+    if (code == SQLITE_OK) code = checkIntegrity(connection_.get(), "PRAGMA quick_check(settings)");
+    Values changed;
+    for (const std::string& key : keys) changed.emplace(key, values.at(key));
+    if (code == SQLITE_OK) code = insertRows(connection_.get(), "INSERT OR REPLACE", changed);
+    if (code == SQLITE_OK) code = executeOn(connection_.get(), "COMMIT");
     if (code == SQLITE_OK) log_ = identityOf(path_ + "-wal");
     return conclude(code);
 }
 
+// The new file is whole and on the disk before anything at the path is touched. A kill at any moment leaves
+// either the file that stood there, kept aside or not, or the new one.
 SettingsDatabase::Outcome SettingsDatabase::writeAll(const Values& values) {
     letGo();
     std::string image;
-    if (const int code = imageOf(values, image)) {
-        fault_ = fmt::format("{}: {}", path_, sqlite3_errstr(code));
-        return Outcome::Failed;
-    }
-    return putInPlace(image);
-}
-
-// A write of nothing checks as a save does.
-SettingsDatabase::Outcome SettingsDatabase::verify() {
-    return connection_ || !isStillAtPath() ? write({}, {}) : Outcome::Done;
-}
-
-// The new file is whole and on the disk before anything at the path is touched. A kill at any moment leaves
-// either the file that stood there, kept aside or not, or the new one.
-SettingsDatabase::Outcome SettingsDatabase::putInPlace(const std::string& image) {
+    if (const int code = imageOf(values, image)) return conclude(code);
     if (!folderLock_) createFolders(std::filesystem::path(path_).parent_path());
     if (!holdsFolder()) return Outcome::Busy;
     {
-        // Closed before the file is taken: closing any of its descriptors would let go of the process's
-        // locks.
+        // Closed before the file is taken: closing any of its descriptors lets go of the process's locks.
         PendingFile file(path_);
         if (!file.append(image) || !file.sync() || !clearPath() || !file.publish()) {
             if (!file.fault().empty()) fault_ = file.fault();
@@ -568,13 +491,9 @@ SettingsDatabase::Outcome SettingsDatabase::putInPlace(const std::string& image)
         }
     }
     file_ = identityOf(path_);
-    log_.reset();
     // Taken at once, so that no other program comes in between; where that fails, the next save tries again.
-    if (connectAndTake() == SQLITE_OK) {
-        log_ = identityOf(path_ + "-wal");
-    } else {
-        letGo();
-    }
+    if (connectAndTake() != SQLITE_OK) letGo();
+    log_ = connection_ ? identityOf(path_ + "-wal") : std::nullopt;
     return Outcome::Done;
 }
 
@@ -591,7 +510,7 @@ bool SettingsDatabase::clearPath() {
         return false;
     }
     if (there.kind != FolderEntry::Kind::Missing) {
-        const bool isDamaged = isOwnFile || examine(path_, path_).what == Found::DamagedStore;
+        const bool isDamaged = isOwnFile || examine(path_, path_).what == Start::Damaged;
         const auto aside =
             moveAside(path_, isDamaged ? kDamagedEnding : kForeignEnding, isOwnFile ? std::nullopt : log_);
         if (!aside) {
@@ -615,8 +534,7 @@ bool SettingsDatabase::holdsFolder() {
 
 // Also after a failure has let the file go: the file that was read or written last must still be there.
 bool SettingsDatabase::isStillAtPath() const {
-    if (!file_) return true;
-    return !hasMoved(path_, *file_) && !(log_ && hasMoved(path_ + "-wal", *log_));
+    return !file_ || (!hasMoved(path_, *file_) && !(log_ && hasMoved(path_ + "-wal", *log_)));
 }
 
 // A log of the game's left beside the path would be read as a part of the file that now stands there, so it
@@ -650,12 +568,10 @@ std::optional<std::string> SettingsDatabase::keepUnsaved(const Values& values) {
 SettingsDatabase::Outcome SettingsDatabase::conclude(int code) {
     if (code == SQLITE_OK) return Outcome::Done;
     const int detail = connection_ ? sqlite3_extended_errcode(connection_.get()) : code;
-    fault_ = fmt::format("{}: {}", path_, sqlite3_errstr(code));
+    fault_ = fmt::format("{}: {}{}", path_, sqlite3_errstr(code),
+                         isBusy(code) ? ", since another program is using it" : "");
     letGo();
-    if (isBusy(code)) {
-        fault_ += ", since another program is using it";
-        return Outcome::Busy;
-    }
+    if (isBusy(code)) return Outcome::Busy;
     return meansDamage(code, detail) ? Outcome::Damaged : Outcome::Failed;
 }
 
@@ -663,10 +579,6 @@ SettingsDatabase::Outcome SettingsDatabase::conclude(int code) {
 void SettingsDatabase::letGo() {
     if (connection_) sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     connection_.reset();
-}
-
-int SettingsDatabase::execute(const char* sql) const {
-    return executeOn(connection_.get(), sql);
 }
 
 }  // namespace vaultlark

@@ -26,34 +26,23 @@ class SettingsDatabase {
 public:
     using Values = std::map<std::string, std::string, std::less<>>;
 
-    // What a file at the path is.
-    enum class Found {
-        Nothing,
-        // The game's: its `settings` table reads as keys and values, whatever else the file holds. It may
-        // have no rows.
-        Store,
-        // The game's, or nothing else's, but damaged.
-        DamagedStore,
-        // Another program's database, or a link to a file that holds tables besides the game's. It is never
-        // changed.
-        OthersFile,
-        // Not a plain file, or beside one, or a file that can't be read. It is never opened.
-        Unopenable,
-    };
-
-    // What the start found and did.
+    // What the start found and did. A file judged without being taken is `NotHeld` where it is the game's
+    // store, or one of the four after it.
     enum class Start {
         // The game's store, read and held to the end.
         Held,
-        // The game's store, read but not held yet: a full disk or a read-only folder. A save takes it.
+        // The game's store, read but not held yet: a full disk or a read-only folder. A save takes it. Its
+        // `settings` table reads as keys and values, whatever else the file holds; it may have no rows.
         NotHeld,
         // No store yet: the first save makes one.
         Missing,
-        // Nothing has been changed yet; the values are what could still be read of it.
+        // The game's, or nothing else's, but damaged. Nothing has been changed yet; the values are what could
+        // still be read of it.
         Damaged,
-        // Another program's file stands at the path, to be kept aside as it is by the new store.
+        // Another program's database, or a link to a file that holds tables besides the game's. It is never
+        // changed, but kept aside as it is by the new store.
         OthersFile,
-        // It is left alone, and nothing may be saved.
+        // Not a plain file, or beside one, or unreadable: it is never opened, and nothing may be saved.
         Unopenable,
         // Another program, or another game, held the store for all of the start's wait: the game must end.
         HeldElsewhere,
@@ -87,8 +76,9 @@ public:
     Outcome write(const Values& values, const std::set<std::string>& keys);
     // A new file that holds exactly these values, in place of whatever stands at the path.
     Outcome writeAll(const Values& values);
-    // Whether the file that the game holds is still at the path, and sound. Writes nothing.
-    Outcome verify();
+    // Whether the file that the game holds is still at the path, and sound. Writes nothing: a write of
+    // nothing checks as a save does.
+    Outcome verify() { return connection_ || !isStillAtPath() ? write({}, {}) : Outcome::Done; }
     // A new file beside the path, written whole under a name with `kUnsavedEnding` that replaces nothing,
     // that holds exactly these values, and its name; none where it can't be made. Nothing reads it by itself.
     std::optional<std::string> keepUnsaved(const Values& values);
@@ -98,29 +88,20 @@ public:
     const std::string& keptAside() const { return keptAside_; }
 
 private:
-    struct Closer {
-        void operator()(sqlite3* connection) const;
-    };
-    using Connection = std::unique_ptr<sqlite3, Closer>;
-
-    bool rescue(Values& values, Found found, bool& hasUnreadKeptFiles);
+    bool rescue(Values& values, Start found, bool& hasUnreadKeptFiles);
     Start take(Values& values, double secondsToWait, const KeepWaiting& keepWaiting);
     int connectAndTake();
     int makeOwnShape();
-    std::string shapeFaults();
 
     bool holdsFolder();
-    Outcome putInPlace(const std::string& image);
     bool clearPath();
     bool isStillAtPath() const;
     Outcome leaveReplacedFile();
     Outcome conclude(int code);
     void letGo();
 
-    int execute(const char* sql) const;
-
     std::string path_;
-    Connection connection_;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
     // The file that the game read or holds, or held until a failure let it go; and its log, since the last
     // save.
     std::optional<FileIdentity> file_;
