@@ -226,5 +226,29 @@ TEST(DisplayGoneInTheStart, EndsTheGameThatWaitsForItsStoreAndLeavesTheStoreAlon
     EXPECT_EQ(stateIn(data.path("settings.db")), before);
 }
 
+// A thread of the game meets the loss first, on a connection of its own, while the game's thread is away from
+// the display; the game's thread meets it next, and ends the game with its last save.
+TEST(DisplayGoneUnderAnotherThread, EndsTheGameWithItsLastSave) {
+    const TempFolder data;
+    VirtualDisplay display(320, 240);
+    ChildProcess program = display.start({VAULTLARK_LOSS_MET_ELSEWHERE, data.path()});
+    ASSERT_EQ(program.readLine(), "away");
+    display.end();
+    EXPECT_EQ(program.readLine(), "held");
+    EXPECT_EQ(endOf(program, kPatience), std::optional(0));
+    EXPECT_EQ(stateIn(data.path("settings.db"))["move"], "made once the display had gone");
+}
+
+// A write that finds the display gone, before any read has, must not end the game past its last save, as
+// SIGPIPE would.
+TEST(DisplayGoneInAWrite, EndsTheGameWithItsLastSave) {
+    const TempFolder data;
+    const VirtualDisplay display(320, 240);
+    ChildProcess program = display.start({VAULTLARK_LOSS_MET_ELSEWHERE, data.path(), "in a write"});
+    ASSERT_EQ(program.readLine(), "held");
+    EXPECT_EQ(endOf(program, kPatience), std::optional(0));
+    EXPECT_EQ(stateIn(data.path("settings.db"))["move"], "made before the display had gone");
+}
+
 }  // namespace
 }  // namespace vaultlark

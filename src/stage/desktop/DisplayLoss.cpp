@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <thread>
 
 #include "stage/services/Log.h"
@@ -19,9 +20,8 @@ SettingsStore* storeToSave = nullptr;
 // Xlib ends the process as soon as this returns, so it never does.
 int endTheGame(Display* /*display*/) {
     // Only the game's thread may touch the store. Another parks, holding Xlib's lock of its connection, which
-    // the game's thread must never share. None does: the others touch the display only to wake the loop that
-    // the game's thread waits in, on SDL's own connection, and it meets the loss at once. After the loop has
-    // ended nobody waits, so no thread that the game's end joins is ever parked.
+    // the game's thread never shares: the others only wake the loop it waits in, on SDL's own connection, so
+    // it meets the loss at once, and touch nothing once the loop has ended, so no thread the end joins parks.
     while (std::this_thread::get_id() != gameThread) pause();
     logFault("the display has gone away; the game ends");
     if (storeToSave) storeToSave->saveLast();
@@ -33,6 +33,8 @@ int endTheGame(Display* /*display*/) {
 
 DisplayLoss::DisplayLoss() {
     gameThread = std::this_thread::get_id();
+    // For good: SIGPIPE would end the game at a write to the display's socket before Xlib tells of the loss.
+    std::signal(SIGPIPE, SIG_IGN);
     XSetIOErrorHandler(endTheGame);
 }
 
