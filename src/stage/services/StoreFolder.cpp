@@ -17,7 +17,7 @@
 namespace vaultlark {
 namespace {
 
-const std::vector<std::string> kCompanionEndings{"-wal", "-shm", "-journal"};
+const std::vector<std::string> kCompanionEndings = companionsOf("");
 
 std::optional<struct stat> linkStatus(const std::string& path) {
     struct stat status {};
@@ -56,9 +56,8 @@ std::map<int, std::string, std::greater<>> keptNames(const std::string& database
     }
     if (!error) return names;
     names.clear();
-    for (int number = 1; number <= (names.empty() ? 0 : names.begin()->first) + kWidestGap; ++number) {
+    for (int number = 1; number <= (names.empty() ? 0 : names.begin()->first) + kWidestGap; ++number)
         if (linkStatus(nameWith(database, ending, number))) add(number);
-    }
     return names;
 }
 
@@ -67,24 +66,20 @@ int nextNumber(const std::string& database, const std::string& ending) {
     return names.empty() ? 1 : names.begin()->first + 1;
 }
 
-// Whether both are plain files of the same bytes; only files of one size are read.
-bool haveSameBytes(const std::string& one, const std::string& other) {
-    const auto first = linkStatus(one);
-    const auto second = linkStatus(other);
-    if (!first || !second || !S_ISREG(first->st_mode) || !S_ISREG(second->st_mode)) return false;
-    std::ifstream a(one, std::ios::binary);
-    std::ifstream b(other, std::ios::binary);
-    return first->st_size == second->st_size && a && b &&
-           std::equal(std::istreambuf_iterator<char>(a), {}, std::istreambuf_iterator<char>(b), {});
-}
-
-// The newest kept name that holds the bytes of each file that moves, with no other file beside it.
+// The newest kept name that holds the bytes of each file that moves, as a plain file, with no other file
+// beside it. Only files of one size are read.
 std::optional<std::string> keptCopyOf(const std::string& database, const std::string& ending,
                                       const std::vector<std::string>& moving) {
     for (const auto& [number, name] : keptNames(database, ending)) {
         const auto holdsTheSame = [&, &name = name](const std::string& part) {
-            if (std::ranges::count(moving, part) == 0) return !linkStatus(name + part);
-            return haveSameBytes(database + part, name + part);
+            const auto kept = linkStatus(name + part);
+            if (std::ranges::count(moving, part) == 0) return !kept;
+            const auto moved = linkStatus(database + part);
+            if (!moved || !kept || !S_ISREG(moved->st_mode) || !S_ISREG(kept->st_mode)) return false;
+            std::ifstream a(database + part, std::ios::binary);
+            std::ifstream b(name + part, std::ios::binary);
+            return moved->st_size == kept->st_size && a && b &&
+                   std::equal(std::istreambuf_iterator<char>(a), {}, std::istreambuf_iterator<char>(b), {});
         };
         if (holdsTheSame("") && std::ranges::all_of(kCompanionEndings, holdsTheSame)) return name;
     }
@@ -130,9 +125,7 @@ bool hasMoved(const std::string& path, const FileIdentity& known) {
 }
 
 std::vector<std::string> companionsOf(const std::string& database) {
-    std::vector<std::string> paths;
-    for (const std::string& ending : kCompanionEndings) paths.push_back(database + ending);
-    return paths;
+    return {database + "-wal", database + "-shm", database + "-journal"};
 }
 
 std::vector<std::string> filesKeptAside(const std::string& database, const std::string& ending) {
@@ -147,9 +140,8 @@ std::vector<std::string> filesKeptAside(const std::string& database, const std::
 std::optional<std::string> keptNameOf(const std::string& database) {
     const auto status = linkStatus(database);
     for (const char* ending : {kDamagedEnding, kForeignEnding}) {
-        for (const auto& [number, name] : keptNames(database, ending)) {
+        for (const auto& [number, name] : keptNames(database, ending))
             if (isSameEntry(status, linkStatus(name))) return name;
-        }
     }
     return std::nullopt;
 }
