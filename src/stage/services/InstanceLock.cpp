@@ -21,13 +21,11 @@ constexpr const char* kLockFile = "running.lock";
 // and never waiting on a pipe that stands there. What isn't a plain file of the player's alone stays.
 constexpr int kOpenFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 constexpr int kReadOnlyFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-constexpr mode_t kLockMode = 0600;
-constexpr mode_t kFolderMode = 0700;
 
 // What can't be made shows when the folder is opened.
 void makeFolders(const std::string& folder) {
     std::filesystem::path made;
-    for (const auto& part : std::filesystem::path(folder)) mkdir((made /= part).c_str(), kFolderMode);
+    for (const auto& part : std::filesystem::path(folder)) mkdir((made /= part).c_str(), 0700);
 }
 
 // Then no one else can open it to take its lock: a folder is opened to read, a file to read or write.
@@ -39,7 +37,7 @@ bool isPlayersAlone(const struct stat& status) {
 // -1, with errno set, where there is no plain file of the player's alone to lock. A lock taken before the
 // folder was made read-only still keeps others out.
 int openLockFile(const std::string& path, int flags = kOpenFlags) {
-    const int descriptor = open(path.c_str(), flags, kLockMode);
+    const int descriptor = open(path.c_str(), flags, 0600);
     if (descriptor < 0 && flags == kOpenFlags && (errno == EACCES || errno == EROFS))
         return openLockFile(path, kReadOnlyFlags);
     struct stat status {};
@@ -79,8 +77,6 @@ bool InstanceLock::hold() {
     return state_ == State::Held || state_ == State::Unavailable;
 }
 
-// The lock file decides; the folder's lock, where no one else can take it, keeps out a game whose lock file
-// can't be had, or another program.
 void InstanceLock::lock() {
     release();
     makeFolders(folder_);

@@ -139,10 +139,9 @@ std::vector<std::string> filesKeptAside(const std::string& database, const std::
 
 std::optional<std::string> keptNameOf(const std::string& database) {
     const auto status = linkStatus(database);
-    for (const char* ending : {kDamagedEnding, kForeignEnding}) {
+    for (const char* ending : {kDamagedEnding, kForeignEnding})
         for (const auto& [number, name] : keptNames(database, ending))
             if (isSameEntry(status, linkStatus(name))) return name;
-    }
     return std::nullopt;
 }
 
