@@ -21,8 +21,7 @@ const std::vector<std::string> kCompanionEndings = companionsOf("");
 
 std::optional<struct stat> linkStatus(const std::string& path) {
     struct stat status {};
-    if (lstat(path.c_str(), &status) != 0) return std::nullopt;
-    return status;
+    return lstat(path.c_str(), &status) == 0 ? std::optional(status) : std::nullopt;
 }
 
 bool isSameEntry(const std::optional<struct stat>& first, const std::optional<struct stat>& second) {
@@ -36,8 +35,7 @@ std::string nameWith(const std::string& database, const std::string& ending, int
 // The number of a name that the game gives: 1 for "<kept>", and N from 2 on for "<kept>-N", in plain digits.
 std::optional<int> numberIn(const std::string& name, const std::string& kept) {
     int number = 1;
-    if (name.size() > kept.size())
-        std::from_chars(name.data() + kept.size() + 1, name.data() + name.size(), number);
+    std::from_chars(name.data() + std::min(name.size(), kept.size() + 1), name.data() + name.size(), number);
     const bool isGiven = number > 0 && number < INT_MAX && name == nameWith(kept, "", number);
     return isGiven ? std::optional(number) : std::nullopt;
 }
@@ -51,9 +49,8 @@ std::map<int, std::string, std::greater<>> keptNames(const std::string& database
     const auto add = [&](int number) { names[number] = nameWith(database, ending, number); };
     std::error_code error;
     for (std::filesystem::directory_iterator entry(kept.parent_path(), error), end; entry != end;
-         entry.increment(error)) {
+         entry.increment(error))
         if (const auto number = numberIn(entry->path().filename(), kept.filename())) add(*number);
-    }
     if (!error) return names;
     names.clear();
     for (int number = 1; number <= (names.empty() ? 0 : names.begin()->first) + kWidestGap; ++number)
@@ -66,8 +63,7 @@ int nextNumber(const std::string& database, const std::string& ending) {
     return names.empty() ? 1 : names.begin()->first + 1;
 }
 
-// The newest kept name that holds the bytes of each file that moves, as a plain file, with no other file
-// beside it. Only files of one size are read.
+// The newest kept name that holds the bytes of each file that moves in plain files, and no other file.
 std::optional<std::string> keptCopyOf(const std::string& database, const std::string& ending,
                                       const std::vector<std::string>& moving) {
     for (const auto& [number, name] : keptNames(database, ending)) {
@@ -106,12 +102,11 @@ bool removeName(const std::string& path) {
 }  // namespace
 
 FolderEntry entryAt(const std::string& path) {
+    using enum FolderEntry::Kind;
     struct stat status {};
-    if (stat(path.c_str(), &status) != 0) {
-        const bool isMissing = errno == ENOENT || errno == ENOTDIR;
-        return {.kind = isMissing ? FolderEntry::Kind::Missing : FolderEntry::Kind::Unknown, .error = errno};
-    }
-    return {.kind = S_ISREG(status.st_mode) ? FolderEntry::Kind::File : FolderEntry::Kind::Other,
+    if (stat(path.c_str(), &status) != 0)
+        return {.kind = errno == ENOENT || errno == ENOTDIR ? Missing : Unknown, .error = errno};
+    return {.kind = S_ISREG(status.st_mode) ? File : Other,
             .identity = FileIdentity{status.st_dev, status.st_ino}};
 }
 
@@ -130,10 +125,8 @@ std::vector<std::string> companionsOf(const std::string& database) {
 
 std::vector<std::string> filesKeptAside(const std::string& database, const std::string& ending) {
     std::vector<std::string> files;
-    for (const auto& [number, name] : keptNames(database, ending)) {
-        const auto status = linkStatus(name);
-        if (status && S_ISREG(status->st_mode)) files.push_back(name);
-    }
+    for (const auto& [number, name] : keptNames(database, ending))
+        if (const auto status = linkStatus(name); status && S_ISREG(status->st_mode)) files.push_back(name);
     return files;
 }
 
