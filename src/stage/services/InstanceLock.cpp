@@ -21,13 +21,11 @@ constexpr const char* kLockFile = "running.lock";
 // and never waiting on a pipe that stands there. What isn't a plain file of the player's alone stays.
 constexpr int kOpenFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 constexpr int kReadOnlyFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-constexpr mode_t kLockMode = 0600;
-constexpr mode_t kFolderMode = 0700;
 
 // What can't be made shows when the folder is opened.
 void makeFolders(const std::string& folder) {
     std::filesystem::path made;
-    for (const auto& part : std::filesystem::path(folder)) mkdir((made /= part).c_str(), kFolderMode);
+    for (const auto& part : std::filesystem::path(folder)) mkdir((made /= part).c_str(), 0700);
 }
 
 // Then no one else can open it to take its lock: a folder is opened to read, a file to read or write.
@@ -39,15 +37,14 @@ bool isPlayersAlone(const struct stat& status) {
 // -1, with errno set, where there is no plain file of the player's alone to lock. A lock taken before the
 // folder was made read-only still keeps others out.
 int openLockFile(const std::string& path, int flags = kOpenFlags) {
-    const int descriptor = open(path.c_str(), flags, kLockMode);
+    const int descriptor = open(path.c_str(), flags, 0600);
     if (descriptor < 0 && flags == kOpenFlags && (errno == EACCES || errno == EROFS))
         return openLockFile(path, kReadOnlyFlags);
     struct stat status {};
-    if (descriptor < 0 ||
-        (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && isPlayersAlone(status)))
-        return descriptor;
+    const bool isPlain = descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    if (descriptor < 0 || (isPlain && isPlayersAlone(status))) return descriptor;
     close(descriptor);
-    errno = S_ISREG(status.st_mode) ? EPERM : EINVAL;
+    errno = isPlain ? EPERM : EINVAL;
     return -1;
 }
 
@@ -58,13 +55,6 @@ int locked(int descriptor, int operation) {
     close(descriptor);
     errno = reason;
     return -1;
-}
-
-// A running game holds its lock file for as long as it holds the folder. The probe lets go at once.
-bool isHeldByGame(const std::string& lockFile) {
-    const int probe = locked(openLockFile(lockFile, kReadOnlyFlags), LOCK_SH);
-    if (probe >= 0) close(probe);
-    return probe < 0 && errno == EWOULDBLOCK;
 }
 
 std::string_view reasonOf(int error) {
@@ -87,8 +77,6 @@ bool InstanceLock::hold() {
     return state_ == State::Held || state_ == State::Unavailable;
 }
 
-// The lock file decides; the folder's lock, where no one else can take it, keeps out a game whose lock file
-// can't be had, or another program.
 void InstanceLock::lock() {
     release();
     makeFolders(folder_);
@@ -100,21 +88,21 @@ void InstanceLock::lock() {
     folderDescriptor_ = locked(folder, LOCK_EX);
     const int folderFault = isOthers ? EPERM : folderDescriptor_ < 0 ? errno : 0;
     if (folderFault == EWOULDBLOCK) {
-        state_ = isHeldByGame(lockFile_) ? State::HeldElsewhere : State::HeldByUnknown;
+        // A running game holds its lock file for as long as it holds the folder. The probe lets go at once.
+        const int probe = locked(openLockFile(lockFile_, kReadOnlyFlags), LOCK_SH);
+        state_ = probe < 0 && errno == EWOULDBLOCK ? State::HeldElsewhere : State::HeldByUnknown;
+        if (probe >= 0) close(probe);
         return;
     }
     lockFileDescriptor_ = locked(openLockFile(lockFile_), LOCK_EX);
     const int lockFileFault = lockFileDescriptor_ < 0 ? errno : 0;
-    if (lockFileFault == 0 || (folderFault == 0 && lockFileFault != EWOULDBLOCK)) {
-        state_ = State::Held;
-        return;
-    }
-    release();
     const auto cantLock = [](int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; };
-    state_ = lockFileFault == EWOULDBLOCK                       ? State::HeldElsewhere
-             : cantLock(lockFileFault) && cantLock(folderFault) ? State::Unavailable
-                                                                : State::Unguarded;
-    if (state_ == State::HeldElsewhere) return;
+    state_ = lockFileFault == 0 || (folderFault == 0 && lockFileFault != EWOULDBLOCK) ? State::Held
+             : lockFileFault == EWOULDBLOCK                                           ? State::HeldElsewhere
+             : cantLock(lockFileFault) && cantLock(folderFault)                       ? State::Unavailable
+                                                                                      : State::Unguarded;
+    if (state_ != State::Held) release();
+    if (state_ == State::Held || state_ == State::HeldElsewhere) return;
     logFault(
         "{}: can't be held ({}), nor can the data folder, as a lock that only the player can take ({}); {}",
         lockFile_, reasonOf(lockFileFault), reasonOf(folderFault),

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -29,10 +28,6 @@ std::string prefixOf(const std::string& path) {
     return path + ".part-";
 }
 
-bool isNumber(const std::string& text) {
-    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-}
-
 std::string recordOf(const std::string& path) {
     return path + ".part";
 }
@@ -45,39 +40,36 @@ std::string recordedPart(const std::string& path) {
     return !error && !name.has_parent_path() && part.starts_with(prefixOf(path)) ? part : "";
 }
 
-// Named in the record before it has a name, and locked before the sweep could find it. Made without a name,
-// it takes its own at once, which carries its inode; else it is made under a passing name, which only the
-// record vouches for.
-int makeNamedPart(const std::string& path, bool isNameless, std::string& partPath) {
-    const fs::path folder = fs::path(path).parent_path() / ".";
-    const int made = isNameless ? open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, kFileMode) : -1;
-    struct stat status {};
-    partPath = !isNameless ? fmt::format("{}new-{:08x}", prefixOf(path), std::random_device()())
-               : made >= 0 && fstat(made, &status) == 0 ? prefixOf(path) + std::to_string(status.st_ino)
-                                                        : "";
-    const bool isRecorded =
-        !partPath.empty() && symlink(fs::path(partPath).filename().c_str(), recordOf(path).c_str()) == 0;
-    const int descriptor = isNameless ? made : isRecorded ? open(partPath.c_str(), kNewFile, kFileMode) : -1;
-    const std::string entry = fmt::format("/proc/self/fd/{}", descriptor);
-    const bool isNamed =
-        descriptor >= 0 && !partPath.empty() && flock(descriptor, LOCK_EX) == 0 &&
-        (!isNameless || linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, partPath.c_str(), AT_SYMLINK_FOLLOW) == 0);
-    if (isNamed) return descriptor;
-    const int reason = errno;
-    if (descriptor >= 0) close(descriptor);
-    if (descriptor >= 0 && !isNameless) unlink(partPath.c_str());
-    if (isRecorded) unlink(recordOf(path).c_str());
-    partPath.clear();
-    errno = reason;
-    return -1;
-}
-
 }  // namespace
 
+// Named in the record before it has a name, and locked before the sweep could find it. Made without a name,
+// it takes its own at once, which carries its inode; else, where the file system can't make a file without a
+// name or the sandbox can't link one, it is made under a passing name, which only the record vouches for.
 int makePart(const std::string& path, std::string& partPath) {
-    const int descriptor = makeNamedPart(path, true, partPath);
-    // Some file systems can't make a file without a name, and some sandboxes can't link one.
-    return descriptor >= 0 ? descriptor : makeNamedPart(path, false, partPath);
+    const fs::path folder = fs::path(path).parent_path() / ".";
+    int reason = 0;
+    for (const bool isNameless : {true, false}) {
+        const int made = isNameless ? open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, kFileMode) : -1;
+        struct stat status {};
+        partPath = !isNameless ? fmt::format("{}new-{:08x}", prefixOf(path), std::random_device()())
+                   : made >= 0 && fstat(made, &status) == 0 ? prefixOf(path) + std::to_string(status.st_ino)
+                                                            : "";
+        const bool isRecorded =
+            !partPath.empty() && symlink(fs::path(partPath).filename().c_str(), recordOf(path).c_str()) == 0;
+        const int descriptor = isNameless || !isRecorded ? made : open(partPath.c_str(), kNewFile, kFileMode);
+        const std::string entry = fmt::format("/proc/self/fd/{}", descriptor);
+        const bool isNamed = descriptor >= 0 && !partPath.empty() && flock(descriptor, LOCK_EX) == 0 &&
+                             (!isNameless || linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, partPath.c_str(),
+                                                    AT_SYMLINK_FOLLOW) == 0);
+        if (isNamed) return descriptor;
+        reason = errno;
+        if (descriptor >= 0) close(descriptor);
+        if (descriptor >= 0 && !isNameless) unlink(partPath.c_str());
+        if (isRecorded) unlink(recordOf(path).c_str());
+        partPath.clear();
+    }
+    errno = reason;
+    return -1;
 }
 
 // A companion that isn't copied is made too, so that its name is known to be free, and then taken away.
@@ -105,7 +97,9 @@ void sweepParts(const std::string& path) {
     for (fs::directory_iterator entry(fs::path(path).parent_path(), error), end; entry != end;
          entry.increment(error)) {
         const std::string name = entry->path().filename().string();
-        if (name.starts_with(prefix) && isNumber(name.substr(prefix.size()))) parts.push_back(entry->path());
+        const bool isNumbered = name.size() > prefix.size() &&
+                                name.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+        if (name.starts_with(prefix) && isNumbered) parts.push_back(entry->path());
     }
     for (const std::string& part : parts) {
         const int descriptor = open(part.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);

@@ -17,22 +17,15 @@
 namespace vaultlark {
 namespace {
 
-const std::vector<std::string> kCompanionEndings{"-wal", "-shm", "-journal"};
+const std::vector<std::string> kCompanionEndings = companionsOf("");
 
 std::optional<struct stat> linkStatus(const std::string& path) {
     struct stat status {};
-    if (lstat(path.c_str(), &status) != 0) return std::nullopt;
-    return status;
+    return lstat(path.c_str(), &status) == 0 ? std::optional(status) : std::nullopt;
 }
 
 bool isSameEntry(const std::optional<struct stat>& first, const std::optional<struct stat>& second) {
     return first && second && first->st_dev == second->st_dev && first->st_ino == second->st_ino;
-}
-
-// Free, or already the same entry as `from`, as a repair that was cut short leaves it.
-bool canTake(const std::string& name, const std::optional<struct stat>& from) {
-    const auto there = linkStatus(name);
-    return there ? isSameEntry(there, from) : errno == ENOENT;
 }
 
 std::string nameWith(const std::string& database, const std::string& ending, int number) {
@@ -41,13 +34,10 @@ std::string nameWith(const std::string& database, const std::string& ending, int
 
 // The number of a name that the game gives: 1 for "<kept>", and N from 2 on for "<kept>-N", in plain digits.
 std::optional<int> numberIn(const std::string& name, const std::string& kept) {
-    if (name == kept) return 1;
-    if (!name.starts_with(kept + "-") || name[kept.size() + 1] == '0') return std::nullopt;
-    int number = 0;
-    const auto [end, error] =
-        std::from_chars(name.data() + kept.size() + 1, name.data() + name.size(), number);
-    const bool isPlain = error == std::errc() && end == name.data() + name.size();
-    return isPlain && number >= 2 && number < INT_MAX ? std::optional(number) : std::nullopt;
+    int number = 1;
+    std::from_chars(name.data() + std::min(name.size(), kept.size() + 1), name.data() + name.size(), number);
+    const bool isGiven = number > 0 && number < INT_MAX && name == nameWith(kept, "", number);
+    return isGiven ? std::optional(number) : std::nullopt;
 }
 
 // Every name with that ending that stands in the folder, the highest number first. Where the folder can't be
@@ -56,18 +46,15 @@ std::map<int, std::string, std::greater<>> keptNames(const std::string& database
     constexpr int kWidestGap = 64;
     const std::filesystem::path kept = database + ending;
     std::map<int, std::string, std::greater<>> names;
+    const auto add = [&](int number) { names[number] = nameWith(database, ending, number); };
     std::error_code error;
     for (std::filesystem::directory_iterator entry(kept.parent_path(), error), end; entry != end;
-         entry.increment(error)) {
-        const auto number = numberIn(entry->path().filename(), kept.filename());
-        if (number) names[*number] = nameWith(database, ending, *number);
-    }
+         entry.increment(error))
+        if (const auto number = numberIn(entry->path().filename(), kept.filename())) add(*number);
     if (!error) return names;
     names.clear();
-    for (int number = 1; number <= (names.empty() ? 0 : names.begin()->first) + kWidestGap; ++number) {
-        if (linkStatus(nameWith(database, ending, number)))
-            names[number] = nameWith(database, ending, number);
-    }
+    for (int number = 1; number <= (names.empty() ? 0 : names.begin()->first) + kWidestGap; ++number)
+        if (linkStatus(nameWith(database, ending, number))) add(number);
     return names;
 }
 
@@ -76,29 +63,21 @@ int nextNumber(const std::string& database, const std::string& ending) {
     return names.empty() ? 1 : names.begin()->first + 1;
 }
 
-// Whether both are plain files of the same bytes; only files of one size are read.
-bool haveSameBytes(const std::string& one, const std::string& other) {
-    const auto first = linkStatus(one);
-    const auto second = linkStatus(other);
-    if (!first || !second || !S_ISREG(first->st_mode) || !S_ISREG(second->st_mode)) return false;
-    std::ifstream a(one, std::ios::binary);
-    std::ifstream b(other, std::ios::binary);
-    return first->st_size == second->st_size && a && b &&
-           std::equal(std::istreambuf_iterator<char>(a), {}, std::istreambuf_iterator<char>(b), {});
-}
-
-// The newest name with that ending that holds the bytes of the file at the path, and of each of those
-// companions beside it, with no other file beside it.
+// The newest kept name that holds the bytes of each file that moves in plain files, and no other file.
 std::optional<std::string> keptCopyOf(const std::string& database, const std::string& ending,
-                                      const std::vector<std::string>& companions) {
-    for (const auto& kept : keptNames(database, ending)) {
-        const std::string& name = kept.second;
-        const auto holdsTheSame = [&](const std::string& companion) {
-            if (std::ranges::count(companions, companion) == 0) return !linkStatus(name + companion);
-            return haveSameBytes(database + companion, name + companion);
+                                      const std::vector<std::string>& moving) {
+    for (const auto& [number, name] : keptNames(database, ending)) {
+        const auto holdsTheSame = [&, &name = name](const std::string& part) {
+            const auto kept = linkStatus(name + part);
+            if (std::ranges::count(moving, part) == 0) return !kept;
+            const auto moved = linkStatus(database + part);
+            if (!moved || !kept || !S_ISREG(moved->st_mode) || !S_ISREG(kept->st_mode)) return false;
+            std::ifstream a(database + part, std::ios::binary);
+            std::ifstream b(name + part, std::ios::binary);
+            return moved->st_size == kept->st_size && a && b &&
+                   std::equal(std::istreambuf_iterator<char>(a), {}, std::istreambuf_iterator<char>(b), {});
         };
-        if (haveSameBytes(database, name) && std::ranges::all_of(kCompanionEndings, holdsTheSame))
-            return name;
+        if (holdsTheSame("") && std::ranges::all_of(kCompanionEndings, holdsTheSame)) return name;
     }
     return std::nullopt;
 }
@@ -123,12 +102,11 @@ bool removeName(const std::string& path) {
 }  // namespace
 
 FolderEntry entryAt(const std::string& path) {
+    using enum FolderEntry::Kind;
     struct stat status {};
-    if (stat(path.c_str(), &status) != 0) {
-        const bool isMissing = errno == ENOENT || errno == ENOTDIR;
-        return {.kind = isMissing ? FolderEntry::Kind::Missing : FolderEntry::Kind::Unknown, .error = errno};
-    }
-    return {.kind = S_ISREG(status.st_mode) ? FolderEntry::Kind::File : FolderEntry::Kind::Other,
+    if (stat(path.c_str(), &status) != 0)
+        return {.kind = errno == ENOENT || errno == ENOTDIR ? Missing : Unknown, .error = errno};
+    return {.kind = S_ISREG(status.st_mode) ? File : Other,
             .identity = FileIdentity{status.st_dev, status.st_ino}};
 }
 
@@ -142,57 +120,52 @@ bool hasMoved(const std::string& path, const FileIdentity& known) {
 }
 
 std::vector<std::string> companionsOf(const std::string& database) {
-    std::vector<std::string> paths;
-    paths.reserve(kCompanionEndings.size());
-    for (const std::string& ending : kCompanionEndings) paths.push_back(database + ending);
-    return paths;
+    return {database + "-wal", database + "-shm", database + "-journal"};
 }
 
 std::vector<std::string> filesKeptAside(const std::string& database, const std::string& ending) {
     std::vector<std::string> files;
-    for (const auto& [number, name] : keptNames(database, ending)) {
-        const auto status = linkStatus(name);
-        if (status && S_ISREG(status->st_mode)) files.push_back(name);
-    }
+    for (const auto& [number, name] : keptNames(database, ending))
+        if (const auto status = linkStatus(name); status && S_ISREG(status->st_mode)) files.push_back(name);
     return files;
 }
 
 std::optional<std::string> keptNameOf(const std::string& database) {
     const auto status = linkStatus(database);
-    for (const char* ending : {kDamagedEnding, kForeignEnding}) {
-        for (const auto& [number, name] : keptNames(database, ending)) {
+    for (const char* ending : {kDamagedEnding, kForeignEnding})
+        for (const auto& [number, name] : keptNames(database, ending))
             if (isSameEntry(status, linkStatus(name))) return name;
-        }
-    }
     return std::nullopt;
 }
 
 std::optional<std::string> moveAside(const std::string& database, const std::string& ending,
                                      const std::optional<FileIdentity>& gamesLog) {
-    std::vector<std::string> companions;
+    // The endings of what moves: the files beside it that stand, but for the game's log, and the file last.
+    std::vector<std::string> moving;
     for (const std::string& companion : kCompanionEndings) {
         const bool isGamesLog = gamesLog && identityOf(database + companion) == gamesLog;
-        if (linkStatus(database + companion) && !isGamesLog) companions.push_back(companion);
+        if (linkStatus(database + companion) && !isGamesLog) moving.push_back(companion);
     }
+    moving.emplace_back();
     std::optional<std::string> aside = keptNameOf(database);
     // Bytes already kept are not kept again: a tool that puts its own file back at every save would fill the
     // disk with copies.
-    const auto copy = aside ? std::nullopt : keptCopyOf(database, ending, companions);
+    const auto copy = aside ? std::nullopt : keptCopyOf(database, ending, moving);
     if (copy) aside = copy;
     for (int number = nextNumber(database, ending); !aside; ++number) {
         const std::string name = nameWith(database, ending, number);
-        const auto isFree = [&](const std::string& companion) {
-            return canTake(name + companion, linkStatus(database + companion));
+        // Free, or already the same entry, as a repair that was cut short leaves it.
+        const auto isFree = [&](const std::string& part) {
+            const auto there = linkStatus(name + part);
+            return there ? isSameEntry(there, linkStatus(database + part)) : errno == ENOENT;
         };
-        if (isFree("") && std::ranges::all_of(companions, isFree)) aside = name;
+        if (std::ranges::all_of(moving, isFree)) aside = name;
     }
     // As long as the file is at its place with all beside it, whatever is kept aside is whole.
-    const auto givesName = [&](const std::string& ending) {
-        return giveName(database + ending, *aside + ending);
-    };
-    if (!copy && (!std::ranges::all_of(companions, givesName) || !givesName(""))) return std::nullopt;
-    const auto removes = [&](const std::string& companion) { return removeName(database + companion); };
-    return std::ranges::all_of(companions, removes) ? aside : std::nullopt;
+    const auto givesName = [&](const std::string& part) { return giveName(database + part, *aside + part); };
+    if (!copy && !std::ranges::all_of(moving, givesName)) return std::nullopt;
+    const auto removes = [&](const std::string& part) { return part.empty() || removeName(database + part); };
+    return std::ranges::all_of(moving, removes) ? aside : std::nullopt;
 }
 
 std::string newKeptName(const std::string& database, const std::string& ending) {
