@@ -91,7 +91,7 @@ void SettingsStore::saveLast() {
                  *kept);
         unsavedKeys_.clear();
         mustWriteAll_ = false;
-    } else {
+    } else if (!unsavedKeys_.empty()) {
         logFault("{}; the settings {} are lost", database_->fault(), fmt::join(unsavedKeys_, ", "));
     }
 }
