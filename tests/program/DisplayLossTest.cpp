@@ -250,5 +250,17 @@ TEST(DisplayGoneInAWrite, EndsTheGameWithItsLastSave) {
     EXPECT_EQ(stateIn(data.path("settings.db"))["move"], "made before the display had gone");
 }
 
+// A thread that posts an event meets the loss in the wake-up of the game's wait, on SDL's own connection, and
+// holds SDL's lock of its wake-ups, which the game's thread, back from its wait, asks for next.
+TEST(DisplayGoneInAWakeUp, EndsTheGameWithItsLastSave) {
+    const TempFolder data;
+    VirtualDisplay display(320, 240);
+    ChildProcess program = display.start({VAULTLARK_LOSS_MET_ELSEWHERE, data.path(), "in a wake-up"});
+    ASSERT_EQ(program.readLine(), "held");
+    display.end();
+    EXPECT_EQ(endOf(program, kPatience), std::optional(0));
+    EXPECT_EQ(stateIn(data.path("settings.db"))["move"], "made before the display had gone");
+}
+
 }  // namespace
 }  // namespace vaultlark

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <thread>
 
@@ -15,14 +17,18 @@ namespace vaultlark {
 namespace {
 
 std::thread::id gameThread;
+std::atomic_flag isEnding;
 SettingsStore* storeToSave = nullptr;
 
 // Xlib ends the process as soon as this returns, so it never does.
 int endTheGame(Display* /*display*/) {
-    // Only the game's thread may touch the store. Another parks, holding Xlib's lock of its connection, which
-    // the game's thread never shares: the others only wake the loop it waits in, on SDL's own connection, so
-    // it meets the loss at once, and touch nothing once the loop has ended, so no thread the end joins parks.
-    while (std::this_thread::get_id() != gameThread) pause();
+    // The others touch the display only to wake the loop that the game's thread waits in, on SDL's own
+    // connection, and SDL holds that thread in its wait until the wake-up is sent: one that meets the loss
+    // there gives the game's thread its turn, then ends the game itself, as the game's thread may never come.
+    constexpr auto kGameThreadsTurn = std::chrono::seconds(2);
+    if (std::this_thread::get_id() != gameThread) std::this_thread::sleep_for(kGameThreadsTurn);
+    // Whoever comes later parks, so the store is saved once, by one thread.
+    while (isEnding.test_and_set()) pause();
     logFault("the display has gone away; the game ends");
     if (storeToSave) storeToSave->saveLast();
     // As after a signal, not `exit`: the libraries' exit handlers would meet the display that is gone.
