@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <thread>
 
@@ -25,8 +24,7 @@ int endTheGame(Display* /*display*/) {
     // The others touch the display only to wake the loop that the game's thread waits in, on SDL's own
     // connection, and SDL holds that thread in its wait until the wake-up is sent: one that meets the loss
     // there gives the game's thread its turn, then ends the game itself, as the game's thread may never come.
-    constexpr auto kGameThreadsTurn = std::chrono::seconds(2);
-    if (std::this_thread::get_id() != gameThread) std::this_thread::sleep_for(kGameThreadsTurn);
+    if (std::this_thread::get_id() != gameThread) std::this_thread::sleep_for(std::chrono::seconds(2));
     // Whoever comes later parks, so the store is saved once, by one thread.
     while (isEnding.test_and_set()) pause();
     logFault("the display has gone away; the game ends");
