@@ -65,7 +65,7 @@ constinit const FixedNotice kFolderInUse{
 constinit const FixedNotice kFolderUnguarded{
     .title = {.en = "Data folder can't be locked",
               .zh = "无法锁定数据文件夹",
-              .ja = "データフォルダーをロックできません",
+              .ja = "フォルダーのロック不可",
               .ko = "데이터 폴더를 잠글 수 없음"},
     .text = {
         .en =
