@@ -145,13 +145,13 @@ TEST_F(DisplayGoneInPlay, EndsTheGameWithTheMoveWhoseSaveWaitedForItsRetry) {
     expectAllSavedAfterTheDisplayEnds(program);
 }
 
-// A logout's session stop sends the game SIGTERM and ends its display within milliseconds, in either order.
-struct SessionStop {
+// A logout sends the game SIGTERM and ends its display within milliseconds, in either order.
+struct LogoutOrder {
     bool signalFirst;
     std::chrono::milliseconds gap;
 };
 
-class DisplayGoneAtALogout : public DisplayGoneInPlay, public testing::WithParamInterface<SessionStop> {};
+class DisplayGoneAtALogout : public DisplayGoneInPlay, public testing::WithParamInterface<LogoutOrder> {};
 
 TEST_P(DisplayGoneAtALogout, EndsTheGameWithAllOfItSaved) {
     ChildProcess program = startInRoom();
@@ -168,10 +168,10 @@ TEST_P(DisplayGoneAtALogout, EndsTheGameWithAllOfItSaved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrders, DisplayGoneAtALogout,
-                         testing::Values(SessionStop{true, 0ms}, SessionStop{true, 1ms},
-                                         SessionStop{true, 3ms}, SessionStop{true, 5ms},
-                                         SessionStop{false, 0ms}, SessionStop{false, 3ms}),
-                         [](const testing::TestParamInfo<SessionStop>& stop) {
+                         testing::Values(LogoutOrder{true, 0ms}, LogoutOrder{true, 1ms},
+                                         LogoutOrder{true, 3ms}, LogoutOrder{true, 5ms},
+                                         LogoutOrder{false, 0ms}, LogoutOrder{false, 3ms}),
+                         [](const testing::TestParamInfo<LogoutOrder>& stop) {
                              return (stop.param.signalFirst ? "SignalThenServerAfter"
                                                             : "ServerThenSignalAfter") +
                                     std::to_string(stop.param.gap.count()) + "ms";
