@@ -65,6 +65,28 @@ void becomeAPlayer() {
     if (syscall(SYS_capset, &header, powers.data()) != 0) _exit(2);
 }
 
+// Mounts of the process's own, for the rest of its life. Where the tests don't run as root, it takes a user
+// namespace too, in which it keeps its own user and group and may mount; false where neither can be had.
+bool takeMountsOfItsOwn() {
+    const uid_t user = geteuid();
+    const gid_t group = getegid();
+    if (unshare(CLONE_NEWNS) != 0) {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << user << ' ' << user << " 1";
+        std::ofstream("/proc/self/gid_map") << group << ' ' << group << " 1";
+    }
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// Asked of a process that ends at once, since what it takes can't be given back.
+bool canTakeMountsOfItsOwn() {
+    const pid_t probe = fork();
+    if (probe == 0) _exit(takeMountsOfItsOwn() ? 0 : 1);
+    int status = 0;
+    return waitpid(probe, &status, 0) == probe && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // While it lives, the process has that temporary folder, and works in that folder.
 class Surroundings {
 public:
@@ -1148,10 +1170,10 @@ TEST_F(SettingsStoreAtTheStart,
        AStoreInMidCommitWhoseCopyDoesNotFitIsReadInPlaceByTheGameThatHoldsItsFolder) {
     const std::string folder = writable.path("small disk");
     fs::create_directories(folder);
+    if (!canTakeMountsOfItsOwn()) GTEST_SKIP() << "this system gives the tests no mounts of their own";
     checkedInAProcessOfItsOwn(
         [&] {
-            ASSERT_EQ(unshare(CLONE_NEWNS), 0);
-            ASSERT_EQ(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0);
+            ASSERT_TRUE(takeMountsOfItsOwn());
             ASSERT_EQ(mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=16m,mode=0700"), 0);
             context.reset();
             options.writablePath = folder;
@@ -1263,10 +1285,13 @@ TEST_F(SettingsStoreAtTheStart, APartLeftByAKillInAFolderThatCannotBeListedIsSwe
             },
             30s))
             << "The start never came to that moment";
+        // Listed by the test alone, where it can list no more than a player.
         const auto partsIn = [&] {
+            fs::permissions(folder, fs::perms::owner_read, fs::perm_options::add);
             std::set<std::string> parts;
             for (const std::string& name : namesIn(folder))
                 if (name.starts_with("settings.db.part")) parts.insert(name);
+            fs::permissions(folder, fs::perms::owner_read, fs::perm_options::remove);
             return parts;
         };
         EXPECT_THAT(partsIn(), Not(IsEmpty())) << "The kill left no part";
