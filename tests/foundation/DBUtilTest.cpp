@@ -101,18 +101,15 @@ TEST_F(DBUtilTest, AFileThatCannotBeOpenedLeavesNoDatabase) {
 // user's, is refused, and what it leads to stays as it was.
 TEST_F(DBUtilTest, ALinkInThePlaceOfANewDatabaseIsRefused) {
     namespace fs = std::filesystem;
-    const TempFolder elsewhere;
-    const std::string users = elsewhere.write("notes.txt", "");
-    fs::permissions(users, fs::perms::group_read, fs::perm_options::add);
-    const fs::perms mode = fs::status(users).permissions();
-    fs::create_symlink(users, folder.path("writable/notes.db"));
+    const UsersFile users("");
+    fs::create_symlink(users.path, folder.path("writable/notes.db"));
     log.clear();
     DBUtil::initDB("notes.db");
     DBUtil::createTable("CREATE TABLE items (id INTEGER PRIMARY KEY)", "items");
     EXPECT_EQ(DBUtil::result, SQLITE_MISUSE);
     EXPECT_THAT(log.faults(), testing::Contains(HasSubstr("can't open the database")));
-    EXPECT_EQ(fs::file_size(users), 0U);
-    EXPECT_EQ(fs::status(users).permissions(), mode);
+    EXPECT_EQ(fs::file_size(users.path), 0U);
+    EXPECT_EQ(users.mode(), users.modeAsMade);
 }
 
 }  // namespace

@@ -40,15 +40,12 @@ TEST_F(TLogLogTest, ReloadsOnlyAFileThatHoldsOneState) {
 // A link in the log's place is replaced by a file of the game's, and what it led to stays as it was.
 TEST_F(TLogLogTest, ALinkInTheLogsPlaceLeadsNowhere) {
     namespace fs = std::filesystem;
-    const TempFolder elsewhere;
-    const std::string users = elsewhere.write("notes.txt", "the user's own notes");
-    fs::permissions(users, fs::perms::group_read, fs::perm_options::add);
-    const fs::perms mode = fs::status(users).permissions();
-    fs::create_symlink(users, folder.path("writable/log.log"));
+    const UsersFile users("the user's own notes");
+    fs::create_symlink(users.path, folder.path("writable/log.log"));
     TLogLog events;
     events.log("open", 3);
-    EXPECT_EQ(elsewhere.read("notes.txt"), "the user's own notes");
-    EXPECT_EQ(fs::status(users).permissions(), mode);
+    EXPECT_EQ(users.contents(), "the user's own notes");
+    EXPECT_EQ(users.mode(), users.modeAsMade);
     EXPECT_FALSE(fs::is_symlink(folder.path("writable/log.log")));
     EXPECT_EQ(folder.read("writable/log.log"), R"({"open":{"3":1}})");
 }

@@ -96,15 +96,12 @@ TEST_F(ZipArchiveTest, ALinkBecomesAPlainFile) {
 // outside the folder, is replaced, and what it led to stays as it was.
 TEST_F(ZipArchiveTest, ALinkAtAnEntrysNameIsReplacedAndWhatItLedToStays) {
     namespace fs = std::filesystem;
-    const TempFolder elsewhere;
-    const std::string users = elsewhere.write("notes.txt", "the user's own notes");
-    fs::permissions(users, fs::perms::group_read, fs::perm_options::add);
-    const fs::perms mode = fs::status(users).permissions();
+    const UsersFile users("the user's own notes");
     fs::create_directories(folder.path("games/Bed"));
-    fs::create_symlink(users, folder.path("games/Bed/old.txt"));
+    fs::create_symlink(users.path, folder.path("games/Bed/old.txt"));
     EXPECT_TRUE(unpack(zipOf({{"Bed/old.txt", "new"}})));
-    EXPECT_EQ(elsewhere.read("notes.txt"), "the user's own notes");
-    EXPECT_EQ(fs::status(users).permissions(), mode);
+    EXPECT_EQ(users.contents(), "the user's own notes");
+    EXPECT_EQ(users.mode(), users.modeAsMade);
     EXPECT_FALSE(fs::is_symlink(folder.path("games/Bed/old.txt")));
     EXPECT_EQ(folder.read("games/Bed/old.txt"), "new");
     const fs::directory_iterator entries(folder.path("games/Bed"));

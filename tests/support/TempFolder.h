@@ -1,6 +1,7 @@
 // A fresh folder that is removed, with all in it, when the object goes.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,18 @@ public:
 
 private:
     std::string root_;
+};
+
+// A file of the user's outside the game's folders, which must stay as it was made: a link of the game's
+// folder that leads to it must lead nowhere.
+struct UsersFile {
+    explicit UsersFile(std::string_view contents) : path(folder.write("notes.txt", contents)) {}
+    std::string contents() const { return folder.read("notes.txt"); }
+    std::filesystem::perms mode() const { return std::filesystem::status(path).permissions(); }
+
+    const TempFolder folder;
+    const std::string path;
+    const std::filesystem::perms modeAsMade = mode();
 };
 
 }  // namespace vaultlark

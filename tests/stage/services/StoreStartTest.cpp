@@ -1112,9 +1112,7 @@ TEST_F(SettingsStoreAtTheStart, ACopyLeftByAKilledStartIsSweptAwayByTheNext) {
 // followed: a file of the user's elsewhere that is linked there stays as it was. Without the folder held the
 // store is not read and nothing is written; the game that holds its folder reads the store as SQLite would.
 TEST_F(SettingsStoreAtTheStart, ALinkInTheWayOfTheCopyOfAStoreInMidCommitIsNeverFollowed) {
-    const TempFolder elsewhere;
-    const std::string users = elsewhere.write("notes.txt", std::string(42 * 1024, 'u'));
-    const fs::perms mode = fs::status(users).permissions();
+    const UsersFile users(std::string(42 * 1024, 'u'));
     for (const bool isFolderHeld : {false, true}) {
         SCOPED_TRACE(isFolderHeld ? "the start of a game that holds its folder"
                                   : "a read without the folder");
@@ -1133,7 +1131,7 @@ TEST_F(SettingsStoreAtTheStart, ALinkInTheWayOfTheCopyOfAStoreInMidCommitIsNever
         close(probe);
         for (ino_t number = status.st_ino - 256; number < status.st_ino + 2048; ++number) {
             for (const char* ending : {"-journal", "-wal"})
-                fs::create_hard_link(users, fmt::format("{}.part-{}{}", file, number, ending));
+                fs::create_hard_link(users.path, fmt::format("{}.part-{}{}", file, number, ending));
         }
         std::optional<InstanceLock> lock;
         if (isFolderHeld) lock.emplace(options.writablePath);
@@ -1157,9 +1155,9 @@ TEST_F(SettingsStoreAtTheStart, ALinkInTheWayOfTheCopyOfAStoreInMidCommitIsNever
             EXPECT_TRUE(contentsOf(file + "-journal") == journal);
         }
         options.folderLock = nullptr;
-        EXPECT_EQ(fs::file_size(users), 42 * 1024);
-        EXPECT_TRUE(contentsOf(users) == std::string(42 * 1024, 'u'));
-        EXPECT_EQ(fs::status(users).permissions(), mode);
+        EXPECT_EQ(fs::file_size(users.path), 42 * 1024);
+        EXPECT_TRUE(users.contents() == std::string(42 * 1024, 'u'));
+        EXPECT_EQ(users.mode(), users.modeAsMade);
     }
 }
 
