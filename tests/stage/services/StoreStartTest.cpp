@@ -860,6 +860,8 @@ TEST_F(SettingsStoreAtTheStart, ANewKeptFileTakesTheNumberAfterTheHighest) {
         };
         fs::create_directories(folder);
         for (const int number : standing) make(keptName(number));
+        // Names that the game never gives count for nothing.
+        for (const char* name : {"-0900", "-900.bak", "-1"}) make(file + ending + name);
         if (isInPlay) startWith(folder, {{"state", 1}});
         make(file + ".new");
         const std::string put = contentsOf(file + ".new");
