@@ -14,6 +14,7 @@
 #include <optional>
 #include <thread>
 
+#include "OtherProgram.h"
 #include "stage/services/SettingsDatabase.h"
 #include "stage/services/SettingsStore.h"
 #include "support/GameWindow.h"
@@ -176,37 +177,6 @@ INSTANTIATE_TEST_SUITE_P(BothOrders, DisplayGoneAtALogout,
                                                             : "ServerThenSignalAfter") +
                                     std::to_string(stop.param.gap.count()) + "ms";
                          });
-
-// Holds the save file in a write, from a process of its own, until it ends.
-class StoreHolder {
-public:
-    explicit StoreHolder(const std::string& file) {
-        std::array<int, 2> ready{};
-        EXPECT_EQ(pipe(ready.data()), 0);
-        child_ = fork();
-        if (child_ == 0) {
-            sqlite3* other = nullptr;
-            if (sqlite3_open(file.c_str(), &other) == SQLITE_OK &&
-                sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK &&
-                write(ready[1], "y", 1) == 1)
-                pause();
-            _exit(0);
-        }
-        char answer = 0;
-        EXPECT_EQ(read(ready[0], &answer, 1), 1);
-        close(ready[0]);
-        close(ready[1]);
-    }
-    ~StoreHolder() {
-        kill(child_, SIGKILL);
-        waitpid(child_, nullptr, 0);
-    }
-    StoreHolder(const StoreHolder&) = delete;
-    StoreHolder& operator=(const StoreHolder&) = delete;
-
-private:
-    pid_t child_ = 0;
-};
 
 // Before the store is open: while the start waits for it, which another program holds for a moment, with the
 // window open.
