@@ -125,7 +125,8 @@ int run(const Options& options) {
     if (lock.state() == InstanceLock::State::HeldElsewhere)
         return tellKeptOut(kAlreadyRunning, context, window);
     if (lock.state() == InstanceLock::State::HeldByUnknown) return tellKeptOut(kFolderInUse, context, window);
-    if (lock.state() == InstanceLock::State::Unguarded) return tellKeptOut(kFolderUnguarded, context, window);
+    if (lock.state() == InstanceLock::State::Unguarded)
+        return tellKeptOut(folderUnguarded(lock.fault()), context, window);
     context.folderLock = &lock;
     AppEntry application(options.launch);
     return runOnDesktop(application, context, window);

@@ -18,8 +18,8 @@ struct LaunchOptions {
 // What a start on a folder that something else locks, such as a backup tool, or a game that can't be told
 // apart, tells the player before it ends (one that another running game holds says `kAlreadyRunning`).
 extern const FixedNotice kFolderInUse;
-// And one on a folder that no start can guard, for what stands at its lock file or the permissions.
-extern const FixedNotice kFolderUnguarded;
+// And one on a folder that no start can guard, for what keeps it from its lock file (`InstanceLock::fault`).
+FixedNotice folderUnguarded(int lockFileFault);
 
 class AppEntry final : public Application, private Navigator {
 public:

@@ -58,6 +58,8 @@ constexpr std::string_view kLobbyShown = "checkAndroidUpdate";
 // What a start kept out by the save file's own lock says.
 constexpr std::string_view kStoreHeld = "another program held it";
 constexpr std::string_view kWindowTitle = "Vaultlark_Xmas";
+// What a start on a folder with a folder at its lock file is told.
+const FixedNotice kUnguardedByAFolder = folderUnguarded(EISDIR);
 // How long a start waits for a save file that another program holds.
 constexpr auto kStoreWait = 3s;
 // SQLite's, which the store keeps.
@@ -243,7 +245,7 @@ protected:
     static std::string outcomeOf(const ChildProcess& program) {
         return lineWithOneOf(
             program, {kAlreadyRunning.text.in(Language::English), kFolderInUse.text.in(Language::English),
-                      kFolderUnguarded.text.in(Language::English), kLobbyShown, kStoreHeld});
+                      kUnguardedByAFolder.text.in(Language::English), kLobbyShown, kStoreHeld});
     }
 
     // Until the picture shows; then the player closes it, and the program must end by itself.
@@ -466,13 +468,13 @@ TEST_F(OneGamePerDataFolder, NoneOfABurstOfStartsOnAFolderThatNoStartCanGuardPla
     fs::create_directory(data.path("running.lock"));
     fs::permissions(data.path(), static_cast<fs::perms>(0300));
     const auto before = everythingIn(data);
-    const DrawnNotice notice = noticeAsDrawn(Language::English, kFolderUnguarded);
+    const DrawnNotice notice = noticeAsDrawn(Language::English, kUnguardedByAFolder);
 
     std::vector<ChildProcess> starts;
     starts.reserve(kStarts);
     for (int i = 0; i < kStarts; ++i) starts.push_back(start(data, {"--language", "en"}, *player));
     for (const ChildProcess& program : starts)
-        EXPECT_THAT(outcomeOf(program), HasSubstr(kFolderUnguarded.text.in(Language::English)));
+        EXPECT_THAT(outcomeOf(program), HasSubstr(kUnguardedByAFolder.text.in(Language::English)));
     for (std::size_t i = 1; i < starts.size(); ++i) EXPECT_NE(starts[i].stop(SIGTERM), EXIT_SUCCESS);
     EXPECT_EQ(readAndClose(starts.front(), notice), EXIT_FAILURE);
     EXPECT_EQ(everythingIn(data), before);

@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 #include <utility>
 
 #include "stage/services/Log.h"
@@ -28,24 +30,34 @@ void makeFolders(const std::string& folder) {
     for (const auto& part : std::filesystem::path(folder)) mkdir((made /= part).c_str(), 0700);
 }
 
-// Then no one else can open it to take its lock: a folder is opened to read, a file to read or write.
-bool isPlayersAlone(const struct stat& status) {
-    const mode_t others = S_ISDIR(status.st_mode) ? 0044 : 0066;
-    return status.st_uid == geteuid() && (status.st_mode & others) == 0;
+// Whose holders may be anyone: a folder is opened to read, a file to read or write.
+mode_t othersRightsOn(const struct stat& status) {
+    return status.st_mode & (S_ISDIR(status.st_mode) ? 0044 : 0066);
 }
 
-// -1, with errno set, where there is no plain file of the player's alone to lock. A lock taken before the
-// folder was made read-only still keeps others out.
+// -1, with errno set, where there is no plain file of the player's to lock. A lock taken before the folder
+// was made read-only still keeps others out.
 int openLockFile(const std::string& path, int flags = kOpenFlags) {
     const int descriptor = open(path.c_str(), flags, 0600);
     if (descriptor < 0 && flags == kOpenFlags && (errno == EACCES || errno == EROFS))
         return openLockFile(path, kReadOnlyFlags);
     struct stat status {};
     const bool isPlain = descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-    if (descriptor < 0 || (isPlain && isPlayersAlone(status))) return descriptor;
+    if (descriptor < 0 || (isPlain && status.st_uid == geteuid())) return descriptor;
     close(descriptor);
     errno = isPlain ? EPERM : EINVAL;
     return -1;
+}
+
+// What the player holds is made theirs alone, as earlier games' files and folders, or a backup's, may not be;
+// a disk that keeps no such modes, as exFAT and NTFS drives, or can't be written, has it taken as it stands.
+void claim(int descriptor, const std::string& path) {
+    struct stat status {};
+    if (descriptor < 0 || fstat(descriptor, &status) != 0 || othersRightsOn(status) == 0) return;
+    const int fault = fchmod(descriptor, status.st_mode & 0700) == 0 ? 0 : errno;
+    if (fstat(descriptor, &status) == 0 && othersRightsOn(status) != 0)
+        logFault("{}: others keep rights on it ({}), so on this disk others could lock it too", path,
+                 fault != 0 ? std::strerror(fault) : "the disk keeps no modes");
 }
 
 // The descriptor, locked; -1, with it closed and errno set, where the lock can't be had.
@@ -58,14 +70,23 @@ int locked(int descriptor, int operation) {
 }
 
 std::string_view reasonOf(int error) {
-    return error == EPERM                      ? "not the player's alone"
+    return error == EPERM                      ? "another user's"
            : error == EINVAL || error == ELOOP ? "not a plain file"
                                                : std::strerror(error);
 }
 
 }  // namespace
 
-// A lock file removed or swapped since, as a start that no guard keeps out may do, keeps no one out.
+// A start that finds the folder locked and its lock file free may have come between another start's two
+// locks: it looks again for 200 ms.
+InstanceLock::InstanceLock(std::string folder) : folder_(std::move(folder)) {
+    lock();
+    for (int tries = 1; state_ == State::HeldByUnknown && tries < 20; ++tries, lock())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+// A lock file removed or swapped since, as a start that no guard keeps out may do, keeps no one out. A folder
+// that could not be written may be by now.
 bool InstanceLock::hold() {
     struct stat held {};
     struct stat there {};
@@ -74,19 +95,24 @@ bool InstanceLock::hold() {
         (lstat(lockFile_.c_str(), &there) != 0 || there.st_ino != held.st_ino || there.st_dev != held.st_dev);
     const bool isKeptOut = state_ != State::Held && state_ != State::Unavailable;
     if (isKeptOut || isLockFileMoved || !lockedFolder_ || identityOf(folder_) != lockedFolder_) lock();
-    return state_ == State::Held || state_ == State::Unavailable;
+    return state_ == State::Held || state_ == State::Unavailable || state_ == State::ReadOnly;
 }
 
 void InstanceLock::lock() {
+    const State before = std::exchange(state_, State::Held);
     release();
     makeFolders(folder_);
     lockedFolder_ = identityOf(folder_);
     lockFile_ = (std::filesystem::path(folder_) / kLockFile).string();
     const int folder = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    struct stat status {};
-    const bool isOthers = folder >= 0 && fstat(folder, &status) == 0 && !isPlayersAlone(status);
+    struct stat found {};
+    const bool isFound = folder >= 0 && fstat(folder, &found) == 0;
     folderDescriptor_ = locked(folder, LOCK_EX);
-    const int folderFault = isOthers ? EPERM : folderDescriptor_ < 0 ? errno : 0;
+    int folderFault = folderDescriptor_ < 0 ? errno : 0;
+    // Another's folder, or one that others could open as it was found, may be locked by anyone.
+    if (isFound && (found.st_uid != geteuid() || (folderFault == EWOULDBLOCK && othersRightsOn(found) != 0)))
+        folderFault = EPERM;
+    if (folderFault == 0) claim(folderDescriptor_, folder_);
     if (folderFault == EWOULDBLOCK) {
         // A running game holds its lock file for as long as it holds the folder. The probe lets go at once.
         const int probe = locked(openLockFile(lockFile_, kReadOnlyFlags), LOCK_SH);
@@ -96,18 +122,23 @@ void InstanceLock::lock() {
     }
     lockFileDescriptor_ = locked(openLockFile(lockFile_), LOCK_EX);
     const int lockFileFault = lockFileDescriptor_ < 0 ? errno : 0;
+    claim(lockFileDescriptor_, lockFile_);
     const auto cantLock = [](int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; };
+    // No lock file stands where none can be made: nor can anything else in the folder, by any game.
     state_ = lockFileFault == 0 || (folderFault == 0 && lockFileFault != EWOULDBLOCK) ? State::Held
              : lockFileFault == EWOULDBLOCK                                           ? State::HeldElsewhere
+             : lockFileFault == ENOENT                                                ? State::ReadOnly
              : cantLock(lockFileFault) && cantLock(folderFault)                       ? State::Unavailable
                                                                                       : State::Unguarded;
+    fault_ = lockFileFault;
     if (state_ != State::Held) release();
-    if (state_ == State::Held || state_ == State::HeldElsewhere) return;
+    if (state_ == State::Held || state_ == State::HeldElsewhere || state_ == before) return;
     logFault(
         "{}: can't be held ({}), nor can the data folder, as a lock that only the player can take ({}); {}",
         lockFile_, reasonOf(lockFileFault), reasonOf(folderFault),
-        state_ == State::Unguarded ? "the game doesn't start"
-                                   : "the game runs, guarded only by the save file's lock once it holds it");
+        state_ == State::Unguarded  ? "the game doesn't start"
+        : state_ == State::ReadOnly ? "the game runs, and saves nothing"
+                                    : "the game runs, guarded only by the save file's lock once it holds it");
 }
 
 void InstanceLock::release() {

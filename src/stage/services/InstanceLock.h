@@ -1,7 +1,8 @@
 // Keeps one running game to a data folder: one guard, taken before anything looks at the folder, whatever the
-// folder. The guard is the lock file in it, a plain file of the player's alone, whose `flock` the system
-// drops with the process however it ends; the folder's own lock guards it where no lock file can be had, but
-// only a folder no one else can read is one no one else can lock. A start holding no guard doesn't play.
+// folder. The guard is the lock file in it, a plain file of the player's, whose `flock` the system drops with
+// the process however it ends; the folder's own lock guards it where no lock file can be had, but only a
+// folder no one else could read is one no one else can lock. What it holds it makes the player's alone, where
+// the disk keeps modes. A start holding no guard doesn't play, but on a folder that nothing can write.
 // Every folder that it makes is the player's alone.
 #pragma once
 
@@ -21,19 +22,24 @@ public:
         HeldElsewhere,
         // As must it where another program holds it, or a game whose lock file can't be had.
         HeldByUnknown,
-        // Logged: no guard can be had, for what stands at the lock file or the permissions. Nor may it play.
+        // Logged: no guard can be had, for what keeps it from the lock file (`fault`). Nor may it play.
         Unguarded,
         // Logged: the file system can lock nothing. The game runs, guarded by the save file's lock once held.
         Unavailable,
+        // Logged: the folder can't be written, nor made, so no game can change it. The game runs unguarded.
+        ReadOnly,
     };
 
     // Makes the folder, and those on the way to it, where they are missing.
-    explicit InstanceLock(std::string folder) : folder_(std::move(folder)) { lock(); }
+    explicit InstanceLock(std::string folder);
     ~InstanceLock() { release(); }
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
     State state() const { return state_; }
+    // Why the lock file can't be held: EISDIR, ELOOP for a link, EPERM for another user's file, EINVAL for
+    // anything else that is no plain file; ENOLCK, EOPNOTSUPP or ENOSYS where the disk can lock nothing.
+    int fault() const { return fault_; }
     // Holds the folder now at the path and the lock file in it, made where missing and locked anew where they
     // were removed, moved or swapped since; false where someone else holds either.
     bool hold();
@@ -47,7 +53,8 @@ private:
     std::optional<FileIdentity> lockedFolder_;
     int folderDescriptor_ = -1;
     int lockFileDescriptor_ = -1;
-    State state_ = State::Unavailable;
+    State state_ = State::Held;
+    int fault_ = 0;
 };
 
 // Whether another run of this very program holds SQLite's lock on the database, rather than another program.

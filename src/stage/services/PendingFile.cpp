@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <regex>
 #include <system_error>
 #include <vector>
 
@@ -44,7 +45,8 @@ std::string recordedPart(const std::string& path) {
 
 // Named in the record before it has a name, and locked before the sweep could find it. Made without a name,
 // it takes its own at once, which carries its inode; else, where the file system can't make a file without a
-// name or the sandbox can't link one, it is made under a passing name, which only the record vouches for.
+// name or the sandbox can't link one, it is made under a passing name, which the record vouches for where the
+// disk has links, and its shape where the folder is listed.
 int makePart(const std::string& path, std::string& partPath) {
     const fs::path folder = fs::path(path).parent_path() / ".";
     int reason = 0;
@@ -56,7 +58,7 @@ int makePart(const std::string& path, std::string& partPath) {
                                                             : "";
         const bool isRecorded =
             !partPath.empty() && symlink(fs::path(partPath).filename().c_str(), recordOf(path).c_str()) == 0;
-        const int descriptor = isNameless || !isRecorded ? made : open(partPath.c_str(), kNewFile, kFileMode);
+        const int descriptor = isNameless ? made : open(partPath.c_str(), kNewFile, kFileMode);
         const std::string entry = fmt::format("/proc/self/fd/{}", descriptor);
         const bool isNamed = descriptor >= 0 && !partPath.empty() && flock(descriptor, LOCK_EX) == 0 &&
                              (!isNameless || linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, partPath.c_str(),
@@ -97,18 +99,18 @@ void sweepParts(const std::string& path) {
     for (fs::directory_iterator entry(fs::path(path).parent_path(), error), end; entry != end;
          entry.increment(error)) {
         const std::string name = entry->path().filename().string();
-        const bool isNumbered = name.size() > prefix.size() &&
-                                name.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
-        if (name.starts_with(prefix) && isNumbered) parts.push_back(entry->path());
+        static const std::regex kPartName("[0-9]+|new-[0-9a-f]{8}");
+        if (name.starts_with(prefix) && std::regex_match(name.substr(prefix.size()), kPartName))
+            parts.push_back(entry->path());
     }
     for (const std::string& part : parts) {
         const int descriptor = open(part.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         if (descriptor < 0) continue;
         struct stat status {};
         const std::string name = fs::path(part).filename().string();
-        const bool isOurs = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-                            (prefix + std::to_string(status.st_ino) == name ||
-                             (part == recorded && name.starts_with(prefix + "new-")));
+        const bool isOurs =
+            fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+            (prefix + std::to_string(status.st_ino) == name || name.starts_with(prefix + "new-"));
         if (isOurs && flock(descriptor, LOCK_EX | LOCK_NB) == 0) removePart(part);
         close(descriptor);
     }
@@ -162,10 +164,13 @@ bool PendingFile::publishAs(const std::string& name) {
     if (!sync()) return false;
     const char* from = temporaryPath_.c_str();
     const bool isRenamed = renameat2(AT_FDCWD, from, AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0;
-    // Where the file system can't rename without replacing, a second name replaces nothing either.
-    published_ = isRenamed || (errno == EINVAL && link(from, name.c_str()) == 0);
+    // Where the file system can't rename without replacing, the name is first taken, exclusively, and then
+    // replaced.
+    const int taken = !isRenamed && errno == EINVAL ? open(name.c_str(), kNewFile, kFileMode) : -1;
+    const bool isReplaced = taken >= 0 && close(taken) == 0 && std::rename(from, name.c_str()) == 0;
+    if (taken >= 0 && !isReplaced) unlink(name.c_str());
+    published_ = isRenamed || isReplaced;
     if (!published_) return errno != EEXIST && failWithSystemError();
-    if (!isRenamed) unlink(from);
     return settleName(name);
 }
 

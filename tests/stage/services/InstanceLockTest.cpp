@@ -119,9 +119,6 @@ TEST(InstanceLock, WhateverStandsAtTheOldLockFileIsLeftAsItWasAndTheFolderIsStil
              fs::permissions(lock, fs::perms::none);
          },
          geteuid() == 0 ? State::HeldElsewhere : unknown},
-        // It can be read by others, so it is not a game's.
-        {"a file that another program keeps locked", [&](const std::string& lock) { locked.emplace(lock); },
-         unknown},
         {"a link to someone's file",
          [&](const std::string& lock) { fs::create_symlink(elsewhere.path("target"), lock); }, unknown},
         {"a link to nothing",
