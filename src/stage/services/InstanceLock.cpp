@@ -7,10 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <thread>
 #include <utility>
 
 #include "stage/services/Log.h"
@@ -49,15 +47,13 @@ int openLockFile(const std::string& path, int flags = kOpenFlags) {
     return -1;
 }
 
-// What the player holds is made theirs alone, as earlier games' files and folders, or a backup's, may not be;
-// a disk that keeps no such modes, as exFAT and NTFS drives, or can't be written, has it taken as it stands.
+// Made the player's alone once held, but on a disk that keeps no modes (exFAT, NTFS) or can't be written.
 void claim(int descriptor, const std::string& path) {
     struct stat status {};
     if (descriptor < 0 || fstat(descriptor, &status) != 0 || othersRightsOn(status) == 0) return;
-    const int fault = fchmod(descriptor, status.st_mode & 0700) == 0 ? 0 : errno;
-    if (fstat(descriptor, &status) == 0 && othersRightsOn(status) != 0)
-        logFault("{}: others keep rights on it ({}), so on this disk others could lock it too", path,
-                 fault != 0 ? std::strerror(fault) : "the disk keeps no modes");
+    if (fchmod(descriptor, status.st_mode & 0700) != 0 ||
+        (fstat(descriptor, &status) == 0 && othersRightsOn(status) != 0))
+        logFault("{}: this disk keeps others' rights on it, so they could lock it too", path);
 }
 
 // The descriptor, locked; -1, with it closed and errno set, where the lock can't be had.
@@ -77,16 +73,13 @@ std::string_view reasonOf(int error) {
 
 }  // namespace
 
-// A start that finds the folder locked and its lock file free may have come between another start's two
-// locks: it looks again for 200 ms.
+// A start may find the folder locked between another start's two locks, so it looks again for a while.
 InstanceLock::InstanceLock(std::string folder) : folder_(std::move(folder)) {
     lock();
-    for (int tries = 1; state_ == State::HeldByUnknown && tries < 20; ++tries, lock())
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int tries = 1; state_ == State::HeldByUnknown && tries < 20; ++tries, lock()) usleep(10'000);
 }
 
-// A lock file removed or swapped since, as a start that no guard keeps out may do, keeps no one out. A folder
-// that could not be written may be by now.
+// A lock file removed or swapped since, as a start that no guard keeps out may do, keeps no one out.
 bool InstanceLock::hold() {
     struct stat held {};
     struct stat there {};
@@ -121,7 +114,7 @@ void InstanceLock::lock() {
         return;
     }
     lockFileDescriptor_ = locked(openLockFile(lockFile_), LOCK_EX);
-    const int lockFileFault = lockFileDescriptor_ < 0 ? errno : 0;
+    const int lockFileFault = fault_ = lockFileDescriptor_ < 0 ? errno : 0;
     claim(lockFileDescriptor_, lockFile_);
     const auto cantLock = [](int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; };
     // No lock file stands where none can be made: nor can anything else in the folder, by any game.
@@ -130,7 +123,6 @@ void InstanceLock::lock() {
              : lockFileFault == ENOENT                                                ? State::ReadOnly
              : cantLock(lockFileFault) && cantLock(folderFault)                       ? State::Unavailable
                                                                                       : State::Unguarded;
-    fault_ = lockFileFault;
     if (state_ != State::Held) release();
     if (state_ == State::Held || state_ == State::HeldElsewhere || state_ == before) return;
     logFault(

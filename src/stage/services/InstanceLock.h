@@ -1,14 +1,13 @@
 // Keeps one running game to a data folder: one guard, taken before anything looks at the folder, whatever the
 // folder. The guard is the lock file in it, a plain file of the player's, whose `flock` the system drops with
 // the process however it ends; the folder's own lock guards it where no lock file can be had, but only a
-// folder no one else could read is one no one else can lock. What it holds it makes the player's alone, where
-// the disk keeps modes. A start holding no guard doesn't play, but on a folder that nothing can write.
-// Every folder that it makes is the player's alone.
+// folder no one else could read is one no one else can lock. What it holds, and every folder that it makes,
+// is the player's alone where the disk keeps modes. A start holding no guard doesn't play, unless nothing can
+// write the folder.
 #pragma once
 
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "stage/services/StoreFolder.h"
 
@@ -37,8 +36,7 @@ public:
     InstanceLock& operator=(const InstanceLock&) = delete;
 
     State state() const { return state_; }
-    // Why the lock file can't be held: EISDIR, ELOOP for a link, EPERM for another user's file, EINVAL for
-    // anything else that is no plain file; ENOLCK, EOPNOTSUPP or ENOSYS where the disk can lock nothing.
+    // Why the lock file can't be held: EISDIR, ELOOP, EPERM (another's), EINVAL (no plain file), ENOLCK...
     int fault() const { return fault_; }
     // Holds the folder now at the path and the lock file in it, made where missing and locked anew where they
     // were removed, moved or swapped since; false where someone else holds either.

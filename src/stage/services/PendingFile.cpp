@@ -44,9 +44,8 @@ std::string recordedPart(const std::string& path) {
 }  // namespace
 
 // Named in the record before it has a name, and locked before the sweep could find it. Made without a name,
-// it takes its own at once, which carries its inode; else, where the file system can't make a file without a
-// name or the sandbox can't link one, it is made under a passing name, which the record vouches for where the
-// disk has links, and its shape where the folder is listed.
+// it takes its own at once, which carries its inode; else, where the file system or the sandbox can't, it is
+// made under a passing name, which the record vouches for where links can be made, or else its shape.
 int makePart(const std::string& path, std::string& partPath) {
     const fs::path folder = fs::path(path).parent_path() / ".";
     int reason = 0;
@@ -96,13 +95,11 @@ void sweepParts(const std::string& path) {
     const std::string recorded = recordedPart(path);
     std::vector<std::string> parts{recorded};
     std::error_code error;
+    static const std::regex kPartName("[0-9]+|new-[0-9a-f]{8}");
     for (fs::directory_iterator entry(fs::path(path).parent_path(), error), end; entry != end;
-         entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        static const std::regex kPartName("[0-9]+|new-[0-9a-f]{8}");
-        if (name.starts_with(prefix) && std::regex_match(name.substr(prefix.size()), kPartName))
-            parts.push_back(entry->path());
-    }
+         entry.increment(error))
+        if (const std::string name = entry->path().filename(); name.starts_with(prefix))
+            if (std::regex_match(name.substr(prefix.size()), kPartName)) parts.push_back(entry->path());
     for (const std::string& part : parts) {
         const int descriptor = open(part.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         if (descriptor < 0) continue;
@@ -164,12 +161,11 @@ bool PendingFile::publishAs(const std::string& name) {
     if (!sync()) return false;
     const char* from = temporaryPath_.c_str();
     const bool isRenamed = renameat2(AT_FDCWD, from, AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0;
-    // Where the file system can't rename without replacing, the name is first taken, exclusively, and then
+    // Where the file system can't rename without replacing, the name is taken exclusively first, then
     // replaced.
     const int taken = !isRenamed && errno == EINVAL ? open(name.c_str(), kNewFile, kFileMode) : -1;
-    const bool isReplaced = taken >= 0 && close(taken) == 0 && std::rename(from, name.c_str()) == 0;
-    if (taken >= 0 && !isReplaced) unlink(name.c_str());
-    published_ = isRenamed || isReplaced;
+    published_ = isRenamed || (taken >= 0 && close(taken) == 0 && std::rename(from, name.c_str()) == 0);
+    if (taken >= 0 && !published_) unlink(name.c_str());
     if (!published_) return errno != EEXIST && failWithSystemError();
     return settleName(name);
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 #include "stage/services/Files.h"
 #include "stage/services/Log.h"
