@@ -28,11 +28,6 @@ void makeFolders(const std::string& folder) {
     for (const auto& part : std::filesystem::path(folder)) mkdir((made /= part).c_str(), 0700);
 }
 
-// Whose holders may be anyone: a folder is opened to read, a file to read or write.
-mode_t othersRightsOn(const struct stat& status) {
-    return status.st_mode & (S_ISDIR(status.st_mode) ? 0044 : 0066);
-}
-
 // -1, with errno set, where there is no plain file of the player's to lock. A lock taken before the folder
 // was made read-only still keeps others out.
 int openLockFile(const std::string& path, int flags = kOpenFlags) {
@@ -50,9 +45,10 @@ int openLockFile(const std::string& path, int flags = kOpenFlags) {
 // Made the player's alone once held, but on a disk that keeps no modes (exFAT, NTFS) or can't be written.
 void claim(int descriptor, const std::string& path) {
     struct stat status {};
-    if (descriptor < 0 || fstat(descriptor, &status) != 0 || othersRightsOn(status) == 0) return;
-    if (fchmod(descriptor, status.st_mode & 0700) != 0 ||
-        (fstat(descriptor, &status) == 0 && othersRightsOn(status) != 0))
+    // Then others can open it to lock it: a folder is opened to read, a file to read or write.
+    const auto isOpen = [&] { return (status.st_mode & (S_ISDIR(status.st_mode) ? 0044 : 0066)) != 0; };
+    if (descriptor < 0 || fstat(descriptor, &status) != 0 || !isOpen()) return;
+    if (fchmod(descriptor, status.st_mode & 0700) != 0 || (fstat(descriptor, &status) == 0 && isOpen()))
         logFault("{}: this disk keeps others' rights on it, so they could lock it too", path);
 }
 
@@ -69,6 +65,17 @@ std::string_view reasonOf(int error) {
     return error == EPERM                      ? "another user's"
            : error == EINVAL || error == ELOOP ? "not a plain file"
                                                : std::strerror(error);
+}
+
+// What a start may do, from why it can't hold the lock file and why the folder's lock counts for nothing.
+InstanceLock::State stateOf(int lockFileFault, int folderFault) {
+    using enum InstanceLock::State;
+    const auto cantLock = [](int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; };
+    if (lockFileFault == 0 || (folderFault == 0 && lockFileFault != EWOULDBLOCK)) return Held;
+    if (lockFileFault == EWOULDBLOCK) return HeldElsewhere;
+    // No lock file stands where none can be made: nor can anything else in the folder, by any game.
+    if (lockFileFault == ENOENT) return ReadOnly;
+    return cantLock(lockFileFault) && cantLock(folderFault) ? Unavailable : Unguarded;
 }
 
 }  // namespace
@@ -99,12 +106,11 @@ void InstanceLock::lock() {
     lockFile_ = (std::filesystem::path(folder_) / kLockFile).string();
     const int folder = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat found {};
-    const bool isFound = folder >= 0 && fstat(folder, &found) == 0;
+    const bool isOthers = folder >= 0 && fstat(folder, &found) == 0 && found.st_uid != geteuid();
     folderDescriptor_ = locked(folder, LOCK_EX);
     int folderFault = folderDescriptor_ < 0 ? errno : 0;
     // Another's folder, or one that others could open as it was found, may be locked by anyone.
-    if (isFound && (found.st_uid != geteuid() || (folderFault == EWOULDBLOCK && othersRightsOn(found) != 0)))
-        folderFault = EPERM;
+    if (isOthers || (folderFault == EWOULDBLOCK && (found.st_mode & 0044) != 0)) folderFault = EPERM;
     if (folderFault == 0) claim(folderDescriptor_, folder_);
     if (folderFault == EWOULDBLOCK) {
         // A running game holds its lock file for as long as it holds the folder. The probe lets go at once.
@@ -116,13 +122,7 @@ void InstanceLock::lock() {
     lockFileDescriptor_ = locked(openLockFile(lockFile_), LOCK_EX);
     const int lockFileFault = fault_ = lockFileDescriptor_ < 0 ? errno : 0;
     claim(lockFileDescriptor_, lockFile_);
-    const auto cantLock = [](int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; };
-    // No lock file stands where none can be made: nor can anything else in the folder, by any game.
-    state_ = lockFileFault == 0 || (folderFault == 0 && lockFileFault != EWOULDBLOCK) ? State::Held
-             : lockFileFault == EWOULDBLOCK                                           ? State::HeldElsewhere
-             : lockFileFault == ENOENT                                                ? State::ReadOnly
-             : cantLock(lockFileFault) && cantLock(folderFault)                       ? State::Unavailable
-                                                                                      : State::Unguarded;
+    state_ = stateOf(lockFileFault, folderFault);
     if (state_ != State::Held) release();
     if (state_ == State::Held || state_ == State::HeldElsewhere || state_ == before) return;
     logFault(
