@@ -6,7 +6,11 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 
+#include "support/FuseDisk.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/ZipWriter.h"
@@ -46,6 +50,32 @@ TEST_F(ZipArchiveTest, UnpacksBesideTheArchiveAndRemovesIt) {
     EXPECT_TRUE(folder.has("games/a..b"));
     EXPECT_FALSE(folder.has("games/room.zip"));
     EXPECT_THAT(log.faults(), testing::IsEmpty());
+}
+
+// A room downloaded onto a memory stick, a disk without nameless files or links (exFAT): each entry is
+// written under a passing name of its own, and then takes its name. Nothing else is left.
+TEST_F(ZipArchiveTest, ARoomUnpacksOntoADiskWithoutNamelessFilesOrLinks) {
+    namespace fs = std::filesystem;
+    const FuseDisk stick(FuseDisk::Kind::ExFat, "umask=077");
+    if (!stick.isMounted()) GTEST_SKIP() << stick.whyNot();
+    const std::string big = std::string(20'000, 'x') + "\0\r\n"s;
+    fs::create_directories(stick.path("games/Bed"));
+    std::ofstream(stick.path("games/Bed/old.txt")) << "a longer, older text";
+    std::ofstream(stick.path("games/room.zip"), std::ios::binary)
+        << zipOf({{"Bed/"}, {"Bed/img/ui/big.png", big}, {"Bed/old.txt", "new"}});
+    EXPECT_TRUE(ZipArchive().decompress(stick.path("games/room.zip")));
+    EXPECT_THAT(log.faults(), testing::IsEmpty());
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(stick.path("games")))
+        names.insert(fs::relative(entry.path(), stick.path("games")).string());
+    EXPECT_EQ(names,
+              (std::set<std::string>{"Bed", "Bed/img", "Bed/img/ui", "Bed/img/ui/big.png", "Bed/old.txt"}));
+    const auto contentsOf = [](const std::string& file) {
+        std::ifstream stream(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(stream), {});
+    };
+    EXPECT_EQ(contentsOf(stick.path("games/Bed/old.txt")), "new");
+    EXPECT_TRUE(contentsOf(stick.path("games/Bed/img/ui/big.png")) == big);
 }
 
 TEST_F(ZipArchiveTest, AnArchiveWithoutEntriesIsRemoved) {

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -36,6 +37,7 @@
 #include "support/LobbyRoad.h"
 #include "support/Patience.h"
 #include "support/Player.h"
+#include "support/Playthrough.h"
 #include "support/VirtualDisplay.h"
 
 namespace vaultlark {
@@ -58,8 +60,21 @@ constexpr std::string_view kLobbyShown = "checkAndroidUpdate";
 // What a start kept out by the save file's own lock says.
 constexpr std::string_view kStoreHeld = "another program held it";
 constexpr std::string_view kWindowTitle = "Vaultlark_Xmas";
-// What a start on a folder with a folder at its lock file is told.
+constexpr const char* kRoom = "Detect2024";
+// Leaves room for what moves by itself in a room.
+constexpr double kInPlayTolerance = 0.02;
+// What a start on a folder with a folder, or a link, at its lock file is told.
 const FixedNotice kUnguardedByAFolder = folderUnguarded(EISDIR);
+const FixedNotice kUnguardedByALink = folderUnguarded(ELOOP);
+const FixedNotice kUnguardedByAnotherUsersFile = folderUnguarded(EPERM);
+// What a start that can hold nothing as the folder's guard may be told, for each thing that keeps it from the
+// lock file, in English.
+const std::vector<std::string> kUnguardedTexts = [] {
+    std::vector<std::string> texts;
+    for (const int fault : {EISDIR, ELOOP, EPERM, EINVAL, EACCES, ENOLCK})
+        texts.emplace_back(folderUnguarded(fault).text.in(Language::English));
+    return texts;
+}();
 // How long a start waits for a save file that another program holds.
 constexpr auto kStoreWait = 3s;
 // SQLite's, which the store keeps.
@@ -71,6 +86,10 @@ std::map<std::string, std::string> everythingIn(const TempFolder& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
         const std::string name = entry.path().lexically_relative(folder.path()).string();
+        if (entry.is_symlink()) {
+            files[name] = "a link to " + fs::read_symlink(entry.path()).string();
+            continue;
+        }
         const std::string contents = entry.is_regular_file() ? folder.read(name) : "a folder";
         files[name] =
             fmt::format("changed {}, {} bytes, hash {:x}", entry.last_write_time().time_since_epoch().count(),
@@ -243,9 +262,11 @@ protected:
     // The first line that tells whether the start plays, is kept out by the folder's lock, or by the save
     // file.
     static std::string outcomeOf(const ChildProcess& program) {
-        return lineWithOneOf(
-            program, {kAlreadyRunning.text.in(Language::English), kFolderInUse.text.in(Language::English),
-                      kUnguardedByAFolder.text.in(Language::English), kLobbyShown, kStoreHeld});
+        std::vector<std::string_view> outcomes{kAlreadyRunning.text.in(Language::English),
+                                               kFolderInUse.text.in(Language::English), kLobbyShown,
+                                               kStoreHeld};
+        outcomes.insert(outcomes.end(), kUnguardedTexts.begin(), kUnguardedTexts.end());
+        return lineWithOneOf(program, outcomes);
     }
 
     // Until the picture shows; then the player closes it, and the program must end by itself.
@@ -456,28 +477,93 @@ TEST_F(OneGamePerDataFolder, OfABurstOfStartsOnASaveFileToMendOneMendsItAndPlays
     }
 }
 
+// A double click, or a burst of them, on the first start of all: the folder is made by whichever start comes
+// first, and a start that finds it locked before the first has its lock file too waits for it rather than
+// take the game for another program. Exactly one plays, and each of the others says that the game is open.
+TEST_F(OneGamePerDataFolder, OfEachBurstOfStartsOnAFolderNotYetMadeOnePlaysAndTheOthersSayThatTheGameIsOpen) {
+    constexpr int kBursts = 60;
+    constexpr int kStarts = 6;
+    const TempFolder home;
+    const std::map<std::string_view, std::string_view> kinds{
+        {kLobbyShown, "plays"},
+        {kAlreadyRunning.text.in(Language::English), "says that the game is open"},
+        {kFolderInUse.text.in(Language::English), "says that the folder is in use"},
+        {kStoreHeld, "is kept out by the save file"}};
+    std::map<std::string, int> outcomes;
+    for (int burst = 0; burst < kBursts; ++burst) {
+        const std::string data = home.path(fmt::format("vaultlark-{}", burst));
+        std::vector<ChildProcess> starts;
+        starts.reserve(kStarts);
+        for (int i = 0; i < kStarts; ++i) starts.push_back(start(data));
+        // Each has said what it does before the one that plays ends.
+        std::vector<std::string> said;
+        said.reserve(starts.size());
+        for (const ChildProcess& program : starts) said.push_back(outcomeOf(program));
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            const auto kind = std::ranges::find_if(
+                kinds, [&](const auto& entry) { return said[i].find(entry.first) != std::string::npos; });
+            ++outcomes[kind == kinds.end() ? "says something else: " + said[i] : std::string(kind->second)];
+            if (kind != kinds.end() && kind->first == kLobbyShown) {
+                EXPECT_EQ(starts[i].stop(SIGTERM), 0);
+            } else {
+                EXPECT_NE(starts[i].stop(SIGTERM), EXIT_SUCCESS);
+            }
+        }
+    }
+    const std::map<std::string, int> expected{{"plays", kBursts},
+                                              {"says that the game is open", kBursts * (kStarts - 1)}};
+    EXPECT_EQ(outcomes, expected);
+}
+
 // A folder that can't be listed, whose lock file can't be had, gives no start a guard: of a burst of starts
-// on it, none plays or mends its damaged save file, and each says why.
+// on it, none plays or mends its damaged save file, and each says what stands at the lock file, so that the
+// player knows what to move away.
 TEST_F(OneGamePerDataFolder, NoneOfABurstOfStartsOnAFolderThatNoStartCanGuardPlays) {
     constexpr int kStarts = 6;
-    const auto player = asAPlayerWhere(true, "a folder that can't be listed, with a folder at its lock file");
-    if (!player) return;
-    const TempFolder data;
-    makeStoreOfRows(data.path("settings.db"));
-    damage(data.path("settings.db"));
-    fs::create_directory(data.path("running.lock"));
-    fs::permissions(data.path(), static_cast<fs::perms>(0300));
-    const auto before = everythingIn(data);
-    const DrawnNotice notice = noticeAsDrawn(Language::English, kUnguardedByAFolder);
+    const TempFolder elsewhere;
+    const std::string nothing = elsewhere.path("nothing");
+    const struct {
+        const char* what;
+        std::function<void(const std::string& lock)> make;
+        const FixedNotice& notice;
+    } cases[] = {
+        {"a folder", [](const std::string& lock) { fs::create_directory(lock); }, kUnguardedByAFolder},
+        {"a link to nothing", [&](const std::string& lock) { fs::create_symlink(nothing, lock); },
+         kUnguardedByALink},
+        // As another user's run of the game leaves it: only they can open it.
+        {"another user's lock file",
+         [](const std::string& lock) {
+             std::ofstream(lock) << "another user's";
+             const passwd* nobody = getpwnam("nobody");
+             ASSERT_TRUE(nobody);
+             ASSERT_EQ(chown(lock.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+             fs::permissions(lock, fs::perms::owner_read | fs::perms::owner_write);
+         },
+         kUnguardedByAnotherUsersFile}};
+    for (const auto& [what, make, unguarded] : cases) {
+        SCOPED_TRACE(what);
+        const auto player = asAPlayerWhere(true, fmt::format("a folder that can't be listed, with {} at its "
+                                                             "lock file",
+                                                             what));
+        if (!player) return;
+        const TempFolder data;
+        makeStoreOfRows(data.path("settings.db"));
+        damage(data.path("settings.db"));
+        make(data.path("running.lock"));
+        fs::permissions(data.path(), static_cast<fs::perms>(0300));
+        const auto before = everythingIn(data);
+        const DrawnNotice notice = noticeAsDrawn(Language::English, unguarded);
+        const std::string text(unguarded.text.in(Language::English));
 
-    std::vector<ChildProcess> starts;
-    starts.reserve(kStarts);
-    for (int i = 0; i < kStarts; ++i) starts.push_back(start(data, {"--language", "en"}, *player));
-    for (const ChildProcess& program : starts)
-        EXPECT_THAT(outcomeOf(program), HasSubstr(kUnguardedByAFolder.text.in(Language::English)));
-    for (std::size_t i = 1; i < starts.size(); ++i) EXPECT_NE(starts[i].stop(SIGTERM), EXIT_SUCCESS);
-    EXPECT_EQ(readAndClose(starts.front(), notice), EXIT_FAILURE);
-    EXPECT_EQ(everythingIn(data), before);
+        std::vector<ChildProcess> starts;
+        starts.reserve(kStarts);
+        for (int i = 0; i < kStarts; ++i) starts.push_back(start(data, {"--language", "en"}, *player));
+        for (const ChildProcess& program : starts) EXPECT_THAT(outcomeOf(program), HasSubstr(text));
+        for (std::size_t i = 1; i < starts.size(); ++i) EXPECT_NE(starts[i].stop(SIGTERM), EXIT_SUCCESS);
+        EXPECT_EQ(readAndClose(starts.front(), notice), EXIT_FAILURE);
+        EXPECT_EQ(everythingIn(data), before);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(nothing)));
+    }
 }
 
 // Once the lock file of a game on a folder that can't be listed is removed, nothing but the save file keeps a
@@ -551,6 +637,97 @@ TEST_F(OneGamePerDataFolder, TheDataFolderThatTheGameMakesWithThoseOnTheWayIsThe
          {std::pair{"", 0755}, {"share", 0700}, {"share/games", 0700}, {"share/games/vaultlark", 0700}}) {
         EXPECT_EQ(modeOf(home.path(folder)), mode) << fmt::format("{:o} for \"{}\"", mode, folder);
     }
+}
+
+// A lock file and a data folder of the player's that others have rights on, as an earlier build and then a
+// restore from a backup leave them, are the player's still: the game takes them, makes them the player's
+// alone, and plays, and the next start goes on from the player's last move.
+TEST_F(OneGamePerDataFolder, ALockFileAndAFolderThatOthersHaveRightsOnAreMadeThePlayersAloneAndTheGameSaves) {
+    const std::vector<Walkthrough::Step> steps = Walkthrough::of(kRoom).steps;
+    const TempFolder data;
+    const auto copyStore = [](const TempFolder& from, const TempFolder& to) {
+        fs::copy(from.path(), to.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    };
+    Player player(std::make_shared<LobbyRoad>(), {.beforeTap = [this](Vec2 world) {
+                      EXPECT_TRUE(display_.comesToShow(GameWindow::headlessPicture(), kInPlayTolerance));
+                      click(world);
+                  }});
+    player.quit();
+    {
+        // The progress that the player brings along.
+        Player earlier(std::make_shared<LobbyRoad>());
+        earlier.open(kRoom).start().skipOpening();
+        playStep(earlier, steps.at(0));
+        earlier.quit();
+        copyStore(earlier.writableFolder(), data);
+        copyStore(earlier.writableFolder(), player.writableFolder());
+    }
+    data.write("running.lock", "");
+    fs::permissions(data.path("running.lock"), static_cast<fs::perms>(0644));
+    fs::permissions(data.path(), static_cast<fs::perms>(0755));
+
+    ChildProcess program = start(data);
+    ASSERT_THAT(outcomeOf(program), HasSubstr(kLobbyShown));
+    player.open(kRoom).start().skipOpening();
+    const std::vector<std::string> bagBefore = player.bag();
+    playStep(player, steps.at(1));
+    const std::vector<std::string> bag = player.bag();
+    const auto found = std::ranges::find_if(
+        bag, [&](const std::string& item) { return std::ranges::find(bagBefore, item) == bagBefore.end(); });
+    ASSERT_NE(found, bag.end()) << "The move brings no new item";
+    const std::string& item = *found;
+    EXPECT_TRUE(display_.comesToShow(GameWindow::headlessPicture(), kInPlayTolerance));
+    EXPECT_EQ(program.stop(SIGTERM), 0);
+    player.quit();
+    EXPECT_EQ(modeOf(data.path("running.lock")), 0600);
+    EXPECT_EQ(modeOf(data.path()), 0700);
+    EXPECT_EQ(valuesIn(data.path("settings.db")), valuesIn(player.writableFolder().path("settings.db")));
+
+    ChildProcess again = start(data);
+    ASSERT_THAT(outcomeOf(again), HasSubstr(kLobbyShown));
+    // The item's large picture only shows if the real bag holds it.
+    player.quitAndContinue().viewItem(item);
+    EXPECT_TRUE(display_.comesToShow(GameWindow::headlessPicture(), kInPlayTolerance));
+    EXPECT_EQ(again.stop(SIGTERM), 0);
+}
+
+// A data folder that can't be made, in a folder that the player can't write, as on a read-only disk: nothing
+// that any game does can change it, so the game plays, says once that the player's progress could not be
+// saved, and leaves the folder as it found it.
+TEST_F(OneGamePerDataFolder, OnAFolderThatCantBeMadeTheGamePlaysSaysOnceThatNothingIsSavedAndMakesNothing) {
+    const auto asPlayer = asAPlayerWhere(true, "a data folder in a folder that can't be written");
+    if (!asPlayer) return;
+    const TempFolder home;
+    home.write("notes.txt", "the player's own");
+    fs::permissions(home.path(), static_cast<fs::perms>(0555));
+    const auto before = everythingIn(home);
+    const DrawnNotice notice = noticeAsDrawn(Language::English, noticeOf(StoreTrouble::NotSaved), true);
+
+    ChildProcess program = start(home.path("vaultlark"), {"--language", "en"}, *asPlayer);
+    ASSERT_THAT(outcomeOf(program), HasSubstr(kLobbyShown));
+    {
+        Player player(std::make_shared<LobbyRoad>(), {.beforeTap = [this](Vec2 world) {
+                          EXPECT_TRUE(display_.comesToShow(GameWindow::headlessPicture(), kInPlayTolerance));
+                          click(world);
+                      }});
+        // Choosing a room saves where the list was scrolled to.
+        player.open(kRoom);
+        EXPECT_THAT(lineWithOneOf(program, {"could not be saved"}), HasSubstr("will be tried again"));
+        ASSERT_TRUE(display_.comesToShow(notice.picture, kTolerance))
+            << display_.differenceFrom(notice.picture);
+        click(notice.okButton);
+        // The game goes on saving as the player plays, and failing; before each tap the window must show what
+        // the test player sees, which a second notice would cover.
+        player.start().skipOpening();
+        playStep(player, Walkthrough::of(kRoom).steps.at(0));
+        EXPECT_TRUE(display_.comesToShow(GameWindow::headlessPicture(), kInPlayTolerance));
+    }
+    EXPECT_EQ(program.stop(SIGTERM), 0);
+    const std::string said = program.readAll();
+    EXPECT_THAT(said, HasSubstr("could not be saved as the game ended"));
+    EXPECT_THAT(said, Not(HasSubstr("will be tried again")));
+    EXPECT_EQ(everythingIn(home), before);
+    EXPECT_EQ(modeOf(home.path()), 0555);
 }
 
 // A start on a folder that another program locks, as a backup tool does while it copies it, can't know who

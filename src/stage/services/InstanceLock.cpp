@@ -28,17 +28,19 @@ void makeFolders(const std::string& folder) {
     for (const auto& part : std::filesystem::path(folder)) mkdir((made /= part).c_str(), 0700);
 }
 
-// -1, with errno set, where there is no plain file of the player's to lock. A lock taken before the folder
-// was made read-only still keeps others out.
+// -1, with errno set, where there is no plain file of the player's to lock; EPERM for another user's, even
+// one that can't be opened. A lock taken before the folder was made read-only still keeps others out.
 int openLockFile(const std::string& path, int flags = kOpenFlags) {
     const int descriptor = open(path.c_str(), flags, 0600);
     if (descriptor < 0 && flags == kOpenFlags && (errno == EACCES || errno == EROFS))
         return openLockFile(path, kReadOnlyFlags);
+    const int reason = errno;
     struct stat status {};
-    const bool isPlain = descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-    if (descriptor < 0 || (isPlain && status.st_uid == geteuid())) return descriptor;
-    close(descriptor);
-    errno = isPlain ? EPERM : EINVAL;
+    const bool isSeen = descriptor >= 0 ? fstat(descriptor, &status) == 0 : lstat(path.c_str(), &status) == 0;
+    const bool isPlain = isSeen && S_ISREG(status.st_mode);
+    if (isPlain && status.st_uid == geteuid()) return descriptor;
+    if (descriptor >= 0) close(descriptor);
+    errno = isPlain ? EPERM : descriptor >= 0 ? EINVAL : reason;
     return -1;
 }
 

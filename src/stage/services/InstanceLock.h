@@ -1,9 +1,8 @@
-// Keeps one running game to a data folder: one guard, taken before anything looks at the folder, whatever the
-// folder. The guard is the lock file in it, a plain file of the player's, whose `flock` the system drops with
-// the process however it ends; the folder's own lock guards it where no lock file can be had, but only a
-// folder no one else could read is one no one else can lock. What it holds, and every folder that it makes,
-// is the player's alone where the disk keeps modes. A start holding no guard doesn't play, unless nothing can
-// write the folder.
+// Keeps one running game to a data folder: one guard, taken before anything looks at the folder. The guard is
+// the lock file in it, a plain file of the player's, whose `flock` the system drops with the process however
+// it ends; the folder's own lock guards it where no lock file can be had, but only a folder no one else could
+// read is one no one else can lock. What it holds, and every folder it makes, is the player's alone where the
+// disk keeps modes. A start holding no guard doesn't play, unless nothing can write the folder.
 #pragma once
 
 #include <optional>

@@ -2,9 +2,8 @@
 //
 // Whatever the game makes beside a file for a while, a temporary file or a private copy, is a part of the
 // game's own: named "<path>.part-<its own inode>", so that nothing of anyone else's can pass for one, and
-// locked while it is used; the link "<path>.part" names it too, so it is found where the folder can't be
-// listed. A disk without nameless files or links (exFAT) has "<path>.part-new-<8 hex digits>", found only by
-// listing. A part that a killed program left is swept away by the next writer, or the next start.
+// locked while used; the link "<path>.part" names it where the folder can't be listed. On exFAT, which has
+// no nameless files or links, it is "<path>.part-new-<8 hex digits>". A killed program's is swept away.
 #pragma once
 
 #include <string>

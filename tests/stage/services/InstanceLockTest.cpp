@@ -4,8 +4,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <linux/capability.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -20,19 +22,15 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "LockStates.h"
 #include "stage/services/SettingsDatabase.h"
 #include "support/TempFolder.h"
 
 namespace vaultlark {
-
-// For gtest, which finds it beside the type.
-static void PrintTo(InstanceLock::State state, std::ostream* out) {
-    constexpr const char* kNames[] = {"Held", "HeldElsewhere", "HeldByUnknown", "Unguarded", "Unavailable"};
-    *out << kNames[static_cast<int>(state)];
-}
 
 namespace {
 
@@ -102,7 +100,6 @@ private:
 TEST(InstanceLock, WhateverStandsAtTheOldLockFileIsLeftAsItWasAndTheFolderIsStillGuarded) {
     const TempFolder elsewhere;
     elsewhere.write("target", "someone's file");
-    std::optional<LockedFile> locked;
     // Where the game can't take the lock file, a second start can't tell it from another program.
     const State unknown = State::HeldByUnknown;
     const struct {
@@ -140,12 +137,54 @@ TEST(InstanceLock, WhateverStandsAtTheOldLockFileIsLeftAsItWasAndTheFolderIsStil
         EXPECT_EQ(whatStandsAt(lock), before);
         EXPECT_EQ(elsewhere.read("target"), "someone's file");
         EXPECT_FALSE(elsewhere.has("none"));
-        locked.reset();
     }
+}
+
+// A file of the player's at the lock file is the lock file, whoever else could open it: while another program
+// keeps it locked, a start is kept out as by a running game, and leaves it as it was. Once that program has
+// let go, a start takes it, and makes it the player's alone.
+TEST(InstanceLock, ALockFileThatAnotherProgramKeepsLockedKeepsAStartOutUntilItLetsGo) {
+    const TempFolder data;
+    const std::string lock = data.path("running.lock");
+    std::optional<LockedFile> other(std::in_place, lock);
+    fs::permissions(lock, static_cast<fs::perms>(0644));
+    const std::string before = whatStandsAt(lock);
+    EXPECT_EQ(InstanceLock(data.path()).state(), State::HeldElsewhere);
+    EXPECT_EQ(whatStandsAt(lock), before);
+    other.reset();
+    const InstanceLock game(data.path());
+    EXPECT_EQ(game.state(), State::Held);
+    EXPECT_EQ(whatStandsAt(lock), "a file of mode 600 that holds \"another program's\"");
 }
 
 int modeOf(const std::string& path) {
     return static_cast<int>(fs::status(path).permissions() & fs::perms::mask);
+}
+
+// An earlier game left its folder and lock file as the player's umask made them, and a copy of the folder
+// keeps them so: the lock file is the player's all the same. The start takes it, and makes it and the folder
+// the player's alone, so that no one else can open either to lock it.
+TEST(InstanceLock, AnEarlierGamesLockFileThatOthersCanOpenIsTakenAndMadeThePlayersAlone) {
+    const struct {
+        const char* what;
+        int folder;
+        int lockFile;
+    } cases[] = {
+        {"as an earlier game and a copy leave them", 0755, 0644},
+        {"open to everyone", 0777, 0666},
+    };
+    for (const auto& [what, folderMode, lockFileMode] : cases) {
+        SCOPED_TRACE(what);
+        const TempFolder data;
+        const std::string lock = data.write("running.lock", "");
+        fs::permissions(lock, static_cast<fs::perms>(lockFileMode));
+        fs::permissions(data.path(), static_cast<fs::perms>(folderMode));
+        const InstanceLock game(data.path());
+        EXPECT_EQ(game.state(), State::Held);
+        EXPECT_EQ(modeOf(lock), 0600);
+        EXPECT_EQ(modeOf(data.path()), 0700);
+        EXPECT_EQ(InstanceLock(data.path()).state(), State::HeldElsewhere);
+    }
 }
 
 // Each folder on the way that the lock makes is the player's alone, so that no one else can take its lock and
@@ -226,6 +265,34 @@ TEST(InstanceLock, AStartKeptOutTellsAGameThatHoldsTheFolderFromAnotherProgram) 
         backup.reset();
         EXPECT_EQ(InstanceLock(data.path()).state(), State::Held);
     }
+}
+
+// Every start locks the folder first and its lock file next, so another start can come in between and find
+// the folder locked and the lock file free, as if another program held the folder. It looks again before it
+// says so, and by then the running game holds its lock file.
+TEST(InstanceLock, AStartThatComesBetweenAnotherStartsTwoLocksIsToldThatAGameRuns) {
+    const TempFolder data;
+    const std::string lock = data.path("running.lock");
+    // As the last game left it: the player's alone.
+    fs::permissions(data.write("running.lock", ""), fs::perms::owner_read | fs::perms::owner_write);
+    const int watch = inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(inotify_add_watch(watch, lock.c_str(), IN_OPEN), 0);
+    std::optional<LockedFolder> folder(std::in_place, data.path());
+    int lockFile = -1;
+    // The other start takes its lock file once the second has looked at it and found it free.
+    std::thread otherStart([&] {
+        pollfd looked{.fd = watch, .events = POLLIN, .revents = 0};
+        EXPECT_EQ(poll(&looked, 1, 60'000), 1) << "The second start never looked at the lock file";
+        lockFile = open(lock.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        EXPECT_EQ(flock(lockFile, LOCK_EX | LOCK_NB), 0);
+    });
+    const State second = InstanceLock(data.path()).state();
+    otherStart.join();
+    EXPECT_EQ(second, State::HeldElsewhere);
+    close(lockFile);
+    folder.reset();
+    close(watch);
+    EXPECT_EQ(InstanceLock(data.path()).state(), State::Held);
 }
 
 // Without the powers that read and write past a file's mode, which the tests may have as root.

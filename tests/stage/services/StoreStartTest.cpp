@@ -1265,7 +1265,7 @@ TEST_F(SettingsStoreAtTheStart, APartLeftByAKillInAFolderThatCannotBeListedIsSwe
          [] {
              answerFromNowOn({{.call = SYS_openat,
                                .action = SECCOMP_RET_ERRNO | EOPNOTSUPP,
-                               .when = CallAnswer::Condition{2, __O_TMPFILE, true}},
+                               .when = {{2, __O_TMPFILE, true}}},
                               {.call = SYS_flock, .action = SECCOMP_RET_KILL_PROCESS}});
          }},
     };

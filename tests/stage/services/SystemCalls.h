@@ -10,7 +10,6 @@
 
 #include <cstddef>
 #include <initializer_list>
-#include <optional>
 #include <vector>
 
 namespace vaultlark {
@@ -22,28 +21,42 @@ struct CallAnswer {
         __u32 value;
         // Whether any of the value's bits must be set; else the argument must be above the value.
         bool isBits = false;
+        // Where given, the argument's bits under the mask must be the value's, whatever `isBits` says.
+        __u32 mask = 0;
     };
 
     long call;
     // SECCOMP_RET_KILL_PROCESS, or SECCOMP_RET_ERRNO with an error; with none, the call does nothing and
     // gives 0.
     __u32 action;
-    // Then only such calls are answered so, and the others run.
-    std::optional<Condition> when = std::nullopt;
+    // Then only calls that meet them all are answered so, and the others run.
+    std::vector<Condition> when = {};
 };
 
 inline void answerFromNowOn(const std::vector<CallAnswer>& answers) {
     constexpr __u32 kCall = offsetof(seccomp_data, nr);
     std::vector<sock_filter> filter;
+    const auto lengthOf = [](const CallAnswer::Condition& when) { return when.mask != 0 ? 3 : 2; };
     for (const CallAnswer& answer : answers) {
+        int asking = 0;
+        for (const CallAnswer::Condition& when : answer.when) asking += lengthOf(when);
         filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kCall));
         filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(answer.call), 0,
-                                  static_cast<__u8>(answer.when ? 3 : 1)));
-        if (const auto& when = answer.when) {
-            const auto lowerHalf = static_cast<__u32>(offsetof(seccomp_data, args) + 8 * when->argument);
-            filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, lowerHalf));
+                                  static_cast<__u8>(asking + 1)));
+        for (const CallAnswer::Condition& when : answer.when) {
+            // One that fails jumps past those after it and the answer, to the next call.
+            asking -= lengthOf(when);
+            const auto past = static_cast<__u8>(asking + 1);
             filter.push_back(
-                BPF_JUMP(BPF_JMP | (when->isBits ? BPF_JSET : BPF_JGT) | BPF_K, when->value, 0, 1));
+                BPF_STMT(BPF_LD | BPF_W | BPF_ABS,
+                         static_cast<__u32>(offsetof(seccomp_data, args) + sizeof(__u64) * when.argument)));
+            if (when.mask != 0) {
+                filter.push_back(BPF_STMT(BPF_ALU | BPF_AND | BPF_K, when.mask));
+                filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, when.value, 0, past));
+            } else {
+                filter.push_back(
+                    BPF_JUMP(BPF_JMP | (when.isBits ? BPF_JSET : BPF_JGT) | BPF_K, when.value, 0, past));
+            }
         }
         filter.push_back(BPF_STMT(BPF_RET | BPF_K, answer.action));
     }
