@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -19,6 +20,7 @@
 #include "SystemCalls.h"
 #include "stage/services/InstanceLock.h"
 #include "stage/services/PendingFile.h"
+#include "stage/services/SettingsStore.h"
 #include "support/FuseDisk.h"
 
 namespace vaultlark {
@@ -259,6 +261,35 @@ TEST_F(StoreOnDisks, APartLeftUnderItsPassingNameByAKilledWriterIsSweptAwayByThe
     EXPECT_THAT(passingPartsIn(folder), IsEmpty());
     auto entries = everythingIn(folder);
     for (const auto& [name, contents] : users) EXPECT_TRUE(entries[name] == contents) << name;
+}
+
+// A disk without links or a rename that replaces nothing: the moves that a game could not save as it ended,
+// in a folder that another game took meanwhile, still go into a kept file of their own beside the path, which
+// takes the name after those kept earlier and replaces none of them.
+TEST_F(StoreOnDisks, MovesThatCantBeSavedAsTheGameEndsAreKeptBesideThePathOnADiskWithoutLinks) {
+    FuseDisk stick(Kind::ExFat, "umask=077");
+    if (!stick.isMounted()) GTEST_SKIP() << stick.whyNot();
+    const std::string folder = stick.path("vaultlark");
+    std::optional<InstanceLock> other;
+    {
+        InstanceLock lock(folder);
+        SettingsStore game(folder + "/settings.db", 1, {}, &lock);
+        game.setInt("state", 1);
+        game.flush();
+        game.commit(0);
+        fs::rename(folder, folder + " moved");
+        fs::create_directories(folder);
+        std::ofstream(folder + "/settings.db.unsaved") << "kept earlier";
+        other.emplace(folder);
+        game.setInt("door", 2);
+        game.saveLast();
+    }
+    other.reset();
+    EXPECT_TRUE(savedIn(folder + " moved/settings.db") == (Values{{"state", "1"}}));
+    EXPECT_THAT(log.faults(), Contains(naming(folder + "/settings.db.unsaved-2")));
+    EXPECT_TRUE(savedIn(folder + "/settings.db.unsaved-2") == (Values{{"door", "2"}, {"state", "1"}}));
+    EXPECT_TRUE(everythingIn(folder)["settings.db.unsaved"] == "kept earlier");
+    EXPECT_THAT(namesIn(folder), ElementsAre("running.lock", "settings.db.unsaved", "settings.db.unsaved-2"));
 }
 
 // A disk that can't be written, as a memory stick whose switch is set: no game can change the folder, so the
