@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kLockFile = "running.lock";
 // Never through a link in the lock file's place, which could point the lock, or the file it makes, anywhere;
-// and never waiting on a pipe that stands there. What isn't a plain file of the player's alone stays.
+// and never waiting on a pipe that stands there. What isn't a plain file of the player's stays as it is.
 constexpr int kOpenFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 constexpr int kReadOnlyFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
@@ -34,13 +34,12 @@ int openLockFile(const std::string& path, int flags = kOpenFlags) {
     const int descriptor = open(path.c_str(), flags, 0600);
     if (descriptor < 0 && flags == kOpenFlags && (errno == EACCES || errno == EROFS))
         return openLockFile(path, kReadOnlyFlags);
-    const int reason = errno;
     struct stat status {};
     const bool isSeen = descriptor >= 0 ? fstat(descriptor, &status) == 0 : lstat(path.c_str(), &status) == 0;
     const bool isPlain = isSeen && S_ISREG(status.st_mode);
     if (isPlain && status.st_uid == geteuid()) return descriptor;
     if (descriptor >= 0) close(descriptor);
-    errno = isPlain ? EPERM : descriptor >= 0 ? EINVAL : reason;
+    if (isPlain || descriptor >= 0) errno = isPlain ? EPERM : EINVAL;
     return -1;
 }
 

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
-#include <regex>
 #include <system_error>
 #include <vector>
 
@@ -95,19 +94,20 @@ void sweepParts(const std::string& path) {
     const std::string recorded = recordedPart(path);
     std::vector<std::string> parts{recorded};
     std::error_code error;
-    static const std::regex kPartName("[0-9]+|new-[0-9a-f]{8}");
     for (fs::directory_iterator entry(fs::path(path).parent_path(), error), end; entry != end;
          entry.increment(error))
-        if (const std::string name = entry->path().filename(); name.starts_with(prefix))
-            if (std::regex_match(name.substr(prefix.size()), kPartName)) parts.push_back(entry->path());
+        if (entry->path().filename().string().starts_with(prefix)) parts.push_back(entry->path());
     for (const std::string& part : parts) {
         const int descriptor = open(part.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         if (descriptor < 0) continue;
         struct stat status {};
         const std::string name = fs::path(part).filename().string();
-        const bool isOurs =
-            fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-            (prefix + std::to_string(status.st_ino) == name || name.starts_with(prefix + "new-"));
+        // Its inode, or a passing name: "new-" and eight hex digits.
+        const bool isPassing =
+            name.size() == prefix.size() + 12 && name.starts_with(prefix + "new-") &&
+            name.find_first_not_of("0123456789abcdef", prefix.size() + 4) == std::string::npos;
+        const bool isOurs = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+                            (prefix + std::to_string(status.st_ino) == name || isPassing);
         if (isOurs && flock(descriptor, LOCK_EX | LOCK_NB) == 0) removePart(part);
         close(descriptor);
     }
@@ -161,8 +161,7 @@ bool PendingFile::publishAs(const std::string& name) {
     if (!sync()) return false;
     const char* from = temporaryPath_.c_str();
     const bool isRenamed = renameat2(AT_FDCWD, from, AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0;
-    // Where the file system can't rename without replacing, the name is taken exclusively first, then
-    // replaced.
+    // Where a rename can't leave what stands alone, the name is first taken, exclusively, then replaced.
     const int taken = !isRenamed && errno == EINVAL ? open(name.c_str(), kNewFile, kFileMode) : -1;
     published_ = isRenamed || (taken >= 0 && close(taken) == 0 && std::rename(from, name.c_str()) == 0);
     if (taken >= 0 && !published_) unlink(name.c_str());
