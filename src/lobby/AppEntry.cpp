@@ -14,6 +14,7 @@
 #include "lobby/LoadingScene.h"
 #include "lobby/RoomFiles.h"
 #include "lobby/StartScene.h"
+#include "stage/services/InstanceLock.h"
 #include "stage/services/SettingsStore.h"
 
 namespace vaultlark {
@@ -150,8 +151,8 @@ static_assert(std::size(kUnguardedTexts) == std::size(kUnguardedFaults) + 2);
 
 FixedNotice folderUnguarded(int lockFileFault) {
     const auto reason = std::ranges::find(kUnguardedFaults, lockFileFault) - std::begin(kUnguardedFaults);
-    const bool isDisk = lockFileFault == ENOLCK || lockFileFault == EOPNOTSUPP || lockFileFault == ENOSYS;
-    const std::size_t text = isDisk ? std::size(kUnguardedTexts) - 1 : static_cast<std::size_t>(reason);
+    const std::size_t text = InstanceLock::isTheDisks(lockFileFault) ? std::size(kUnguardedTexts) - 1
+                                                                     : static_cast<std::size_t>(reason);
     return {.title = kUnguardedTitle, .text = kUnguardedTexts[text]};
 }
 

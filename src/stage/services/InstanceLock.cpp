@@ -71,12 +71,12 @@ std::string_view reasonOf(int error) {
 // What a start may do, from why it can't hold the lock file and why the folder's lock counts for nothing.
 InstanceLock::State stateOf(int lockFileFault, int folderFault) {
     using enum InstanceLock::State;
-    const auto cantLock = [](int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; };
     if (lockFileFault == 0 || (folderFault == 0 && lockFileFault != EWOULDBLOCK)) return Held;
     if (lockFileFault == EWOULDBLOCK) return HeldElsewhere;
     // No lock file stands where none can be made: nor can anything else in the folder, by any game.
     if (lockFileFault == ENOENT) return ReadOnly;
-    return cantLock(lockFileFault) && cantLock(folderFault) ? Unavailable : Unguarded;
+    return InstanceLock::isTheDisks(lockFileFault) && InstanceLock::isTheDisks(folderFault) ? Unavailable
+                                                                                            : Unguarded;
 }
 
 }  // namespace

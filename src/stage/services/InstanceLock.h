@@ -5,6 +5,7 @@
 // disk keeps modes. A start holding no guard doesn't play, unless nothing can write the folder.
 #pragma once
 
+#include <cerrno>
 #include <optional>
 #include <string>
 
@@ -35,8 +36,9 @@ public:
     InstanceLock& operator=(const InstanceLock&) = delete;
 
     State state() const { return state_; }
-    // Why the lock file can't be held: EISDIR, ELOOP, EPERM (another's), EINVAL (no plain file), ENOLCK...
+    // Why the lock file can't be held: EISDIR, ELOOP, EPERM (another's), EINVAL (not plain), or the disk's.
     int fault() const { return fault_; }
+    static bool isTheDisks(int fault) { return fault == ENOLCK || fault == EOPNOTSUPP || fault == ENOSYS; }
     // Holds the folder now at the path and the lock file in it, made where missing and locked anew where they
     // were removed, moved or swapped since; false where someone else holds either.
     bool hold();
