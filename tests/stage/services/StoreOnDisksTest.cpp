@@ -242,7 +242,8 @@ TEST_F(StoreOnDisks, APartLeftUnderItsPassingNameByAKilledWriterIsSweptAwayByThe
     fs::create_directory(folder);
     const std::map<std::string, std::string> users{
         {"settings.db.part-new-note", "a note of the user's"},
-        {"settings.db.part-NEW-12345678", "another note of the user's"}};
+        {"settings.db.part-NEW-12345678", "another note of the user's"},
+        {"settings.db.part-new-123456789", "a third, one digit longer than a passing name"}};
     for (const auto& [name, contents] : users) std::ofstream(fs::path(folder) / name) << contents;
     const pid_t writer = fork();
     if (writer == 0) {
@@ -318,6 +319,7 @@ TEST_F(StoreOnDisks, OnADiskThatCantBeWrittenTheGamePlaysAndChangesNothing) {
         }
         ASSERT_TRUE(stick.remount("ro,umask=022")) << stick.whyNot();
         const auto before = listingOf(stick.path());
+        log.clear();
         {
             InstanceLock lock(folder);
             EXPECT_THAT(lock.state(), state);
@@ -330,6 +332,8 @@ TEST_F(StoreOnDisks, OnADiskThatCantBeWrittenTheGamePlaysAndChangesNothing) {
             saveFrame("bag", 3);
             EXPECT_THAT(messages, ElementsAre(HasSubstr(kNotSaved)));
             endPlay();
+            // Each save asks the guard again, which says once why the game plays unguarded.
+            EXPECT_THAT(log.faults(), Contains(HasSubstr("saves nothing")).Times(hasProgress ? 0 : 1));
         }
         EXPECT_EQ(listingOf(stick.path()), before);
     }
